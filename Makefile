@@ -1,0 +1,41 @@
+# Front door of the project. Every target sets up what is missing first.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+DATA       ?=
+JOBS       ?= $(shell nproc)
+
+.PHONY: setup build play test test-fast test-asan bench format format-check clean
+
+setup:
+	@./tools/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@./tools/play.sh $(BUILD)/bin/quenbrook $(if $(DATA),--data $(DATA))
+
+test: build format-check
+	@cd $(BUILD) && ctest --output-on-failure
+	@$(MAKE) --no-print-directory test-asan
+
+test-fast: build
+	@cd $(BUILD) && ctest --output-on-failure
+
+test-asan: setup
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUEN_SANITIZE=ON > /dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ctest --output-on-failure
+
+bench: build
+	@$(BUILD)/bin/quen_bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
+
+clean:
+	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,5 @@
+namespace Quenbrook {
+int SdlPlaceholder() {
+    return 0;
+}
+} // namespace Quenbrook

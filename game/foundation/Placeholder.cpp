@@ -1,0 +1,5 @@
+namespace Quenbrook {
+int GamePlaceholder() {
+    return 0;
+}
+} // namespace Quenbrook
