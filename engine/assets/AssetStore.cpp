@@ -173,7 +173,7 @@ fs::path AssetStore::DefaultShippedDir() {
 }
 
 fs::path AssetStore::DefaultPersistentDir() {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
     if (const char* dataHome = EnvOrNull("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute()) {
         return fs::path(dataHome) / "quenbrook";
     }
