@@ -1,0 +1,108 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/net/HttpWorker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+namespace Quenbrook {
+
+namespace {
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    size_t i = 0;
+    for (; prefix[i] != '\0'; ++i) {
+        if (i >= text.size() ||
+            std::tolower(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(prefix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A default token means "no owner"; an owner that is already gone still counts
+// as given, so its callback is dropped rather than run.
+bool IsGiven(const LifeToken& owner) {
+    LifeToken none;
+    return owner.owner_before(none) || none.owner_before(owner);
+}
+
+} // namespace
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() = default;
+
+HttpWorker& HttpClient::Worker() {
+    if (!m_worker) {
+        m_worker = std::make_unique<HttpWorker>();
+    }
+    return *m_worker;
+}
+
+HttpClient::Handle HttpClient::Get(const std::string& url, Callback done, LifeToken owner) {
+    Handle handle = m_nextHandle++;
+    bool hasOwner = IsGiven(owner);
+    m_pending.emplace(handle, Pending{std::move(done), std::move(owner), hasOwner});
+    if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) {
+        Worker().Submit({handle, url, m_timeoutMs, m_maxBodyBytes, kMaxRedirects});
+    } else {
+        m_refused.push_back({handle, {false, 0, {}, "unsupported scheme"}});
+    }
+    return handle;
+}
+
+void HttpClient::Cancel(Handle handle) {
+    if (m_pending.erase(handle) > 0 && m_worker) {
+        m_worker->Abort(handle);
+    }
+}
+
+void HttpClient::Poll() {
+    // Requests whose owner is gone stop now instead of holding a connection.
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->second.hasOwner && it->second.owner.expired()) {
+            if (m_worker) {
+                m_worker->Abort(it->first);
+            }
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    // Only what has finished by now is delivered; a callback may start or cancel
+    // requests, and a cancelled one that is in this batch is skipped.
+    std::vector<Completed> finished = std::exchange(m_refused, {});
+    if (m_worker) {
+        for (auto& result : m_worker->TakeResults()) {
+            finished.push_back({result.id, std::move(result.response)});
+        }
+    }
+    for (const Completed& completed : finished) {
+        auto it = m_pending.find(completed.handle);
+        if (it == m_pending.end()) {
+            continue;
+        }
+        Pending pending = std::move(it->second);
+        m_pending.erase(it);
+        if (pending.hasOwner && pending.owner.expired()) {
+            continue;
+        }
+        if (pending.done) {
+            pending.done(completed.response);
+        }
+    }
+}
+
+void HttpClient::SetTimeoutSeconds(float seconds) {
+    m_timeoutMs = seconds > 0.0f ? std::max(1L, std::lround(seconds * 1000.0f)) : 0L;
+}
+
+void HttpClient::SetMaxBodyBytes(size_t bytes) {
+    m_maxBodyBytes = bytes;
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Scheduler.h"
+#include "engine/net/HttpResponse.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Quenbrook {
+
+class HttpWorker;
+
+// Asynchronous HTTP GET. Transfers run on one worker thread; their completions
+// are queued and handed to the callers only inside Poll, which the engine calls
+// once per frame on the main loop, so game code never sees another thread.
+// Get, Cancel, Poll and InFlight belong to the main thread.
+class HttpClient {
+public:
+    using Handle = uint64_t;
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    static constexpr size_t kDefaultMaxBodyBytes = size_t{64} * 1024 * 1024;
+    static constexpr long kMaxRedirects = 3;
+
+    HttpClient();
+    // Stops the worker and drops everything still pending without calling back.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Only http:// and https:// are fetched; anything else completes with
+    // ok=false and "unsupported scheme" at the next Poll. With an owner, the
+    // callback is dropped when the owner is gone by the time it would run.
+    Handle Get(const std::string& url, Callback done, LifeToken owner = {});
+    // A cancelled request never calls back.
+    void Cancel(Handle handle);
+    void Poll();
+    size_t InFlight() const { return m_pending.size(); }
+
+    // Applies to requests made afterwards; 0 or less means no limit.
+    void SetTimeoutSeconds(float seconds);
+    // Larger bodies fail the request instead of filling memory.
+    void SetMaxBodyBytes(size_t bytes);
+
+private:
+    struct Pending {
+        Callback done;
+        LifeToken owner;
+        bool hasOwner;
+    };
+    struct Completed {
+        Handle handle;
+        HttpResponse response;
+    };
+    HttpWorker& Worker();
+
+    std::unordered_map<Handle, Pending> m_pending;
+    std::vector<Completed> m_refused;     // finished without a transfer, delivered at the next Poll
+    std::unique_ptr<HttpWorker> m_worker; // started by the first real request
+    Handle m_nextHandle = 1;
+    long m_timeoutMs = 30000;
+    size_t m_maxBodyBytes = kDefaultMaxBodyBytes;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/net/HttpResponse.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <curl/curl.h>
+
+namespace Quenbrook {
+
+// The thread behind HttpClient: one curl multi handle driving every transfer.
+// Submit and Abort may be called from any thread; results wait in a queue until
+// TakeResults collects them.
+class HttpWorker {
+public:
+    struct Request {
+        uint64_t id;
+        std::string url;
+        long timeoutMs;
+        size_t maxBodyBytes;
+        long maxRedirects;
+    };
+    struct Result {
+        uint64_t id;
+        HttpResponse response;
+    };
+
+    HttpWorker();
+    // Stops the thread; transfers still running are abandoned.
+    ~HttpWorker();
+    HttpWorker(const HttpWorker&) = delete;
+    HttpWorker& operator=(const HttpWorker&) = delete;
+
+    void Submit(Request request);
+    void Abort(uint64_t id);
+    std::vector<Result> TakeResults();
+
+private:
+    struct Transfer;
+    using Transfers = std::vector<std::unique_ptr<Transfer>>;
+    void Run();
+    void Start(const Request& request, Transfers& active);
+    void Finish(CURLMsg* message, Transfers& active);
+    void Drop(uint64_t id, Transfers& active);
+
+    CURLM* m_multi = nullptr;
+    std::mutex m_mutex;
+    std::vector<Request> m_submitted;
+    std::vector<uint64_t> m_aborted;
+    std::vector<Result> m_results;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace Quenbrook
