@@ -178,12 +178,21 @@ TEST_F(TweenBasics, DiesWithItsNode) {
                        .OnComplete([&] { ++calls; });
     Tween owned = Tweens::Float([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f, owner.Life());
 
+    Step(0.25f); // all of them under way
+    calls = 0;
+    const float scaleAtDeath = node.LocalScale().x;
+    const float alphaAtDeath = image.GetColor().a;
+    const float valueAtDeath = value;
+    EXPECT_GT(scaleAtDeath, 1.0f);
+    EXPECT_GT(valueAtDeath, 0.0f);
+
     node.Destroy();
     owner.Destroy();
     Step(0.5f);
-    EXPECT_EQ(node.LocalScale().x, 1.0f);
-    EXPECT_EQ(image.GetColor().a, 1.0f);
-    EXPECT_EQ(value, 0.0f);
+    Step(0.5f);
+    EXPECT_EQ(node.LocalScale().x, scaleAtDeath);
+    EXPECT_EQ(image.GetColor().a, alphaAtDeath);
+    EXPECT_EQ(value, valueAtDeath);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(scale.IsActive());
     EXPECT_FALSE(fade.IsActive());
@@ -241,12 +250,15 @@ TEST_F(TweenBasics, CallbacksMayCreateAndKillTweensDuringUpdate) {
     EXPECT_EQ(runner.ActiveCount(), 0u);
 }
 
-TEST_F(TweenBasics, DelayRunsItsCallbackOnceAfterTheWait) {
+// Sixty frames of 1/60 s add up to a hair under one second in float; that must not cost a frame.
+TEST_F(TweenBasics, DelayRunsItsCallbackOnceInTheFrameItsTimeIsUp) {
     int calls = 0;
-    Tweens::Delay(0.3f, [&] { ++calls; });
-    Step(0.1f, 2);
+    Tweens::Delay(1.0f, [&] { ++calls; });
+    Step(1.0f / 60.0f, 59);
     EXPECT_EQ(calls, 0);
-    Step(0.1f, 5);
+    Step(1.0f / 60.0f);
+    EXPECT_EQ(calls, 1);
+    Step(1.0f / 60.0f, 60);
     EXPECT_EQ(calls, 1);
 }
 
