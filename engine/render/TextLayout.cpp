@@ -46,6 +46,8 @@ public:
         return std::max(1, static_cast<int>(std::lround(size)));
     }
 
+    bool SplitAWord() const { return m_bSplitWord; }
+
     int Measure(size_t run, const std::string& text) {
         return m_measurer.Width(text, PixelSize(run), m_runs[run].style.bold);
     }
@@ -117,6 +119,7 @@ private:
         }
         if (m_params.wrap && wordWidth > m_limit) {
             SplitLongWord();
+            m_bSplitWord = true;
         } else {
             for (auto& p : m_word) {
                 line->width += p.width;
@@ -179,6 +182,7 @@ private:
     std::vector<Line> m_lines;
     std::vector<Piece> m_word;
     bool m_bParagraphStart = true;
+    bool m_bSplitWord = false;
 };
 
 TextLayoutResult LayoutAt(const std::vector<TextRun>& runs, const TextLayoutParams& params, float factor,
@@ -265,7 +269,9 @@ TextLayoutResult LayoutAt(const std::vector<TextRun>& runs, const TextLayoutPara
         }
         y += static_cast<int>(std::lround(box.skip * params.lineSpacing));
     }
-    result.fits = result.width <= params.box.x + 0.5f && result.height <= params.box.y + 0.5f;
+    // A word cut in two does not count as fitting: best fit shrinks it onto one line instead.
+    result.fits =
+        result.width <= params.box.x + 0.5f && result.height <= params.box.y + 0.5f && !breaker.SplitAWord();
     return result;
 }
 

@@ -56,6 +56,7 @@ struct TextLayoutResult {
     int height = 0;
     // The canvas size best fit settled on (the base size when it was not needed).
     int fittedSize = 0;
+    // Inside the box, with no word cut in two.
     bool fits = true;
 };
 

@@ -148,6 +148,11 @@ SharedTexture FontCache::Render(const std::string& utf8, int pixelSize, bool bol
         Log::Format("[Render] Text could not be rendered: {}", TTF_GetError());
     }
     SharedTexture texture = SdlTexture::FromSurface(m_pRenderer, surface);
+    if (surface && !texture && !m_bLoggedRenderError) {
+        m_bLoggedRenderError = true;
+        Log::Format("[Render] A {}x{} text texture could not be made: {}", surface->w, surface->h,
+                    SDL_GetError());
+    }
     if (surface) {
         SDL_FreeSurface(surface);
     }

@@ -151,6 +151,13 @@ TEST_F(RenderTextLayout, BestFitShrinksToTheLargestSizeThatFitsAndNoFurtherThanT
     EXPECT_TRUE(r.fits);
     EXPECT_LE(r.height, 40);
     EXPECT_LT(r.fittedSize, 20);
+
+    // A word too long for the line shrinks rather than being cut, while the box has room.
+    params.box = {200, 400};
+    r = Lay("Supercalifragilisticexpialidocious");
+    EXPECT_EQ(r.lineCount, 1);
+    EXPECT_TRUE(r.fits);
+    EXPECT_LT(r.fittedSize, 20);
 }
 
 TEST_F(RenderTextLayout, PixelsPerUnitScalesTheFontAndTheBoxTogether) {

@@ -1,7 +1,9 @@
 #include "engine/render/sdl/OffscreenShot.h"
+#include "engine/render/sdl/PictureCache.h"
 
 #include <atomic>
 #include <fstream>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -386,6 +388,20 @@ TEST_F(RenderOffscreen, ReportsAnUnwritableFile) {
     EXPECT_FALSE(RenderToPng({&root}, Assets(), dir / "blocker" / "shot.png", 720, 1280, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(RenderToPng({&root}, Assets(), dir / "zero.png", 0, 10, &error));
+}
+
+TEST(RenderPictureSteps, SvgRastersGrowInSmallStepsSoScaleTweensReuseThem) {
+    std::set<int> sizes;
+    for (int n = 1; n <= 2000; ++n) {
+        int step = PictureCache::StepUp(static_cast<float>(n));
+        EXPECT_GE(step, n);
+        EXPECT_LE(step, n * 1.125f + 1) << n;
+        if (n >= 100 && n < 200) {
+            sizes.insert(step);
+        }
+    }
+    // One octave of drawn sizes needs no more than about eight rasters.
+    EXPECT_LE(sizes.size(), 9u);
 }
 
 } // namespace
