@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/LruCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/sdl/SdlTexture.h"
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Quenbrook {
+
+// Fonts by pixel size, and rendered stretches of text. The font files are read once and opened
+// from memory at each size; stretches are rendered white so one texture serves every colour
+// (the vertex colour tints it). Both caches forget their least recently used entries.
+class FontCache : public TextMeasurer {
+public:
+    using Finder = std::function<std::optional<std::filesystem::path>(bool bold)>;
+
+    FontCache(SDL_Renderer* renderer, Finder finder);
+    ~FontCache() override;
+
+    // False when no font file could be found or opened at all (logged once).
+    bool Available();
+
+    int Width(const std::string& utf8, int pixelSize, bool bold) override;
+    FontMetrics Metrics(int pixelSize, bool bold) override;
+
+    // A white rendering of the text; with an outline, the outline alone, larger by the outline
+    // width on every side. nullptr when it cannot be rendered.
+    SharedTexture Render(const std::string& utf8, int pixelSize, bool bold, int outline);
+
+private:
+    struct FontKey {
+        int pixelSize;
+        bool bold;
+        int outline;
+        bool operator==(const FontKey&) const = default;
+    };
+    struct FontKeyHash {
+        size_t operator()(const FontKey& k) const {
+            return static_cast<size_t>(k.pixelSize) * 131u + static_cast<size_t>(k.outline) * 7u +
+                   (k.bold ? 1u : 0u);
+        }
+    };
+    struct RunKey {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        int outline;
+        bool operator==(const RunKey&) const = default;
+    };
+    struct RunKeyHash {
+        size_t operator()(const RunKey& k) const {
+            return std::hash<std::string>()(k.text) ^
+                   (FontKeyHash()(FontKey{k.pixelSize, k.bold, k.outline}) << 1);
+        }
+    };
+    struct Face {
+        bool tried = false;
+        bool loaded = false;
+        std::vector<char> bytes;
+    };
+
+    std::shared_ptr<TTF_Font> Font(int pixelSize, bool bold, int outline);
+    Face* FaceFor(bool bold, bool& synthesiseBold);
+    void LoadFace(bool bold);
+
+    SDL_Renderer* m_pRenderer;
+    Finder m_finder;
+    std::array<Face, 2> m_faces; // regular, bold
+    LruCache<FontKey, std::shared_ptr<TTF_Font>, FontKeyHash> m_fonts;
+    LruCache<RunKey, SharedTexture, RunKeyHash> m_runs;
+    bool m_bLoggedNoFont = false;
+    bool m_bLoggedFallback = false;
+    bool m_bLoggedRenderError = false;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,150 @@
+#include "engine/render/sdl/PictureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/sdl/SdlRuntime.h"
+
+namespace Quenbrook {
+
+namespace {
+// A missing picture may still arrive (a content download); look again now and then, quietly.
+constexpr uint64_t kRetryFrames = 300;
+constexpr size_t kRasterEntries = 512;
+constexpr size_t kRasterBytes = 192u * 1024u * 1024u;
+
+bool ReadFile(const std::filesystem::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+bool EndsWithSvg(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+} // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, Finder finder)
+    : m_pRenderer(renderer), m_finder(std::move(finder)), m_rasters(kRasterEntries, kRasterBytes) {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0) {
+        m_maxTextureSize = std::min({m_maxTextureSize, info.max_texture_width, info.max_texture_height});
+    }
+}
+
+int PictureCache::StepUp(float pixels) {
+    int n = std::max(1, static_cast<int>(std::ceil(pixels)));
+    if (n <= 16) {
+        return n;
+    }
+    int octave = static_cast<int>(std::floor(std::log2(static_cast<float>(n))));
+    int step = 1 << std::max(0, octave - 3);
+    return (n + step - 1) / step * step;
+}
+
+const PictureCache::Source* PictureCache::Resolve(const std::string& name) {
+    auto [it, inserted] = m_sources.try_emplace(name);
+    Source& source = it->second;
+    if (inserted || (!source.usable && m_frame >= source.retryFrame)) {
+        Load(name, source);
+    }
+    return source.usable ? &source : nullptr;
+}
+
+void PictureCache::Load(const std::string& name, Source& source) {
+    source.retryFrame = m_frame + kRetryFrames;
+    auto fail = [&](const std::string& why) {
+        if (!source.logged) {
+            source.logged = true;
+            Log::Format("[Render] Picture '{}' {}; drawing a placeholder", name, why);
+        }
+    };
+    std::optional<std::filesystem::path> path = m_finder ? m_finder(name) : std::nullopt;
+    if (!path) {
+        fail("was not found");
+        return;
+    }
+    source.path = *path;
+    source.svg = EndsWithSvg(*path);
+    if (source.svg) {
+        if (!ReadFile(*path, source.bytes)) {
+            fail(fmt::format("could not be read from {}", path->string()));
+            return;
+        }
+        // The document's own proportions decide how big a raster covers a drawn rectangle.
+        SDL_Surface* probe = RasteriseSvg(source.bytes, 256, 0);
+        if (!probe || probe->w <= 0 || probe->h <= 0) {
+            if (probe) {
+                SDL_FreeSurface(probe);
+            }
+            fail(fmt::format("could not be decoded from {}: {}", path->string(), IMG_GetError()));
+            return;
+        }
+        source.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
+        SDL_FreeSurface(probe);
+    } else {
+        SdlRuntime::EnsureImages();
+        SDL_Surface* surface = IMG_Load(path->string().c_str());
+        source.full = SdlTexture::FromSurface(m_pRenderer, surface);
+        if (surface) {
+            SDL_FreeSurface(surface);
+        }
+        if (!source.full) {
+            fail(fmt::format("could not be decoded from {}: {}", path->string(), IMG_GetError()));
+            return;
+        }
+        source.aspect = static_cast<float>(source.full->Width()) / static_cast<float>(source.full->Height());
+    }
+    source.usable = true;
+}
+
+SDL_Texture* PictureCache::Texture(const Source& source, float drawnWidth, float drawnHeight) {
+    if (!source.svg) {
+        return source.full ? source.full->Get() : nullptr;
+    }
+    // Cover the drawn rectangle at the picture's own proportions, in steps.
+    float width = std::max(drawnWidth, drawnHeight * source.aspect);
+    int rasterW = std::clamp(StepUp(width), 1, m_maxTextureSize);
+    int rasterH = std::clamp(static_cast<int>(std::ceil(rasterW / source.aspect)), 1, m_maxTextureSize);
+    RasterKey key{&source, rasterW, rasterH};
+    if (SharedTexture* hit = m_rasters.Get(key)) {
+        return (*hit) ? (*hit)->Get() : nullptr;
+    }
+    SDL_Surface* surface = RasteriseSvg(source.bytes, rasterW, rasterH);
+    SharedTexture texture = SdlTexture::FromSurface(m_pRenderer, surface);
+    if (surface) {
+        SDL_FreeSurface(surface);
+    }
+    size_t cost = texture ? texture->Bytes() : 1;
+    SharedTexture& stored = m_rasters.Put(key, std::move(texture), cost);
+    return stored ? stored->Get() : nullptr;
+}
+
+void PictureCache::Forget() {
+    m_rasters.Clear();
+    m_sources.clear();
+}
+
+} // namespace Quenbrook
