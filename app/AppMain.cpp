@@ -1,9 +1,37 @@
 #include "app/AppMain.h"
 
+#include <cstdio>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/DriverRunner.h"
+#include "app/WindowRunner.h"
+#include "engine/core/Log.h"
+
 namespace Quenbrook {
 
-int AppMain(int, char**) {
-    return 0;
+int AppMain(int argc, char** argv) {
+    std::string error;
+    auto line = ParseCommandLine(argc, argv, error);
+    if (!line) {
+        std::fprintf(stderr, "quenbrook: %s\n%s", error.c_str(), CommandLineUsage());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLineUsage(), stdout);
+        return 0;
+    }
+    if (line->driver) {
+        App app(*line, App::Mode::Driver);
+        return RunDriver(app, line->fps);
+    }
+    App app(*line, App::Mode::Window);
+    int status = RunWindow(app, line->frames);
+    if (status != 0) {
+        Log::Write(
+            "[App] no window could be opened; the driver plays without one: quenbrook --driver --data DIR");
+    }
+    return status;
 }
 
 } // namespace Quenbrook

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/EventListener.h"
-#include "game/foundation/ListenerList.h"
+#include "game/foundation/EventListenerList.h"
 
 #include <memory>
 #include <unordered_map>
@@ -13,7 +13,7 @@ namespace Quenbrook {
 class EventBus {
 public:
     struct ListenerWrap {
-        ListenerList mEventList;
+        EventListenerList mEventList;
     };
 
     EventBus() = default;

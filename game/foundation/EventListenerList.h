@@ -13,11 +13,11 @@ namespace Quenbrook {
 // While a walk is under way a removed listener is only marked and stays linked, so
 // the walk's place in the list is never freed under it; the marked entries are dropped
 // once the outermost walk of this list has ended.
-class ListenerList {
+class EventListenerList {
 public:
-    ListenerList() = default;
-    ListenerList(const ListenerList&) = delete;
-    ListenerList& operator=(const ListenerList&) = delete;
+    EventListenerList() = default;
+    EventListenerList(const EventListenerList&) = delete;
+    EventListenerList& operator=(const EventListenerList&) = delete;
 
     bool Contains(const EventListener& listener) const;
     void PushBack(EventListener listener);

@@ -1,20 +1,20 @@
-#include "game/foundation/ListenerList.h"
+#include "game/foundation/EventListenerList.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Quenbrook {
 
-bool ListenerList::Contains(const EventListener& listener) const {
+bool EventListenerList::Contains(const EventListener& listener) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [&](const Entry& entry) { return !entry.removed && entry.listener == listener; });
 }
 
-void ListenerList::PushBack(EventListener listener) {
+void EventListenerList::PushBack(EventListener listener) {
     m_entries.push_back(Entry{std::move(listener)});
 }
 
-bool ListenerList::RemoveFirst(const EventListener& listener) {
+bool EventListenerList::RemoveFirst(const EventListener& listener) {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (!it->removed && it->listener == listener) {
             Remove(it);
@@ -24,7 +24,7 @@ bool ListenerList::RemoveFirst(const EventListener& listener) {
     return false;
 }
 
-void ListenerList::Clear() {
+void EventListenerList::Clear() {
     if (m_nWalkDepth == 0) {
         m_entries.clear();
         return;
@@ -35,19 +35,19 @@ void ListenerList::Clear() {
     m_bHasRemoved = true;
 }
 
-size_t ListenerList::Count() const {
+size_t EventListenerList::Count() const {
     return static_cast<size_t>(
         std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return !entry.removed; }));
 }
 
-ListenerList::Iterator ListenerList::FirstLive(Iterator from) {
+EventListenerList::Iterator EventListenerList::FirstLive(Iterator from) {
     while (from != m_entries.end() && from->removed) {
         ++from;
     }
     return from;
 }
 
-void ListenerList::Remove(Iterator at) {
+void EventListenerList::Remove(Iterator at) {
     if (m_nWalkDepth == 0) {
         m_entries.erase(at);
         return;
@@ -56,19 +56,19 @@ void ListenerList::Remove(Iterator at) {
     m_bHasRemoved = true;
 }
 
-void ListenerList::EndWalk() {
+void EventListenerList::EndWalk() {
     if (--m_nWalkDepth == 0 && m_bHasRemoved) {
         m_entries.remove_if([](const Entry& entry) { return entry.removed; });
         m_bHasRemoved = false;
     }
 }
 
-void ListenerList::Walk(int key, const EventParams& params) {
+void EventListenerList::Walk(int key, const EventParams& params) {
     // A listener may throw; the bus does not catch it, but the list must still be
     // tidied when the walk is left that way.
     struct WalkScope {
-        ListenerList& list;
-        explicit WalkScope(ListenerList& owner) : list(owner) { ++list.m_nWalkDepth; }
+        EventListenerList& list;
+        explicit WalkScope(EventListenerList& owner) : list(owner) { ++list.m_nWalkDepth; }
         ~WalkScope() { list.EndWalk(); }
         WalkScope(const WalkScope&) = delete;
         WalkScope& operator=(const WalkScope&) = delete;

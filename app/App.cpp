@@ -1,0 +1,78 @@
+#include "app/App.h"
+
+#include <mutex>
+#include <system_error>
+
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/audio/sdl/SdlMixerAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqliteSettingsStore.h"
+
+namespace Quenbrook {
+
+namespace {
+std::mutex g_fileMutex;
+}
+
+App::App(const CommandLine& line, Mode mode)
+    : m_dataDir(line.dataDir.empty() ? AssetStore::DefaultPersistentDir() : line.dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(m_dataDir, ec);
+    // The previous run's log is kept beside the new one.
+    std::filesystem::path logPath = m_dataDir / "quenbrook.log";
+    if (std::filesystem::exists(logPath, ec)) {
+        std::filesystem::rename(logPath, m_dataDir / "quenbrook.log.1", ec);
+    }
+    m_logFile.open(logPath, std::ios::out | std::ios::trunc);
+    if (m_logFile) {
+        m_logSink = Log::AddSink([this](const std::string& text) {
+            std::lock_guard lock(g_fileMutex);
+            m_logFile << text << '\n';
+            m_logFile.flush();
+        });
+    }
+
+    EngineSetup setup;
+    setup.persistentDir = m_dataDir;
+    setup.seed = line.seed;
+    if (mode == Mode::Driver) {
+        setup.clock = Clock::Simulated(line.now.value_or(Clock::Real().Now()));
+        auto recorder = std::make_unique<RecordingAudioDevice>();
+        m_recorder = recorder.get();
+        setup.audio = std::move(recorder);
+    } else {
+        setup.clock = Clock::Real();
+        if (line.now) {
+            setup.clock.SetNow(*line.now);
+        }
+    }
+    setup.store = std::make_unique<SqliteSettingsStore>(m_dataDir / "settings.db");
+    m_engine = std::make_unique<Engine>(std::move(setup));
+    if (mode == Mode::Window) {
+        AssetStore& assets = m_engine->Assets();
+        // The real device comes after the engine so that it can find its sounds.
+        m_engine->ReplaceAudio(std::make_unique<SdlMixerAudioDevice>(
+            [&assets](const std::string& name) { return assets.FindSound(name); }));
+    }
+    m_game = std::make_unique<Game>(*m_engine);
+    m_game->Start();
+    // The first scene exists before the first frame, so nothing waits on a blank screen.
+    m_engine->Scenes().ApplyPendingLoad();
+}
+
+App::~App() {
+    Shutdown();
+    m_game.reset();
+    m_engine.reset();
+    if (m_logSink) {
+        Log::RemoveSink(m_logSink);
+    }
+}
+
+void App::Shutdown() {
+    if (m_engine) {
+        m_engine->Store().Save();
+    }
+}
+
+} // namespace Quenbrook

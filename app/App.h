@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "game/Game.h"
+
+namespace Quenbrook {
+
+class RecordingAudioDevice;
+
+// One run of the game: the engine services first, then the game on top, and the log file.
+class App {
+public:
+    enum class Mode { Window, Driver };
+
+    App(const CommandLine& line, Mode mode);
+    ~App();
+
+    Engine& GetEngine() { return *m_engine; }
+    Game& GetGame() { return *m_game; }
+    const std::filesystem::path& DataDir() const { return m_dataDir; }
+    // The recording device behind the sound in the driver; nullptr in the window.
+    RecordingAudioDevice* Recorder() const { return m_recorder; }
+    // Saves the store; the last thing a clean quit does.
+    void Shutdown();
+
+private:
+    std::filesystem::path m_dataDir;
+    std::ofstream m_logFile;
+    int m_logSink = 0;
+    RecordingAudioDevice* m_recorder = nullptr;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<Game> m_game;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,38 @@
+#include "app/DriverRunner.h"
+
+#include <iostream>
+
+#include "app/App.h"
+#include "app/RenderAssetsFor.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/driver/Driver.h"
+#include "engine/render/sdl/OffscreenShot.h"
+
+namespace Quenbrook {
+
+int RunDriver(App& app, int fps) {
+    Engine& engine = app.GetEngine();
+    DriverHooks hooks;
+    hooks.shot = [&engine](const std::filesystem::path& file, int& w, int& h, std::string& error) {
+        w = 720;
+        h = 1280;
+        return RenderToPng(engine.Scenes().Roots(), RenderAssetsFor(engine.Assets()), file, w, h, &error);
+    };
+    hooks.key = [&app](const std::string& name) {
+        if (name == "Escape" || name == "Back") {
+            app.GetGame().OnBackPressed();
+            return true;
+        }
+        return false;
+    };
+    if (RecordingAudioDevice* recorder = app.Recorder()) {
+        hooks.takeEffects = [recorder] { return recorder->TakeEffects(); };
+        hooks.currentMusic = [recorder] { return recorder->CurrentMusic(); };
+    }
+    Driver driver(engine, std::move(hooks), fps);
+    int status = driver.Run(std::cin, std::cout);
+    app.Shutdown();
+    return status;
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace Quenbrook {
+
+// Where the renderer finds pictures and fonts: the game's asset store.
+inline RenderAssets RenderAssetsFor(AssetStore& assets) {
+    RenderAssets lookup;
+    lookup.findPicture = [&assets](const std::string& name) { return assets.FindPicture(name); };
+    lookup.findFont = [&assets](bool bold) {
+        return assets.FindFont(bold ? FontStyle::Bold : FontStyle::Regular);
+    };
+    return lookup;
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,188 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/RenderAssetsFor.h"
+#include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/InputField.h"
+
+namespace Quenbrook {
+
+namespace {
+
+constexpr int kDefaultWidth = 450;
+constexpr int kDefaultHeight = 800;
+
+class Window {
+public:
+    Window(App& app) : m_app(app), m_engine(app.GetEngine()) {}
+    ~Window() {
+        m_renderer.reset();
+        if (m_sdlRenderer) {
+            SDL_DestroyRenderer(m_sdlRenderer);
+        }
+        if (m_window) {
+            SDL_DestroyWindow(m_window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool Open() {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Format("[Window] cannot start the display: {}", SDL_GetError());
+            return false;
+        }
+        m_window =
+            SDL_CreateWindow("Quenbrook Trivia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kDefaultWidth, kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            Log::Format("[Window] cannot open a window: {}", SDL_GetError());
+            return false;
+        }
+        m_sdlRenderer =
+            SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_sdlRenderer) {
+            m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!m_sdlRenderer) {
+            Log::Format("[Window] cannot create a renderer: {}", SDL_GetError());
+            return false;
+        }
+        m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, RenderAssetsFor(m_engine.Assets()));
+        SDL_StartTextInput();
+        return true;
+    }
+
+    int Run(int frames) {
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
+            if (!Pump() || m_engine.GetPlatform().QuitRequested()) {
+                break;
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            // A long stall (a dragged window, a breakpoint) must not fast-forward the game.
+            float dt = static_cast<float>(std::min((now - last) / frequency, 0.1));
+            last = now;
+            m_engine.Step(dt);
+            m_renderer->Draw(m_engine.Scenes().Roots());
+            SDL_RenderPresent(m_sdlRenderer);
+        }
+        return 0;
+    }
+
+private:
+    Vec2 ToCanvas(int windowX, int windowY) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(m_window, &ww, &wh);
+        SDL_GetRendererOutputSize(m_sdlRenderer, &pw, &ph);
+        float sx = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+        float sy = wh > 0 ? static_cast<float>(ph) / wh : 1.0f;
+        return Letterbox::Fit(pw, ph).PixelToCanvas({windowX * sx, windowY * sy});
+    }
+
+    Vec2 FingerToCanvas(float fx, float fy) const {
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(m_sdlRenderer, &pw, &ph);
+        return Letterbox::Fit(pw, ph).PixelToCanvas({fx * pw, fy * ph});
+    }
+
+    // Returns false when the window was closed.
+    bool Pump() {
+        SDL_Event e;
+        UiInput& input = m_engine.Input();
+        Platform& platform = m_engine.GetPlatform();
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    input.PointerDown(ToCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(ToCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    input.PointerUp(ToCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                input.PointerDown(FingerToCanvas(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                input.PointerMove(FingerToCanvas(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                input.PointerUp(FingerToCanvas(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_TEXTINPUT:
+                if (InputField* field = InputField::Focused()) {
+                    field->InsertText(e.text.text);
+                }
+                break;
+            case SDL_KEYDOWN:
+                OnKey(e.key.keysym.sym);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    platform.NotifyFocus(false);
+                    platform.NotifyPause(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    platform.NotifyFocus(true);
+                    platform.NotifyPause(false);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    void OnKey(SDL_Keycode key) {
+        InputField* field = InputField::Focused();
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+            if (field) {
+                field->EndEdit();
+            } else {
+                m_app.GetGame().OnBackPressed();
+            }
+        } else if (key == SDLK_F11) {
+            bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (field && key == SDLK_BACKSPACE) {
+            field->Backspace();
+        } else if (field && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+            field->EndEdit();
+        }
+    }
+
+    App& m_app;
+    Engine& m_engine;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_renderer;
+};
+
+} // namespace
+
+int RunWindow(App& app, int frames) {
+    Window window(app);
+    if (!window.Open()) {
+        return 1;
+    }
+    return window.Run(frames);
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,37 @@
+#include "game/Game.h"
+
+#include "engine/Engine.h"
+#include "engine/driver/NodeQuery.h"
+#include "game/foundation/DialogBase.h"
+#include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/FaithEventManager.h"
+#include "game/home/PlaceholderStartScene.h"
+
+namespace Quenbrook {
+
+Game::Game(Engine& engine) : m_engine(engine) {
+    m_engine.Scenes().Register("Start", BuildPlaceholderStartScene);
+}
+
+Game::~Game() {
+    // The buses belong to this world: the next one starts with no listeners.
+    EnumEventSystem::DestroyInstance();
+    FaithEventManager::DestroyInstance();
+}
+
+void Game::Start() {
+    m_engine.Scenes().LoadScene("Start");
+}
+
+bool Game::OnBackPressed() {
+    auto nodes = ActiveNodesInDrawOrder(m_engine.Scenes().Roots());
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (auto* dialog = (*it)->GetComponent<DialogBase>(); dialog && dialog->IsEnabled()) {
+            dialog->Close();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Quenbrook

@@ -1,5 +1,0 @@
-namespace Quenbrook {
-int GamePlaceholder() {
-    return 0;
-}
-} // namespace Quenbrook
