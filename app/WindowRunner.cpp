@@ -84,15 +84,14 @@ private:
         int ww = 0, wh = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(m_window, &ww, &wh);
         SDL_GetRendererOutputSize(m_sdlRenderer, &pw, &ph);
-        float sx = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
-        float sy = wh > 0 ? static_cast<float>(ph) / wh : 1.0f;
-        return Letterbox::Fit(pw, ph).PixelToCanvas({windowX * sx, windowY * sy});
+        return Letterbox::Fit(pw, ph).WindowToCanvas(
+            {static_cast<float>(windowX), static_cast<float>(windowY)}, ww, wh);
     }
 
     Vec2 FingerToCanvas(float fx, float fy) const {
         int pw = 0, ph = 0;
         SDL_GetRendererOutputSize(m_sdlRenderer, &pw, &ph);
-        return Letterbox::Fit(pw, ph).PixelToCanvas({fx * pw, fy * ph});
+        return Letterbox::Fit(pw, ph).NormalizedToCanvas({fx, fy});
     }
 
     // Returns false when the window was closed.
