@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -56,8 +59,9 @@ struct TempDir {
     std::filesystem::path path;
 
     explicit TempDir(const std::string& tag) {
-        path = std::filesystem::temp_directory_path() /
-               ("quen-" + tag + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        path =
+            std::filesystem::temp_directory_path() / ("quen-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

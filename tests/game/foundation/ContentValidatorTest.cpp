@@ -55,7 +55,8 @@ TEST(ContentValidator, CountsTheSpanishListWhenAnotherBundleComesFirst) {
     ContentFolder folder;
     json english = Fx::ValidLevelList();
     english["LevelList"][7]["ImageTips"] = "";
-    for (json record : Fx::ValidLevelList()["LevelList"]) {
+    const json second = Fx::ValidLevelList();
+    for (json record : second["LevelList"]) {
         record["Chapter"] = 2;
         record["ID"] = record["ID"].get<int>() + 12;
         record["ImageTips"] = "";
