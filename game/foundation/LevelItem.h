@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Quenbrook {
+
+// One question of a level. Answer[0] is the right answer.
+struct LevelItem {
+    int ID = 0;
+    int Chapter = 0;
+    int Level = 0;
+    int Order = 0;
+    std::string Tips;
+    std::vector<std::string> Answer;
+    int Diamond = 0;
+    // Picture name below LevelImages/, or empty for a text-only question.
+    std::string ImageTips;
+    // The reference the fact was checked against; kept for the content checks, never shown.
+    std::string Ref;
+};
+
+// A level list in play order: ascending chapter, then level, then order.
+struct LevelConfig {
+    std::vector<LevelItem> LevelList;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,103 @@
+#include "game/foundation/ContentParse.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "tests/game/foundation/ContentFixture.h"
+
+namespace Quenbrook {
+namespace {
+
+namespace Fx = ContentFixture;
+
+TEST(ContentParse, ReadsEveryFieldOfARecord) {
+    nlohmann::json list = Fx::ValidLevelList();
+    list["LevelList"][7]["Answer"] = {"Noé", "Moisés"};
+    Parsed<LevelConfig> parsed = ParseLevelConfig(list, "L.json");
+    ASSERT_TRUE(parsed.Ok());
+    ASSERT_EQ(parsed.Value.LevelList.size(), 12u);
+    const LevelItem& item = parsed.Value.LevelList[7];
+    EXPECT_EQ(item.ID, 7);
+    EXPECT_EQ(item.Chapter, 1);
+    EXPECT_EQ(item.Level, 3);
+    EXPECT_EQ(item.Order, 2);
+    EXPECT_EQ(item.Tips, "Pregunta 7");
+    EXPECT_EQ(item.Answer, (std::vector<std::string>{"Noé", "Moisés"}));
+    EXPECT_EQ(item.Diamond, 2);
+    EXPECT_EQ(item.ImageTips, "arca");
+    EXPECT_EQ(item.Ref, "Génesis 6:14");
+
+    nlohmann::json countries = {{"Countries", {Fx::Bundle(1, 3, "Spanish", "logo_es", "LevelConfig_ES")}}};
+    countries["Countries"][0]["AllImage"] = {"a", "b"};
+    countries["Countries"][0]["InfiniteEnabled"] = true;
+    countries["Countries"][0]["NamesData"] = "Names_ES";
+    Parsed<std::vector<Country>> bundles = ParseCountries(countries, "C.json");
+    ASSERT_TRUE(bundles.Ok());
+    ASSERT_EQ(bundles.Value.size(), 1u);
+    const Country& spanish = bundles.Value[0];
+    EXPECT_EQ(spanish.ID, 1);
+    EXPECT_EQ(spanish.CountryType, CountryType::Spain);
+    EXPECT_EQ(spanish.EnglishName, "Spanish");
+    EXPECT_EQ(spanish.LOGOImage, "logo_es");
+    EXPECT_EQ(spanish.LevelWordData, "LevelConfig_ES");
+    EXPECT_EQ(spanish.AllImage, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(spanish.GuideEnabled);
+    EXPECT_FALSE(spanish.ChallengeEnbled);
+    EXPECT_EQ(spanish.NamesData, "Names_ES");
+    EXPECT_TRUE(spanish.InfiniteEnabled);
+}
+
+TEST(ContentParse, RefusesBadShapesWithoutThrowing) {
+    const std::pair<nlohmann::json, const char*> cases[] = {
+        {nlohmann::json::array(), "F.json: the file holds a array"},
+        {{{"LevelList", 3}}, "F.json: \"LevelList\" is missing or not a list"},
+        {{{"LevelList", {{{"ID", 4.5}}}}}, "F.json: record #0: field \"ID\" is a fractional number"},
+        {{{"LevelList", {{{"ID", 3000000000LL}}}}},
+         "F.json: record ID 3000000000: field \"ID\" is out of range"},
+        {{{"LevelList", {{{"ID", 2}, {"Answer", {"a", 1}}}}}},
+         "F.json: record ID 2: field \"Answer\" entry 1"},
+    };
+    for (const auto& [json, expected] : cases) {
+        Parsed<LevelConfig> parsed = ParseLevelConfig(json, "F.json");
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_TRUE(parsed.Value.LevelList.empty());
+        bool found = false;
+        for (const std::string& fault : parsed.Faults) {
+            found = found || fault.starts_with(expected);
+        }
+        EXPECT_TRUE(found) << json.dump() << " gave " << parsed.Faults.size() << " faults, wanted "
+                           << expected;
+    }
+}
+
+TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
+    Fx::TempDir dir("parse");
+    nlohmann::json broken = Fx::ValidLevelList();
+    broken["LevelList"][3].erase("Order");
+    Fx::WriteText(dir.path / "config/Good.json", Fx::ValidLevelList().dump());
+    Fx::WriteText(dir.path / "config/Broken.json", broken.dump());
+    AssetStore assets(dir.path, dir.path / "persistent");
+    std::vector<std::string> lines;
+    Log::SetStderrEnabled(false);
+    int sink = Log::AddSink([&](const std::string& line) { lines.push_back(line); });
+
+    std::shared_ptr<const LevelConfig> good = LoadLevelConfig(assets, "Good");
+    std::shared_ptr<const LevelConfig> bad = LoadLevelConfig(assets, "Broken");
+    std::shared_ptr<const LevelConfig> missing = LoadLevelConfig(assets, "Nowhere");
+    Log::RemoveSink(sink);
+    Log::SetStderrEnabled(true);
+
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->LevelList.size(), 12u);
+    EXPECT_EQ(bad, nullptr);
+    EXPECT_EQ(missing, nullptr);
+    bool named = false;
+    for (const std::string& line : lines) {
+        named = named || line == "[Catalogue] config/Broken.json: record ID 3: missing field \"Order\"";
+    }
+    EXPECT_TRUE(named);
+}
+
+} // namespace
+} // namespace Quenbrook

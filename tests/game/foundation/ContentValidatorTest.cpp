@@ -1,0 +1,201 @@
+#include "game/foundation/ContentValidator.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/foundation/ContentFixture.h"
+
+#include <functional>
+
+namespace Quenbrook {
+namespace {
+
+using nlohmann::json;
+namespace Fx = ContentFixture;
+
+const char* const kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
+
+// A content folder with a Spanish bundle pointing at LevelConfig_ES and the pictures it names.
+struct ContentFolder {
+    Fx::TempDir dir{"content"};
+    json levels = Fx::ValidLevelList();
+    json countries = {{"Countries", {Fx::Bundle(1, 3, "Spanish", "logo_es", "LevelConfig_ES")}}};
+
+    ContentFolder() {
+        Fx::WriteText(dir.path / "pictures/logo_es.svg", kSvg);
+        Fx::WriteText(dir.path / "pictures/LevelImages/arca.png", "png");
+    }
+
+    ContentReport Validate(const std::string& levelText = "") {
+        Fx::WriteText(dir.path / "config/LevelConfig_ES.json",
+                      levelText.empty() ? levels.dump(2) : levelText);
+        Fx::WriteText(dir.path / "config/Countries.json", countries.dump(2));
+        return ContentValidator(dir.path).Validate();
+    }
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(ContentValidator, AcceptsAValidFolderAndCountsItsList) {
+    ContentFolder folder;
+    ContentReport report = folder.Validate();
+    EXPECT_TRUE(report.Ok()) << Joined(report.faults);
+    EXPECT_EQ(report.levelList, "LevelConfig_ES");
+    EXPECT_EQ(report.counts.chapters, 1);
+    EXPECT_EQ(report.counts.questions, 12);
+    EXPECT_EQ(report.counts.pictures, 1);
+}
+
+TEST(ContentValidator, CountsTheSpanishListWhenAnotherBundleComesFirst) {
+    ContentFolder folder;
+    json english = Fx::ValidLevelList();
+    english["LevelList"][7]["ImageTips"] = "";
+    const json second = Fx::ValidLevelList();
+    for (json record : second["LevelList"]) {
+        record["Chapter"] = 2;
+        record["ID"] = record["ID"].get<int>() + 12;
+        record["ImageTips"] = "";
+        english["LevelList"].push_back(record);
+    }
+    Fx::WriteText(folder.dir.path / "config/LevelConfig_AA.json", english.dump());
+    Fx::WriteText(folder.dir.path / "pictures/logo_en.svg", kSvg);
+    folder.countries["Countries"].insert(folder.countries["Countries"].begin(),
+                                         Fx::Bundle(0, 0, "English", "logo_en", "LevelConfig_AA"));
+    ContentReport report = folder.Validate();
+    EXPECT_TRUE(report.Ok()) << Joined(report.faults);
+    EXPECT_EQ(report.levelList, "LevelConfig_ES");
+    EXPECT_EQ(report.counts.chapters, 1);
+    EXPECT_EQ(report.counts.pictures, 1);
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void(ContentFolder&)> breakIt;
+    // All three must appear in one fault line.
+    const char* file;
+    const char* record;
+    const char* rule;
+    const char* rawLevelText = "";
+};
+
+json& Record(ContentFolder& folder, int index) {
+    return folder.levels["LevelList"][static_cast<size_t>(index)];
+}
+
+void AppendChapter(ContentFolder& folder, int chapter, int level, int levels) {
+    int id = static_cast<int>(folder.levels["LevelList"].size());
+    for (int l = level; l < level + levels; ++l) {
+        for (int order = 1; order <= 3; ++order) {
+            json record = Record(folder, 0);
+            record["ID"] = id++;
+            record["Chapter"] = chapter;
+            record["Level"] = l;
+            record["Order"] = order;
+            folder.levels["LevelList"].push_back(record);
+        }
+    }
+}
+
+const char* const kList = "config/LevelConfig_ES.json";
+const char* const kCountries = "config/Countries.json";
+
+TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
+    const FaultCase cases[] = {
+        {"missing order", [](ContentFolder& f) { f.levels["LevelList"].erase(4); }, kList,
+         "record ID 5:", "Order 3 where level 1-2 expects order 2"},
+        {"short last level", [](ContentFolder& f) { f.levels["LevelList"].erase(11); }, kList,
+         "record ID 10:", "level 1-4 has 2 questions"},
+        {"fifth level", [](ContentFolder& f) { AppendChapter(f, 1, 5, 1); }, kList,
+         "record ID 12:", "Level 5 is outside 1..4"},
+        {"three-level chapter",
+         [](ContentFolder& f) {
+             json& list = f.levels["LevelList"];
+             list.erase(list.begin() + 9, list.end());
+             AppendChapter(f, 2, 1, 4);
+         },
+         kList, "record ID 8:", "chapter 1 has 3 levels"},
+        {"chapter gap", [](ContentFolder& f) { AppendChapter(f, 3, 1, 4); }, kList,
+         "record ID 12:", "Chapter 3 where chapters 1, 2, 3 without gaps expect chapter 2"},
+        {"duplicate id", [](ContentFolder& f) { Record(f, 3)["ID"] = 2; }, kList,
+         "record ID 2:", "duplicate ID (also record #2)"},
+        {"id out of play order", [](ContentFolder& f) { Record(f, 11)["ID"] = 20; }, kList,
+         "record ID 20:", "should have ID 11"},
+        {"one answer", [](ContentFolder& f) { Record(f, 0)["Answer"] = {"Noé"}; }, kList,
+         "record ID 0:", "1 answers; a question needs 2 to 4"},
+        {"five answers",
+         [](ContentFolder& f) {
+             Record(f, 0)["Answer"] = {"a", "b", "c", "d", "e"};
+         },
+         kList, "record ID 0:", "5 answers"},
+        {"duplicate answers",
+         [](ContentFolder& f) {
+             Record(f, 1)["Answer"] = {"Noé", "David", "Noé"};
+         },
+         kList, "record ID 1:", "duplicate answer 'Noé'"},
+        {"empty tips", [](ContentFolder& f) { Record(f, 6)["Tips"] = ""; }, kList,
+         "record ID 6:", "empty Tips"},
+        {"empty answer", [](ContentFolder& f) { Record(f, 6)["Answer"][1] = ""; }, kList,
+         "record ID 6:", "empty Answer entry 1"},
+        {"empty ref", [](ContentFolder& f) { Record(f, 2)["Ref"] = ""; }, kList, "record ID 2:", "empty Ref"},
+        {"missing picture", [](ContentFolder& f) { Record(f, 5)["ImageTips"] = "nube"; }, kList,
+         "record ID 5:", "ImageTips picture 'nube' not found"},
+        {"picture name leaving its folder",
+         [](ContentFolder& f) { Record(f, 5)["ImageTips"] = "../logo_es"; }, kList,
+         "record ID 5:", "ImageTips picture '../logo_es' not found"},
+        {"missing field", [](ContentFolder& f) { Record(f, 2).erase("Tips"); }, kList,
+         "record ID 2:", "missing field \"Tips\""},
+        {"wrong type", [](ContentFolder& f) { Record(f, 3)["Chapter"] = "1"; }, kList,
+         "record ID 3:", "field \"Chapter\" is a string, not an integer"},
+        {"record without id", [](ContentFolder& f) { Record(f, 4) = 17; }, kList,
+         "record #4:", "not an object"},
+        {"malformed json", [](ContentFolder&) {}, kList, ":3:", "syntax error",
+         "{\n  \"LevelList\": [\n    {\"ID\": 0,, \"Chapter\": 1}\n  ]\n}\n"},
+        {"unknown language", [](ContentFolder& f) { f.countries["Countries"][0]["CountryType"] = 42; },
+         kCountries, "record ID 1:", "CountryType\" is 42, which names no language"},
+        {"missing logo", [](ContentFolder& f) { f.countries["Countries"][0]["LOGOImage"] = "logo_xx"; },
+         kCountries, "record ID 1:", "LOGOImage picture 'logo_xx' not found"},
+        {"missing bundle picture", [](ContentFolder& f) { f.countries["Countries"][0]["AllImage"] = {"x"}; },
+         kCountries, "record ID 1:", "AllImage entry 0 picture 'x' not found"},
+        {"missing level list",
+         [](ContentFolder& f) { f.countries["Countries"][0]["LevelWordData"] = "LevelWords_FR"; }, kCountries,
+         "record ID 1:", "LevelWordData 'LevelWords_FR' names no configuration asset"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentFolder folder;
+        c.breakIt(folder);
+        ContentReport report = folder.Validate(c.rawLevelText);
+        bool found = false;
+        for (const std::string& fault : report.faults) {
+            found = found || (fault.starts_with(c.file) && fault.find(c.record) != std::string::npos &&
+                              fault.find(c.rule) != std::string::npos);
+        }
+        EXPECT_TRUE(found) << "wanted " << c.file << " / " << c.record << " / " << c.rule << "; got:\n"
+                           << Joined(report.faults);
+    }
+}
+
+TEST(ContentValidator, MissingBundleFileIsAFault) {
+    Fx::TempDir dir("content-empty");
+    Fx::WriteText(dir.path / "config/LevelConfig_ES.json", Fx::ValidLevelList().dump());
+    Fx::WriteText(dir.path / "pictures/LevelImages/arca.svg", kSvg);
+    ContentReport report = ContentValidator(dir.path).Validate();
+    EXPECT_EQ(report.faults, std::vector<std::string>{"config/Countries.json: missing"});
+    // With no bundle, the level list found by its name is still checked and counted.
+    EXPECT_EQ(report.levelList, "LevelConfig_ES");
+    EXPECT_EQ(report.counts.questions, 12);
+}
+
+TEST(ShippedContent, PassesTheValidator) {
+    ContentReport report = ContentValidator(QUEN_SOURCE_DIR "/content").Validate();
+    EXPECT_TRUE(report.Ok()) << Joined(report.faults);
+    EXPECT_GT(report.counts.questions, 0);
+}
+
+} // namespace
+} // namespace Quenbrook

@@ -1,0 +1,39 @@
+// quenbrook-content: checks the shipped content before it goes out.
+//
+//   quenbrook-content validate [DIR]
+//
+// DIR defaults to the shipped content folder. Faults go to standard error, one a
+// line; standard output always ends with the counts of the level list that was read.
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "game/foundation/ContentValidator.h"
+
+#include <cstdio>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace {
+
+int Usage() {
+    fmt::print(stderr, "usage: quenbrook-content validate [DIR]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace Quenbrook;
+    if (argc < 2 || argc > 3 || std::string(argv[1]) != "validate") {
+        return Usage();
+    }
+    std::filesystem::path dir = argc == 3 ? std::filesystem::path(argv[2]) : AssetStore::DefaultShippedDir();
+    ContentReport report = ContentValidator(dir).Validate();
+    for (const std::string& fault : report.faults) {
+        fmt::print(stderr, "{}\n", fault);
+    }
+    fmt::print("chapters={} questions={} pictures={}\n", report.counts.chapters, report.counts.questions,
+               report.counts.pictures);
+    return report.Ok() ? 0 : 1;
+}
