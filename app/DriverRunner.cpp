@@ -7,6 +7,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/driver/Driver.h"
 #include "engine/render/sdl/OffscreenShot.h"
+#include "game/services/SdkManager.h"
 
 namespace Quenbrook {
 
@@ -25,6 +26,8 @@ int RunDriver(App& app, int fps) {
         }
         return false;
     };
+    // The recorder belongs to the facade of the world that runs now.
+    hooks.takeEvents = [] { return SdkManager::Instance().Recorder().Take(); };
     if (RecordingAudioDevice* recorder = app.Recorder()) {
         hooks.takeEffects = [recorder] { return recorder->TakeEffects(); };
         hooks.currentMusic = [recorder] { return recorder->CurrentMusic(); };

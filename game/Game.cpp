@@ -6,6 +6,7 @@
 #include "game/foundation/EnumEventSystem.h"
 #include "game/foundation/FaithEventManager.h"
 #include "game/home/PlaceholderStartScene.h"
+#include "game/services/SdkManager.h"
 
 namespace Quenbrook {
 
@@ -17,6 +18,7 @@ Game::~Game() {
     // The buses belong to this world: the next one starts with no listeners.
     EnumEventSystem::DestroyInstance();
     FaithEventManager::DestroyInstance();
+    SdkManager::DestroyInstance();
 }
 
 void Game::Start() {

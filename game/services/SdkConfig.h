@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Quenbrook {
+
+// The shipped service configuration "sdk_config". A missing field, or one of another type, reads
+// as false or empty. Every text here may be a service key: none of it is ever logged.
+struct SdkConfig {
+    std::string KEY_IronSource;
+    std::string KEY_Flurry;
+    std::string Adjust_Key;
+    bool IsDebug = false;
+    std::string FirebaseHost;
+    std::string DefaultShareLink;
+    std::string AppGUID_kochava;
+    std::string DefaultMoreGames;
+    bool FirebaseDbEnabled = false;
+    bool FirebaseEventEnabled = false;
+    bool FirebaseDataEnabled = false;
+    bool FirebaseEnabled = false;
+    std::string AppTxt;
+    std::string MAX_SdkKey;
+    std::string MAX_ReAdUnitId;
+    std::string MAX_InterAdUnitId;
+    std::string MAX_BannerAdUnitId;
+    // JSON object text from event names to attribution tokens; an object in the file is kept as
+    // its text too.
+    std::string Adjust_Events;
+
+    // Nothing when the value is not a JSON object.
+    static std::optional<SdkConfig> FromJson(const nlohmann::json& value);
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,265 @@
+#include "game/services/SdkManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace Quenbrook {
+
+SdkManager* SdkManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* kConfigName = "sdk_config";
+
+// A new random 128-bit id as 32 lowercase hex digits, drawn from the one Random service so that a
+// seeded session makes the same id.
+std::string NewInstallId(Random& random) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) {
+        id += kDigits[random.Range(0, 16)];
+    }
+    return id;
+}
+
+} // namespace
+
+SdkManager& SdkManager::Instance() {
+    if (!instance) {
+        instance = new SdkManager();
+    }
+    return *instance;
+}
+
+void SdkManager::DestroyInstance() {
+    delete instance;
+    instance = nullptr;
+}
+
+SdkManager::SdkManager()
+    : m_engine(*Engine::Instance()),
+      m_services(std::make_unique<Services>(m_engine.Assets().PersistentDir(), m_engine.GetScheduler())) {}
+
+SdkManager::~SdkManager() = default;
+
+void SdkManager::InitSdk(std::optional<nlohmann::json> defaults) {
+    if (m_bIsInited) {
+        return;
+    }
+    m_bIsInited = true;
+    m_bIsDebug = false;
+
+    SceneManager& scenes = m_engine.Scenes();
+    m_bridge = &scenes.SceneRoot().AddChild(kBridgeName);
+    scenes.DontDestroyOnLoad(*m_bridge);
+
+    m_defaultRemoteConfig = defaults.value_or(nlohmann::json());
+    PrepareResourceUpdate();
+
+    ReadConfig();
+    if (!m_config) {
+        // Without the configuration no service has its keys: the game runs on its own.
+        return;
+    }
+    m_bIsDebug = m_config->IsDebug;
+
+    StartAttribution();
+    StartSocial();
+    if (!m_keyFlurry.empty()) {
+        StartEventAnalytics();
+    }
+    // The ad mediation service starts here once the ads arrive.
+    if (m_bFirebaseEnabled) {
+        StartBackend();
+    }
+}
+
+void SdkManager::PrepareResourceUpdate() {
+    const std::filesystem::path& persistent = m_engine.Assets().PersistentDir();
+    if (!persistent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(persistent / "upd", ec);
+        if (ec) {
+            Log::Format("[SdkManager] could not create the update folder {}: {}",
+                        (persistent / "upd").string(), ec.message());
+        }
+    }
+    ISettingsStore& store = m_engine.Store();
+    if (store.GetString(KEY_UUID).empty()) {
+        store.SetString(KEY_UUID, NewInstallId(m_engine.GetRandom()));
+        store.Save();
+    }
+}
+
+void SdkManager::ReadConfig() {
+    // Read here rather than through the asset store: its parse errors quote the text, and this
+    // text holds service keys.
+    std::filesystem::path path =
+        m_engine.Assets().ShippedDir() / "config" / (std::string(kConfigName) + ".json");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Format("[SdkManager] service configuration '{}' is missing; online services are off",
+                    kConfigName);
+        return;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::json value = nlohmann::json::parse(text.str(), nullptr, false);
+    m_config = SdkConfig::FromJson(value);
+    if (!m_config) {
+        Log::Format(
+            "[SdkManager] service configuration '{}' is malformed (not a JSON object); online services "
+            "are off",
+            kConfigName);
+        return;
+    }
+    m_keyFlurry = m_config->KEY_Flurry;
+    m_adjustKey = m_config->Adjust_Key;
+    m_adjustEvents = m_config->Adjust_Events;
+    m_firebaseHost = m_config->FirebaseHost;
+    m_defaultShareLink = m_config->DefaultShareLink;
+    m_defaultMoreGames = m_config->DefaultMoreGames;
+    m_appTxt = m_config->AppTxt;
+    m_bFirebaseEnabled = m_config->FirebaseEnabled;
+    m_bFirebaseDbEnabled = m_config->FirebaseDbEnabled;
+    m_bFirebaseEventEnabled = m_config->FirebaseEventEnabled;
+    m_bFirebaseDataEnabled = m_config->FirebaseDataEnabled;
+}
+
+void SdkManager::StartAttribution() {
+    if (m_adjustKey.empty()) {
+        return;
+    }
+    AttributionSettings settings;
+    settings.appToken = m_adjustKey;
+    settings.sandbox = m_bIsDebug;
+    settings.allowSuppressLogLevel = true;
+    settings.verboseLog = m_bIsDebug;
+    m_services->Attribution().Start(settings);
+}
+
+void SdkManager::StartSocial() {
+    ISocialService& social = m_services->Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    social.Init([&social](bool succeeded) {
+        if (succeeded) {
+            social.ActivateApp();
+        } else {
+            Log::Write("Failed to Initialize the Facebook SDK");
+        }
+    });
+}
+
+void SdkManager::StartEventAnalytics() {
+    EventAnalyticsSettings settings;
+    settings.apiKey = m_keyFlurry;
+    m_services->EventAnalytics().Start(settings);
+}
+
+void SdkManager::StartBackend() {
+    m_services->Backend().CheckAndFixDependencies(
+        [this](DependencyStatus status) { OnDependencyResult(status); });
+}
+
+void SdkManager::OnDependencyResult(DependencyStatus status) {
+    if (status != DependencyStatus::Available) {
+        Log::Format("[FirebaseManager Start] Could not resolve all Firebase dependencies: {}",
+                    DependencyStatusName(status));
+        return;
+    }
+    // Push messages, sign-in, remote configuration and deep links hang off this once they exist.
+    m_bIsFirebaseInited = true;
+}
+
+void SdkManager::LogEvent(const std::string& eventName) {
+    EventFields fields = EventFields::object();
+    LogEvent(eventName, fields);
+}
+
+void SdkManager::LogEvent(const std::string& eventName, const std::string& fieldKey, EventFields fieldVal) {
+    EventFields fields = EventFields::object();
+    fields[fieldKey] = std::move(fieldVal);
+    LogEvent(eventName, fields);
+}
+
+void SdkManager::LogEvent(const std::string& eventName, EventFields& fields) {
+    if (!fields.is_object()) {
+        fields = EventFields::object();
+    }
+    if (!m_uid.empty()) {
+        fields["uid"] = m_uid;
+    }
+    if (m_services->Social().IsInitialized()) {
+        m_services->Social().LogAppEvent(eventName, std::nullopt, fields);
+    }
+    TextPairs pairs = ToTextPairs(fields);
+    m_services->EventAnalytics().LogEvent(eventName, pairs);
+    if (m_bIsFirebaseInited && m_bFirebaseEventEnabled) {
+        std::string backendName = eventName;
+        std::replace(backendName.begin(), backendName.end(), ':', '_');
+        m_services->Backend().LogAnalyticsEvent(backendName, pairs);
+    }
+}
+
+void SdkManager::AdjustTrackEvent(const std::string& eventName) {
+    if (m_adjustEvents.empty()) {
+        return;
+    }
+    nlohmann::json events = nlohmann::json::parse(m_adjustEvents, nullptr, false);
+    if (!events.is_object()) {
+        return;
+    }
+    auto it = events.find(eventName);
+    if (it == events.end()) {
+        return;
+    }
+    std::string token = it->is_string() ? it->get<std::string>() : it->is_null() ? std::string() : it->dump();
+    if (token.empty()) {
+        return;
+    }
+    m_services->Attribution().TrackEvent(token);
+}
+
+void SdkManager::LogAchieveLevel(int level, const std::string& levelStr, bool success) {
+    m_services->Social().LogAppEvent("fb_mobile_level_achieved", static_cast<float>(level),
+                                     {{"fb_level", levelStr}, {"fb_success", success ? 1 : 0}});
+}
+
+void SdkManager::LogCompleteTutorial(const std::string& contentId, bool success) {
+    m_services->Social().LogAppEvent("fb_mobile_level_achieved", 1.0f,
+                                     {{"fb_content_id", contentId}, {"fb_success", success ? 1 : 0}});
+}
+
+void SdkManager::SavePlayerData(const std::string& key, const ISettingsStore::Value& value) {
+    (void)key;
+    (void)value;
+}
+
+bool SdkManager::NetworkAvailable() const {
+    return m_engine.GetPlatform().IsNetworkReachable();
+}
+
+std::string SdkManager::GetUID() const {
+    const ISettingsStore& store = m_engine.Store();
+    for (const char* key : {KEY_UUID, KEY_FBAUTH_ID, KEY_THIRD_ID}) {
+        std::string value = store.GetString(key, "guest");
+        if (value != "guest") {
+            return value;
+        }
+    }
+    return "guest";
+}
+
+int64_t SdkManager::GetCurTimeStamp() const {
+    return m_engine.GetClock().Now().ToSeconds();
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/SettingsStore.h"
+#include "game/services/EventFields.h"
+#include "game/services/SdkConfig.h"
+#include "game/services/Services.h"
+
+namespace Quenbrook {
+
+class Engine;
+class Node;
+
+// The one facade between the game and the outside services: start-up, analytics and small device
+// utilities. A plain object made on first use, kept for the whole run; the game's world ends it
+// with DestroyInstance so the next world starts fresh. Needs a live Engine.
+class SdkManager {
+public:
+    static SdkManager* instance;
+    static SdkManager& Instance();
+    static void DestroyInstance();
+
+    SdkManager(const SdkManager&) = delete;
+    SdkManager& operator=(const SdkManager&) = delete;
+
+    // Settings keys of the identities.
+    static constexpr const char* KEY_UUID = "Key_fbu_uuid";
+    static constexpr const char* KEY_FBAUTH_ID = "Key_fbauth_id";
+    static constexpr const char* KEY_THIRD_ID = "Key_thi_uid";
+    static constexpr const char* KEY_FCM_TOKEN = "Key_fcm_token";
+    static constexpr const char* kBridgeName = "SdkBridge";
+
+    // Starts everything, once per run; later calls return at once. defaults are the default
+    // remote-configuration values, kept for when remote configuration arrives.
+    void InitSdk(std::optional<nlohmann::json> defaults = std::nullopt);
+
+    void LogEvent(const std::string& eventName);
+    void LogEvent(const std::string& eventName, const std::string& fieldKey, EventFields fieldVal);
+    // The caller's fields receive "uid" once the backend user id is known.
+    void LogEvent(const std::string& eventName, EventFields& fields);
+    void LogEvent(const std::string& eventName, EventFields&& fields) { LogEvent(eventName, fields); }
+
+    // One attribution event, when the configuration has a token for the name.
+    void AdjustTrackEvent(const std::string& eventName);
+    void LogAchieveLevel(int level, const std::string& levelStr, bool success);
+    void LogCompleteTutorial(const std::string& contentId, bool success);
+
+    // The entry point for mirrored player values. It writes nothing yet: the cloud copy needs
+    // sign-in, which comes with the backend's identity work; until then the settings store holds
+    // the only copy.
+    void SavePlayerData(const std::string& key, const ISettingsStore::Value& value);
+
+    bool NetworkAvailable() const;
+    // The first stored identity that is not "guest": install id, backend id, social id.
+    std::string GetUID() const;
+    // There is no Android runtime on the desktop.
+    std::string GetAndroidID() const { return "unknown"; }
+    // The local time now as Unix seconds.
+    int64_t GetCurTimeStamp() const;
+
+    bool IsDebug() const { return m_bIsDebug; }
+    bool IsInited() const { return m_bIsInited; }
+    bool IsFirebaseInited() const { return m_bIsFirebaseInited; }
+    bool IsConfigLoaded() const { return m_config.has_value(); }
+    const std::string& Uid() const { return m_uid; }
+    void SetUid(std::string uid) { m_uid = std::move(uid); }
+    const std::string& FcmToken() const { return m_fcmToken; }
+    const nlohmann::json& DefaultRemoteConfig() const { return m_defaultRemoteConfig; }
+
+    // The configuration's copies; the enable flags may later be changed by remote configuration.
+    const std::string& KEY_Flurry() const { return m_keyFlurry; }
+    const std::string& Adjust_Key() const { return m_adjustKey; }
+    const std::string& Adjust_Events() const { return m_adjustEvents; }
+    const std::string& FirebaseHost() const { return m_firebaseHost; }
+    const std::string& DefaultShareLink() const { return m_defaultShareLink; }
+    const std::string& DefaultMoreGames() const { return m_defaultMoreGames; }
+    const std::string& AppTxt() const { return m_appTxt; }
+    bool FirebaseEnabled() const { return m_bFirebaseEnabled; }
+    bool FirebaseDbEnabled() const { return m_bFirebaseDbEnabled; }
+    bool FirebaseEventEnabled() const { return m_bFirebaseEventEnabled; }
+    bool FirebaseDataEnabled() const { return m_bFirebaseDataEnabled; }
+    void SetFirebaseDbEnabled(bool enabled) { m_bFirebaseDbEnabled = enabled; }
+    void SetFirebaseEventEnabled(bool enabled) { m_bFirebaseEventEnabled = enabled; }
+    void SetFirebaseDataEnabled(bool enabled) { m_bFirebaseDataEnabled = enabled; }
+    const SdkConfig* Config() const { return m_config ? &*m_config : nullptr; }
+
+    Services& GetServices() { return *m_services; }
+    AnalyticsRecorder& Recorder() { return m_services->Recorder(); }
+    Node* Bridge() const { return m_bridge; }
+
+private:
+    SdkManager();
+    ~SdkManager();
+
+    void PrepareResourceUpdate();
+    void ReadConfig();
+    void StartAttribution();
+    void StartSocial();
+    void StartEventAnalytics();
+    void StartBackend();
+    void OnDependencyResult(DependencyStatus status);
+
+    Engine& m_engine;
+    std::unique_ptr<Services> m_services;
+    std::optional<SdkConfig> m_config;
+    Node* m_bridge = nullptr;
+
+    bool m_bIsInited = false;
+    bool m_bIsDebug = false;
+    bool m_bIsFirebaseInited = false;
+    std::string m_uid;
+    std::string m_fcmToken;
+    nlohmann::json m_defaultRemoteConfig;
+
+    std::string m_keyFlurry;
+    std::string m_adjustKey;
+    std::string m_adjustEvents;
+    std::string m_firebaseHost;
+    std::string m_defaultShareLink;
+    std::string m_defaultMoreGames;
+    std::string m_appTxt;
+    bool m_bFirebaseEnabled = false;
+    bool m_bFirebaseDbEnabled = true;
+    bool m_bFirebaseEventEnabled = true;
+    bool m_bFirebaseDataEnabled = false;
+};
+
+} // namespace Quenbrook

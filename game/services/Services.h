@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/services/AnalyticsRecorder.h"
+#include "game/services/LocalAttributionService.h"
+#include "game/services/LocalBackendService.h"
+#include "game/services/LocalEventAnalyticsService.h"
+#include "game/services/LocalSocialService.h"
+
+namespace Quenbrook {
+
+class Scheduler;
+
+// The outside services of one run, all local stand-ins writing to one recorder. The recorder
+// comes first so that it outlives every service that holds it.
+class Services {
+public:
+    Services(const std::filesystem::path& persistentDir, Scheduler& scheduler)
+        : m_recorder(persistentDir), m_attribution(m_recorder), m_social(m_recorder), m_analytics(m_recorder),
+          m_backend(m_recorder, scheduler) {}
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    AnalyticsRecorder& Recorder() { return m_recorder; }
+    IAttributionService& Attribution() { return m_attribution; }
+    ISocialService& Social() { return m_social; }
+    IEventAnalyticsService& EventAnalytics() { return m_analytics; }
+    IBackendService& Backend() { return m_backend; }
+    // The stand-in's own settings, e.g. a failing dependency check.
+    LocalBackendService& LocalBackend() { return m_backend; }
+
+private:
+    AnalyticsRecorder m_recorder;
+    LocalAttributionService m_attribution;
+    LocalSocialService m_social;
+    LocalEventAnalyticsService m_analytics;
+    LocalBackendService m_backend;
+};
+
+} // namespace Quenbrook
