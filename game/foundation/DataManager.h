@@ -1,0 +1,141 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/LocalDateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/store/SettingsStore.h"
+#include "game/foundation/GameSettings.h"
+#include "game/foundation/LevelCatalogue.h"
+#include "game/foundation/PropType.h"
+
+namespace Quenbrook {
+
+// The player's lasting state, the level catalogue and the values the scenes share. Lives on a
+// persistent object for the whole run; every property reads and writes the settings store at
+// once (there is no copy in memory), saving and mirroring to the cloud save where the key asks.
+class DataManager : public Component {
+public:
+    static DataManager* instance;
+
+    explicit DataManager(GameSettings settings = {});
+    ~DataManager() override;
+
+    // --- values placed by the content
+    const GameSettings& Settings() const { return m_settings; }
+    float Deadline() const { return m_settings.Deadline; }
+    int PropHintCost() const { return m_settings.PropHintCost; }
+    int PropTimeCost() const { return m_settings.PropTimeCost; }
+    int PropDeleteCost() const { return m_settings.PropDeleteCost; }
+    bool IsTarn() const { return m_settings.IsTarn; }
+    bool ResIsNative() const { return m_settings.ResIsNative; }
+    const std::string& ResNativeVer() const { return m_settings.ResNativeVer; }
+
+    // --- run-time values shared between scenes
+    bool levelCD = false;
+    float levelFrame = 0.0f;
+    bool WillEnterNext = false;
+    bool MainToStart = false;
+    static constexpr float kInterstitialCoolDown = 60.0f;
+
+    // --- persisted values
+    int Diamond() const;
+    void SetDiamond(int value);
+    int PropHint() const;
+    void SetPropHint(int value);
+    int PropTime() const;
+    void SetPropTime(int value);
+    int PropDeleteAnswer() const;
+    void SetPropDeleteAnswer(int value);
+    int CurrentChapter() const;
+    void SetCurrentChapter(int value);
+    int CurrentLevel() const;
+    void SetCurrentLevel(int value);
+    int CurrentOrder() const;
+    void SetCurrentOrder(int value);
+    int PicPieces() const;
+    void SetPicPieces(int value);
+    // Also true when the active language runs no tutorial.
+    bool GuideNormal() const;
+    void SetGuideNormal(bool value);
+    int GuideNormalStep() const;
+    void SetGuideNormalStep(int value);
+    bool GuideRateGame() const;
+    void SetGuideRateGame(bool value);
+    int DialyRewarded() const;
+    void SetDialyRewarded(int value);
+    std::string DialyRewardedTime() const;
+    void SetDialyRewardedTime(const std::string& value);
+    std::string LastHomeInterstitialTime() const;
+    void SetLastHomeInterstitialTime(const std::string& value);
+    bool FacebookGoldReceived() const;
+    void SetFacebookGoldReceived(bool value);
+    bool IsShowVideoDialog() const;
+    void SetIsShowVideoDialog(bool value);
+    // True while the stored value is 0: the player is in the first week of check-ins.
+    bool GetIsFirstWeek() const;
+    void SetIsFirstWeek(int value);
+    bool GetDialyHeadIconState() const;
+    void SetDialyHeadIconState(bool value);
+    std::string NativeResVer() const;
+    void SetNativeResVer(const std::string& value);
+
+    // Whether the active language runs the level tutorial; the language manager tells.
+    void SetGuideEnabledQuery(std::function<bool()> query) { m_guideEnabled = std::move(query); }
+
+    // --- diamonds, free videos, themes, collection gifts
+    // The one way to pay or charge diamonds with its bookkeeping; there is no lower bound.
+    void AddDiamond(int num);
+    int GetDropAdCount(PropType type);
+    void MinusDropAdCount(PropType type);
+    void GetGameThemeType(int& backId, int& buttonId, int& fontid) const;
+    void GetGamrThemeFontColor(Color& textColor, Color& outlineColor) const;
+    void SetThemeBackId(int id);
+    void SetThemeFontId(int id);
+    void SetThemeButtonId(int id);
+    bool GetCollectGiftState(int id) const;
+    void SetCollectGiftState(int id);
+
+    // The local date at midnight as the store keeps dates, and its parse; a text that does not
+    // parse reads as no date.
+    static std::string DateText(const LocalDateTime& day);
+    static std::optional<LocalDateTime> ParseDate(const std::string& text);
+    std::string TodayText() const;
+
+    // --- the catalogue
+    LevelCatalogue& Catalogue() { return m_catalogue; }
+    const LevelCatalogue& Catalogue() const { return m_catalogue; }
+    const std::shared_ptr<const LevelConfig>& LevelAsset() const { return m_catalogue.LevelAsset(); }
+    const LevelItem* GetLevelData(int nChapter, int nLevel, int nOrder) const {
+        return m_catalogue.GetLevelData(nChapter, nLevel, nOrder);
+    }
+    const LevelItem* GetLevelData(int nID) const { return m_catalogue.GetLevelData(nID); }
+    int MaxChapter() const { return m_catalogue.MaxChapter(); }
+    std::optional<std::string> GetShareBgById(int nChapter) const {
+        return m_catalogue.GetShareBgById(nChapter);
+    }
+    int GetShareId() const { return m_catalogue.GetShareId(CurrentChapter()); }
+    std::optional<std::string> GetSpriteByItemID(int itemId) const {
+        return m_catalogue.GetSpriteByItemID(itemId);
+    }
+
+    void Update(float deltaSeconds) override;
+
+private:
+    enum class Sync { None, Save, SaveAndMirror, Mirror };
+    int ReadInt(const char* key, int def) const;
+    void WriteInt(const char* key, int value, Sync sync);
+    std::string ReadString(const char* key, const std::string& def) const;
+    void WriteString(const char* key, const std::string& value, Sync sync);
+    void Finish(const char* key, const ISettingsStore::Value& value, Sync sync);
+
+    ISettingsStore& m_store;
+    GameSettings m_settings;
+    LevelCatalogue m_catalogue;
+    std::function<bool()> m_guideEnabled;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Quenbrook {
+
+class AssetStore;
+
+// Values placed in the scenes by the content: durations, prices, build flags, picture and colour
+// lists. Read from the "GameSettings" configuration asset; a missing or damaged asset leaves the
+// defaults below in place.
+struct GameSettings {
+    float Deadline = 20.0f;
+    int PropHintCost = 30;
+    int PropTimeCost = 20;
+    int PropDeleteCost = 20;
+    bool IsTarn = false;
+    bool ResIsNative = true;
+    std::string ResNativeVer = "1";
+    std::vector<std::string> ShareBgArray;
+    std::vector<std::string> AvatorSpriteArray;
+    std::vector<std::string> AchievementSpriteArray;
+    std::vector<std::string> AchievementGraySpriteArray;
+    std::vector<std::string> ItemSpriteArray;
+    std::vector<std::string> NativeImages;
+    std::vector<Color> ThemeFontTextColor{Color::White()};
+    std::vector<Color> ThemeFontOutLineColor{Color::Black()};
+
+    static GameSettings Load(AssetStore& assets);
+};
+
+} // namespace Quenbrook

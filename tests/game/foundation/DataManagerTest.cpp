@@ -1,0 +1,165 @@
+#include "game/foundation/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "game/foundation/EnumEvent.h"
+#include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/EventListener.h"
+#include "game/services/SdkManager.h"
+#include "game/tasks/TaskKind.h"
+#include "tests/support/DriverProcess.h"
+
+namespace Quenbrook {
+namespace {
+
+struct DataManagerFixture : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    DataManager* data = nullptr;
+    std::vector<std::vector<int>> taskEvents;
+
+    void SetUp() override {
+        EngineSetup setup;
+        setup.clock = Clock::Simulated({2026, 12, 23, 10, 0, 0});
+        setup.persistentDir = Testing::FreshTempDir("datamanager");
+        engine = std::make_unique<Engine>(std::move(setup));
+        Node& node = engine->Scenes().PersistentRoot().AddChild("DataManager");
+        GameSettings settings;
+        settings.ThemeFontTextColor = {Color::Rgb(0x111111), Color::Rgb(0x222222)};
+        settings.ThemeFontOutLineColor = {Color::Rgb(0xAAAAAA), Color::Rgb(0xBBBBBB)};
+        data = &node.AddComponent<DataManager>(settings);
+        EnumEventSystem::RegisterEvent(TaskEvent::TaskDone, OnEvent::Make(this, &DataManagerFixture::OnTask));
+        SdkManager::Instance().InitSdk();
+        SdkManager::Instance().Recorder().Take();
+    }
+    void TearDown() override {
+        EnumEventSystem::DestroyInstance();
+        SdkManager::DestroyInstance();
+    }
+    void OnTask(int, const EventParams& params) {
+        ASSERT_TRUE(params.has_value());
+        taskEvents.push_back(*params);
+    }
+    void Days(int n) {
+        engine->GetClock().SetNow(
+            LocalDateTime::FromSeconds(engine->GetClock().Now().ToSeconds() + n * 86400));
+    }
+};
+
+TEST_F(DataManagerFixture, AFreshInstallReadsTheDefaults) {
+    EXPECT_EQ(data->Diamond(), 500);
+    EXPECT_EQ(data->PropHint(), 1);
+    EXPECT_EQ(data->PropTime(), 1);
+    EXPECT_EQ(data->PropDeleteAnswer(), 1);
+    EXPECT_EQ(data->CurrentChapter(), 1);
+    EXPECT_EQ(data->CurrentLevel(), 1);
+    EXPECT_EQ(data->CurrentOrder(), 0);
+    EXPECT_EQ(data->PicPieces(), 0);
+    EXPECT_FALSE(data->GuideNormal());
+    EXPECT_TRUE(data->GetIsFirstWeek());
+    EXPECT_EQ(data->NativeResVer(), "1");
+    int back, button, font;
+    data->GetGameThemeType(back, button, font);
+    EXPECT_EQ(std::tie(back, button, font), std::make_tuple(0, 0, 1));
+    Color text, outline;
+    data->GetGamrThemeFontColor(text, outline);
+    EXPECT_EQ(text, Color::Rgb(0x222222));
+    EXPECT_EQ(outline, Color::Rgb(0xBBBBBB));
+}
+
+TEST_F(DataManagerFixture, AddDiamondLogsAndReportsPaymentsAndCharges) {
+    struct Case {
+        int num;
+        const char* event;
+        int field;
+        std::vector<int> task;
+        int after;
+    };
+    const Case cases[] = {
+        {25, "asset:add", 25, {static_cast<int>(TaskKind::NormalCollectDiamond), 25}, 525},
+        {0, nullptr, 0, {}, 525},
+        {-30, "asset:cost", 30, {static_cast<int>(TaskKind::ExtraSpendDiamond), -30}, 495},
+        {-600, "asset:cost", 600, {static_cast<int>(TaskKind::ExtraSpendDiamond), -600}, -105}, // no floor
+    };
+    for (const auto& c : cases) {
+        taskEvents.clear();
+        data->AddDiamond(c.num);
+        EXPECT_EQ(data->Diamond(), c.after) << c.num;
+        auto events = SdkManager::Instance().Recorder().Take();
+        if (!c.event) {
+            EXPECT_TRUE(events.empty()) << c.num;
+            EXPECT_TRUE(taskEvents.empty()) << c.num;
+            continue;
+        }
+        ASSERT_FALSE(events.empty()) << c.num;
+        bool analytics = false;
+        for (auto& e : events) {
+            if (e["service"] == "analytics") {
+                analytics = true;
+                EXPECT_EQ(e["name"], c.event);
+                EXPECT_EQ(e["fields"]["2001"], std::to_string(c.field));
+            }
+        }
+        EXPECT_TRUE(analytics) << c.num;
+        ASSERT_EQ(taskEvents.size(), 1u) << c.num;
+        EXPECT_EQ(taskEvents[0], c.task) << c.num;
+    }
+}
+
+TEST_F(DataManagerFixture, FreeVideosCountDownThroughADayAndComeBackTheNext) {
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 3);
+    data->MinusDropAdCount(PropType::Hint);
+    data->MinusDropAdCount(PropType::Hint);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 1);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Delete), 3);
+    engine->Store().SetInt("dropTimeadcount", 2);
+
+    Days(1);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Time), 3); // a new day answers 3 for any prop
+    EXPECT_EQ(engine->Store().GetInt("dropHintadcount"), 3);
+    EXPECT_EQ(engine->Store().GetInt("dropDeleteadcount"), 3);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Time), 2); // the time counter is never reset
+
+    // A stored day that does not read back as a date counts as a new day.
+    data->MinusDropAdCount(PropType::Hint);
+    engine->Store().SetString("dropadcountdayinfo", "23/12/2026");
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 3);
+    EXPECT_EQ(engine->Store().GetString("dropadcountdayinfo"), "2026-12-24 00:00:00");
+}
+
+TEST_F(DataManagerFixture, FlagsFollowTheirReadingRules) {
+    data->SetGuideEnabledQuery([] { return false; });
+    EXPECT_TRUE(data->GuideNormal()); // no tutorial in this language
+    data->SetGuideEnabledQuery([] { return true; });
+    EXPECT_FALSE(data->GuideNormal());
+    engine->Store().SetInt("SP_GuideNormal", 2);
+    EXPECT_FALSE(data->GuideNormal()); // only 1 reads true
+    data->SetIsFirstWeek(1);
+    EXPECT_FALSE(data->GetIsFirstWeek());
+    EXPECT_FALSE(data->GetCollectGiftState(7));
+    data->SetCollectGiftState(7);
+    EXPECT_TRUE(data->GetCollectGiftState(7));
+    EXPECT_EQ(engine->Store().GetInt("collectgift7state"), 1);
+}
+
+TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes) {
+    engine->Scenes().Register("A", [](Node&) {});
+    engine->Scenes().Register("B", [](Node&) {});
+    data->levelCD = true;
+    data->levelFrame = 0;
+    for (int i = 0; i < 30 * 60; ++i) {
+        engine->Step(1.0f / 60.0f);
+    }
+    engine->Scenes().LoadScene("B");
+    for (int i = 0; i < 29 * 60 + 59; ++i) {
+        engine->Step(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(data->levelCD);
+    engine->Step(1.0f / 60.0f);
+    engine->Step(1.0f / 60.0f);
+    EXPECT_FALSE(data->levelCD);
+    EXPECT_FLOAT_EQ(data->levelFrame, 0.0f);
+}
+
+} // namespace
+} // namespace Quenbrook
