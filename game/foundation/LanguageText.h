@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Quenbrook {
+
+// Fills the Text of its node with a text id's text in the active language, followed
+// by Str, when its scene starts. Texts already shown are not redrawn later.
+class LanguageText : public Component {
+public:
+    LanguageText() = default;
+    LanguageText(int id, std::string str) : ID(id), Str(std::move(str)) {}
+
+    void Start() override;
+
+    int ID = 0;
+    std::string Str;
+};
+
+} // namespace Quenbrook
