@@ -2,9 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/driver/NodeQuery.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/DialogBase.h"
 #include "game/foundation/EnumEventSystem.h"
 #include "game/foundation/FaithEventManager.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/home/PlaceholderStartScene.h"
 #include "game/services/SdkManager.h"
 
@@ -12,6 +14,14 @@ namespace Quenbrook {
 
 Game::Game(Engine& engine) : m_engine(engine) {
     m_engine.Scenes().Register("Start", BuildPlaceholderStartScene);
+    m_language = std::make_unique<LanguageManager>(engine);
+    m_language->SetInitGameInfoAction([] {
+        if (DataManager::instance) {
+            DataManager::instance->InitGameInfo();
+        }
+    });
+    m_language->SetSavePlayerDataAction(
+        [](const std::string& key, int value) { SdkManager::Instance().SavePlayerData(key, value); });
 }
 
 Game::~Game() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace Quenbrook {
 
 class Engine;
+class LanguageManager;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
 class Game {
@@ -20,6 +23,7 @@ public:
 
 private:
     Engine& m_engine;
+    std::unique_ptr<LanguageManager> m_language;
 };
 
 } // namespace Quenbrook

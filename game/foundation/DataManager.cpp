@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 #include "engine/Engine.h"
+#include "game/foundation/ContentParse.h"
 #include "game/foundation/EnumEvent.h"
 #include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskKind.h"
 
@@ -285,6 +289,33 @@ bool DataManager::GetCollectGiftState(int id) const {
 }
 void DataManager::SetCollectGiftState(int id) {
     WriteInt(GiftKey(id).c_str(), 1, Sync::None);
+}
+
+void DataManager::InitGameInfo() {
+    LanguageManager* language = LanguageManager::instance;
+    const Country* country = language ? language->GetCountryData() : nullptr;
+    if (!country) {
+        Log::Write("[DataManager] no language bundle is active; there is no level list to play");
+        return;
+    }
+    if (!m_settings.ResIsNative) {
+        Log::Write("[DataManager] level packs are not in use yet; playing the shipped level list");
+    }
+    if (auto list = LoadLevelConfig(Engine::Instance()->Assets(), country->LevelWordData)) {
+        m_catalogue.SetLevelAsset(std::move(list));
+    }
+}
+
+DataManager& DataManager::CreateIfMissing() {
+    if (instance) {
+        return *instance;
+    }
+    Engine& engine = *Engine::Instance();
+    Node& node = engine.Scenes().PersistentRoot().AddChild("DataManager");
+    DataManager& data = node.AddComponent<DataManager>(GameSettings::Load(engine.Assets()));
+    data.SetGuideEnabledQuery(
+        [] { return !LanguageManager::instance || LanguageManager::instance->IsGuideEnabled(); });
+    return data;
 }
 
 void DataManager::Update(float deltaSeconds) {

@@ -122,6 +122,13 @@ public:
         return m_catalogue.GetSpriteByItemID(itemId);
     }
 
+    // Sets the level list of the active language (the shipped list; level packs come from the
+    // content server once it is in use).
+    void InitGameInfo();
+
+    // Made by the home scene on its first start and kept across scene loads.
+    static DataManager& CreateIfMissing();
+
     void Update(float deltaSeconds) override;
 
 private:

@@ -4,9 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/DialogBase.h"
+#include "game/foundation/LanguageManager.h"
 #include "game/foundation/Palette.h"
 #include "game/foundation/UiFactory.h"
+#include "game/home/GameStartup.h"
 
 namespace Quenbrook {
 
@@ -15,6 +18,8 @@ class WelcomeDialog : public DialogBase {};
 } // namespace
 
 void BuildPlaceholderStartScene(Node& root) {
+    StartGameServices();
+    DataManager& data = *DataManager::instance;
     Node& canvas = root.AddChild("Canvas");
     canvas.SetStretch(true);
     Ui::Panel(canvas, "Background", {720, 1280}, Palette::Background()).SetRaycastTarget(false);
@@ -27,6 +32,16 @@ void BuildPlaceholderStartScene(Node& root) {
     Ui::Label(canvas, "TextSubtitle",
               "Preguntas de la <color=#F2B233><b>Biblia</b></color> para toda la familia", 30,
               Color::Rgb(0xDCE6F2), {680, 60}, {0, -80});
+
+    // What the player has so far: the level to play and the diamonds owned.
+    std::string levelWord =
+        LanguageManager::instance ? LanguageManager::instance->GetTextByKey("main_1", "????") : "";
+    const LevelItem* first = data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), 1);
+    std::string level = first ? std::to_string(LevelCatalogue::DisplayedLevelNumber(*first)) : "";
+    Ui::Label(canvas, "TextLevel", levelWord + level, 40, Palette::Gold(), {400, 60}, {0, -170})
+        .SetBold(true);
+    Ui::Label(canvas, "TextDiamond", std::to_string(data.Diamond()), 36, Palette::Light(), {300, 56},
+              {230, 590});
 
     auto& dialog = Ui::Dialog<WelcomeDialog>(canvas, "WelcomeDialog", {600, 520});
     Node& back = *dialog.BackImage;

@@ -133,3 +133,30 @@ TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
 
 } // namespace
 } // namespace Quenbrook::Testing
+
+namespace Quenbrook::Testing {
+namespace {
+
+TEST(DriverSession, AFreshInstallStartsItsServicesInOrderAndShowsTheStoreDefaults) {
+    auto data = FreshTempDir("driver-fresh");
+    DriverProcess game(data, {"--now", "2026-12-23 09:00:00"});
+    EXPECT_EQ(game.Send("get TextDiamond")["text"], "500");
+    EXPECT_EQ(game.Send("get TextLevel")["text"], "Nivel 1");
+    EXPECT_EQ(game.Send("exists SdkBridge")["found"], true);
+
+    std::vector<std::string> started;
+    Json events = game.Send("events");
+    for (auto& e : events["events"]) {
+        if (e["kind"] == "setup") {
+            started.push_back(e["service"].get<std::string>());
+        }
+    }
+    std::vector<std::string> inOrder = {"attribution", "social", "analytics", "backend"};
+    started.erase(std::unique(started.begin(), started.end()), started.end()); // one service, several calls
+    EXPECT_EQ(started, inOrder);
+    EXPECT_EQ(game.Send("pref Key_fbu_uuid")["value"].get<std::string>().size(), 32u);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+} // namespace
+} // namespace Quenbrook::Testing
