@@ -81,13 +81,13 @@ def envelope(n, rate, attack, decay, sustain=0.0, hold=0.0, release=0.05):
     return out
 
 
-def partials(freq, seconds, rate, spec, decay_of=None, detune_cents=0.0, vibrato=0.0):
-    """Additive tone: spec is [(ratio, amplitude)]; decay_of(ratio) gives each partial its own decay
+def partials(freq, seconds, rate, recipe, decay_of=None, detune_cents=0.0, vibrato=0.0):
+    """Additive tone: recipe is [(ratio, amplitude)]; decay_of(ratio) gives each partial its own decay
     time (higher partials die sooner, as a struck or plucked string's do)."""
     n = int(seconds * rate)
     out = [0.0] * n
     det = 2.0 ** (detune_cents / 1200.0)
-    for ratio, amp in spec:
+    for ratio, amp in recipe:
         f = freq * ratio * det
         if f >= rate * 0.45:
             continue
@@ -201,16 +201,16 @@ def reverb(signal, rate, mix_level=0.25, room=0.78, passes=1):
 
 
 def soft_pluck(freq, seconds, rate, brightness=1.0):
-    spec = [(n, 1.0 / n ** 1.3) for n in range(1, 8)]
-    out = partials(freq, seconds, rate, spec, decay_of=lambda r: 0.9 / (1.0 + 0.9 * r * brightness))
+    recipe = [(n, 1.0 / n ** 1.3) for n in range(1, 8)]
+    out = partials(freq, seconds, rate, recipe, decay_of=lambda r: 0.9 / (1.0 + 0.9 * r * brightness))
     return times(out, envelope(len(out), rate, 0.004, 10.0, 1.0, release=0.04))
 
 
 def bell(freq, seconds, rate, decay=0.7):
     """Additive rather than FM, so partials past the Nyquist frequency are simply left out instead
     of folding back as alias tones on high notes."""
-    spec = [(1.0, 1.0), (2.0, 0.45), (3.0, 0.22), (4.16, 0.16), (5.43, 0.09), (6.79, 0.05)]
-    out = partials(freq, seconds, rate, spec, decay_of=lambda r: decay / r ** 0.7)
+    recipe = [(1.0, 1.0), (2.0, 0.45), (3.0, 0.22), (4.16, 0.16), (5.43, 0.09), (6.79, 0.05)]
+    out = partials(freq, seconds, rate, recipe, decay_of=lambda r: decay / r ** 0.7)
     return times(out, envelope(len(out), rate, 0.002, 10.0, 1.0, release=0.03))
 
 
@@ -223,8 +223,8 @@ def epiano(freq, seconds, rate, decay=0.9):
 
 
 def marimba(freq, seconds, rate):
-    spec = [(1.0, 1.0), (3.93, 0.25), (9.2, 0.06)]
-    out = partials(freq, seconds, rate, spec, decay_of=lambda r: 0.45 / r ** 0.8)
+    recipe = [(1.0, 1.0), (3.93, 0.25), (9.2, 0.06)]
+    out = partials(freq, seconds, rate, recipe, decay_of=lambda r: 0.45 / r ** 0.8)
     return times(out, envelope(len(out), rate, 0.002, 10.0, 1.0, release=0.03))
 
 
@@ -232,10 +232,10 @@ def pad(freqs, seconds, rate, attack=0.6, release=0.9, brightness=0.6):
     """Warm chord: each note two slightly detuned soft saws, slow swell."""
     n = int(seconds * rate)
     out = [0.0] * n
-    spec = [(h, brightness ** (h - 1) / h) for h in range(1, 7)]
+    recipe = [(h, brightness ** (h - 1) / h) for h in range(1, 7)]
     for f in freqs:
         for cents in (-7.0, 6.0):
-            voice = partials(f, seconds, rate, spec, detune_cents=cents)
+            voice = partials(f, seconds, rate, recipe, detune_cents=cents)
             for i in range(n):
                 out[i] += voice[i]
     env = envelope(n, rate, attack, 10.0, 1.0, release=release)
@@ -243,8 +243,8 @@ def pad(freqs, seconds, rate, attack=0.6, release=0.9, brightness=0.6):
 
 
 def bass(freq, seconds, rate):
-    spec = [(1.0, 1.0), (2.0, 0.35), (3.0, 0.1)]
-    out = partials(freq, seconds, rate, spec, decay_of=lambda r: 1.2 / r)
+    recipe = [(1.0, 1.0), (2.0, 0.35), (3.0, 0.1)]
+    out = partials(freq, seconds, rate, recipe, decay_of=lambda r: 1.2 / r)
     return times(out, envelope(len(out), rate, 0.01, 10.0, 1.0, release=0.12))
 
 
@@ -267,8 +267,8 @@ def shaker(rate, length=0.07):
 
 def wood_knock(freq, rate, decay=0.06):
     """Modal wood: a few inharmonic modes that die quickly."""
-    spec = [(1.0, 1.0), (2.76, 0.5), (5.4, 0.25), (8.9, 0.1)]
-    body = partials(freq, decay * 6, rate, spec, decay_of=lambda r: decay / r ** 0.5)
+    recipe = [(1.0, 1.0), (2.76, 0.5), (5.4, 0.25), (8.9, 0.1)]
+    body = partials(freq, decay * 6, rate, recipe, decay_of=lambda r: decay / r ** 0.5)
     tap = svf(noise(0.01, rate), rate, freq * 4, q=1.2)
     mix(body, tap, 0.0, rate, 0.4)
     return times(body, envelope(len(body), rate, 0.001, 10.0, 1.0, release=0.01))
@@ -386,9 +386,9 @@ def fx_wheel():
 
 def brass(freq, seconds):
     n = int(seconds * R)
-    spec = [(h, 1.0 / h) for h in range(1, 9)]
-    tone = partials(freq, seconds, R, spec, detune_cents=3.0, vibrato=0.003)
-    tone2 = partials(freq, seconds, R, spec, detune_cents=-4.0)
+    recipe = [(h, 1.0 / h) for h in range(1, 9)]
+    tone = partials(freq, seconds, R, recipe, detune_cents=3.0, vibrato=0.003)
+    tone2 = partials(freq, seconds, R, recipe, detune_cents=-4.0)
     tone = [a + b for a, b in zip(tone, tone2)]
     tone = svf(tone, R, lambda t: 900.0 + 2600.0 * min(1.0, t / 0.06) * math.exp(-t / 0.6), q=0.8, mode="low")
     return times(tone, envelope(n, R, 0.03, 0.5, 0.6, release=0.12))
@@ -518,34 +518,34 @@ def write_melody(root, progression, rhythms, low, high):
     return events
 
 
-def render_track(spec):
+def render_track(recipe):
     rate = MUSIC_RATE
-    beat = 60.0 / spec["tempo"]
-    progression = spec["progression"]
+    beat = 60.0 / recipe["tempo"]
+    progression = recipe["progression"]
     seconds = len(progression) * 4 * beat
     n = int(round(seconds * rate))
-    root = spec["root"]
+    root = recipe["root"]
 
     pads = [0.0] * n
     for bar, chord in enumerate(progression):
         freqs = [midi(root - 12 + c) for c in CHORDS[chord]]
-        mix(pads, pad(freqs, 4 * beat + 0.9, rate, brightness=spec["pad_brightness"]), bar * 4 * beat, rate,
+        mix(pads, pad(freqs, 4 * beat + 0.9, rate, brightness=recipe["pad_brightness"]), bar * 4 * beat, rate,
             1.0, wrap=True)
 
     low = [0.0] * n
     for bar, chord in enumerate(progression):
         base = root - 24 + CHORDS[chord][0]
-        for b in spec["bass_beats"]:
+        for b in recipe["bass_beats"]:
             mix(low, bass(midi(base), beat * 1.8, rate), (bar * 4 + b) * beat, rate, 1.0, wrap=True)
 
     lead = [0.0] * n
-    voice = spec["lead"]
-    for start, length, note in write_melody(root, progression, spec["rhythms"], spec["lead_low"],
-                                            spec["lead_high"]):
+    voice = recipe["lead"]
+    for start, length, note in write_melody(root, progression, recipe["rhythms"], recipe["lead_low"],
+                                            recipe["lead_high"]):
         mix(lead, voice(midi(note), length * beat + 0.8, rate), start * beat, rate, 1.0, wrap=True)
 
     arps = [0.0] * n
-    if spec.get("arp"):
+    if recipe.get("arp"):
         for bar, chord in enumerate(progression):
             tones = [root + c for c in CHORDS[chord]] + [root + CHORDS[chord][0] + 12]
             for k in range(8):
@@ -554,16 +554,16 @@ def render_track(spec):
                     0.8 if k % 2 == 0 else 0.55, wrap=True)
 
     drums = [0.0] * n
-    if spec.get("drums"):
+    if recipe.get("drums"):
         for bar in range(len(progression)):
             for b in (0, 2):
                 mix(drums, kick(rate), (bar * 4 + b) * beat, rate, 0.9, wrap=True)
             for k in range(8):
                 mix(drums, shaker(rate), (bar * 4 + k * 0.5) * beat, rate, 0.5 if k % 2 else 0.25, wrap=True)
 
-    g = spec["gains"]
+    g = recipe["gains"]
     dry = [g[0] * p + g[1] * b + g[2] * l + g[3] * a for p, b, l, a in zip(pads, low, lead, arps)]
-    wet = reverb(dry, rate, spec["reverb"], 0.8, passes=2)
+    wet = reverb(dry, rate, recipe["reverb"], 0.8, passes=2)
     return [w + g[4] * d for w, d in zip(wet, drums)], rate
 
 
@@ -647,7 +647,7 @@ def main():
     failed = False
     total = 0
     jobs = [(name, lambda f=fn: (f(), EFFECT_RATE), False) for name, fn in EFFECTS]
-    jobs += [(name, lambda s=spec: render_track(s), True) for name, spec in MUSIC]
+    jobs += [(name, lambda t=recipe: render_track(t), True) for name, recipe in MUSIC]
     for name, render, is_music in jobs:
         samples, rate = render()
         samples = finish(samples, rate, 0.004 if is_music else 0.002, 0.004 if is_music else 0.03)
