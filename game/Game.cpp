@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/driver/NodeQuery.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/DialogBase.h"
 #include "game/foundation/EnumEventSystem.h"
@@ -12,8 +13,22 @@
 
 namespace Quenbrook {
 
+namespace {
+// Moves the music on every frame in every scene: a finished track hands over to the next.
+class AudioTicker : public Component {
+public:
+    void Update(float deltaSeconds) override {
+        if (AudioManager::instance) {
+            AudioManager::instance->Update(deltaSeconds);
+        }
+    }
+};
+} // namespace
+
 Game::Game(Engine& engine) : m_engine(engine) {
     m_engine.Scenes().Register("Start", BuildPlaceholderStartScene);
+    m_audio = std::make_unique<AudioManager>(engine);
+    m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();
     m_language = std::make_unique<LanguageManager>(engine);
     m_language->SetInitGameInfoAction([] {
         if (DataManager::instance) {

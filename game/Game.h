@@ -5,6 +5,7 @@
 namespace Quenbrook {
 
 class Engine;
+class AudioManager;
 class LanguageManager;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
@@ -24,6 +25,7 @@ public:
 private:
     Engine& m_engine;
     std::unique_ptr<LanguageManager> m_language;
+    std::unique_ptr<AudioManager> m_audio;
 };
 
 } // namespace Quenbrook

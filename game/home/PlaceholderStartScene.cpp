@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/AudioManager.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/DialogBase.h"
 #include "game/foundation/LanguageManager.h"
@@ -50,10 +51,19 @@ void BuildPlaceholderStartScene(Node& root) {
               "Responde preguntas, gana <color=#E09A12><b>diamantes</b></color> y haz crecer tu fe.", 32,
               Palette::InkSoft(), {500, 160}, {0, 40});
     Button& close = Ui::RoundButton(back, "BtClose", "Cerrar", {300, 96}, Palette::Secondary(), {0, -160});
-    close.AddListener([&dialog] { dialog.Close(); });
+    close.AddListener([&dialog] {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+        dialog.Close();
+    });
 
     Button& open = Ui::RoundButton(canvas, "BtDialog", "Jugar", {400, 120}, Palette::Action(), {0, -300});
-    open.AddListener([&dialog] { dialog.ShowPanelEvent(); });
+    open.AddListener([&dialog] {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+        AudioManager::instance->PlayAudioEffect(AudioEffect::DialogIn);
+        dialog.ShowPanelEvent();
+    });
+
+    AudioManager::instance->PlayBackgroundMusic();
 }
 
 } // namespace Quenbrook

@@ -52,7 +52,10 @@ TEST(DriverSession, PlaysTheHomeSceneLikeAPlayer) {
     EXPECT_EQ(game.Send("tap BtClose")["hit"], "Canvas/WelcomeDialog/BackImage/BtClose");
     EXPECT_EQ(game.Send("exists WelcomeDialog")["found"], false);
 
-    EXPECT_EQ(game.Send("sounds")["music"], nullptr);
+    Json sounds = game.Send("sounds");
+    EXPECT_EQ(sounds["effects"], (Json{"Click", "DialogIn", "Click", "DialogIn", "Click"}));
+    EXPECT_EQ(sounds["music"].get<std::string>().rfind("MusicNormal", 0), 0u);
+    EXPECT_EQ(game.Send("sounds")["effects"], Json::array());
     EXPECT_TRUE(game.Send("clock \"2026-12-24 08:00:00\"")["ok"]);
     EXPECT_TRUE(game.Send("net off")["ok"]);
     EXPECT_TRUE(game.Send("log")["lines"].is_array());
