@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/Engine.h"
+#include "game/ads/AdGate.h"
 #include "game/foundation/EnumEvent.h"
 #include "game/foundation/EnumEventSystem.h"
 #include "game/services/SdkManager.h"
@@ -285,6 +286,34 @@ bool DataManager::GetCollectGiftState(int id) const {
 }
 void DataManager::SetCollectGiftState(int id) {
     WriteInt(GiftKey(id).c_str(), 1, Sync::None);
+}
+
+bool DataManager::ShowRewardVideo(VideoType type, std::function<void()> overEvent,
+                                  std::function<void()> failEvent) {
+    return AdGate::ShowRewardVideo(type, std::move(overEvent), std::move(failEvent));
+}
+
+bool DataManager::ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
+    return AdGate::ShowAdInterstitial(std::move(closeEvent), placeName);
+}
+
+void DataManager::ShowBanner() {
+    AdGate::ShowBanner();
+}
+
+bool DataManager::ShowCoolDownInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
+    if (levelCD) {
+        return false;
+    }
+    if (!ShowAdInterstitial(std::move(closeEvent), placeName)) {
+        return false;
+    }
+    levelCD = true;
+    return true;
+}
+
+bool DataManager::HomeInterstitialDue() const {
+    return AdGate::HomeInterstitialDue(LastHomeInterstitialTime(), Engine::Instance()->GetClock().Now());
 }
 
 void DataManager::Update(float deltaSeconds) {
