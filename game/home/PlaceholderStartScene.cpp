@@ -1,20 +1,51 @@
 #include "game/home/PlaceholderStartScene.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/VideoType.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/DialogBase.h"
+#include "game/foundation/GameSettings.h"
 #include "game/foundation/Palette.h"
 #include "game/foundation/UiFactory.h"
+#include "game/services/SdkManager.h"
 
 namespace Quenbrook {
 
 namespace {
 class WelcomeDialog : public DialogBase {};
+
+constexpr int kFreeDiamonds = 20;
+
+// What the home scene's controller brings up once it exists: the services and the player store,
+// kept across scene loads.
+void BringUpTheWorld(Node& root) {
+    Engine& engine = *Engine::Instance();
+    SdkManager::Instance().InitSdk();
+    if (!DataManager::instance) {
+        Node& node = root.AddChild("DataManager");
+        node.AddComponent<DataManager>(GameSettings::Load(engine.Assets()));
+        engine.Scenes().DontDestroyOnLoad(node);
+    }
+}
+
+void OnClickBtFreeDiamond() {
+    if (!DataManager::instance) {
+        return;
+    }
+    DataManager::instance->ShowRewardVideo(VideoType::Shop, [] {
+        if (DataManager::instance) {
+            DataManager::instance->AddDiamond(kFreeDiamonds);
+        }
+    });
+}
 } // namespace
 
 void BuildPlaceholderStartScene(Node& root) {
+    BringUpTheWorld(root);
     Node& canvas = root.AddChild("Canvas");
     canvas.SetStretch(true);
     Ui::Panel(canvas, "Background", {720, 1280}, Palette::Background()).SetRaycastTarget(false);
@@ -39,6 +70,9 @@ void BuildPlaceholderStartScene(Node& root) {
 
     Button& open = Ui::RoundButton(canvas, "BtDialog", "Jugar", {400, 120}, Palette::Action(), {0, -300});
     open.AddListener([&dialog] { dialog.ShowPanelEvent(); });
+
+    Ui::RoundButton(canvas, "BtFreeDiamond", "Diamantes gratis", {400, 100}, Palette::Secondary(), {0, -450})
+        .AddListener(OnClickBtFreeDiamond);
 }
 
 } // namespace Quenbrook
