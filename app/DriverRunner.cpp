@@ -28,6 +28,11 @@ int RunDriver(App& app, int fps) {
     };
     // The recorder belongs to the facade of the world that runs now.
     hooks.takeEvents = [] { return SdkManager::Instance().Recorder().Take(); };
+    hooks.ads = [](const std::string& kind, bool ready) -> std::optional<std::string> {
+        AdFormat format = kind == "rewarded" ? AdFormat::Rewarded : AdFormat::Interstitial;
+        SdkManager::Instance().GetServices().LocalAds().SetReady(format, ready);
+        return std::nullopt;
+    };
     if (RecordingAudioDevice* recorder = app.Recorder()) {
         hooks.takeEffects = [recorder] { return recorder->TakeEffects(); };
         hooks.currentMusic = [recorder] { return recorder->CurrentMusic(); };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/Engine.h"
+#include "game/ads/AdGate.h"
 #include "game/foundation/ContentParse.h"
 #include "game/foundation/EnumEvent.h"
 #include "game/foundation/EnumEventSystem.h"
@@ -316,6 +317,34 @@ DataManager& DataManager::CreateIfMissing() {
     data.SetGuideEnabledQuery(
         [] { return !LanguageManager::instance || LanguageManager::instance->IsGuideEnabled(); });
     return data;
+}
+
+bool DataManager::ShowRewardVideo(VideoType type, std::function<void()> overEvent,
+                                  std::function<void()> failEvent) {
+    return AdGate::ShowRewardVideo(type, std::move(overEvent), std::move(failEvent));
+}
+
+bool DataManager::ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
+    return AdGate::ShowAdInterstitial(std::move(closeEvent), placeName);
+}
+
+void DataManager::ShowBanner() {
+    AdGate::ShowBanner();
+}
+
+bool DataManager::ShowCoolDownInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
+    if (levelCD) {
+        return false;
+    }
+    if (!ShowAdInterstitial(std::move(closeEvent), placeName)) {
+        return false;
+    }
+    levelCD = true;
+    return true;
+}
+
+bool DataManager::HomeInterstitialDue() const {
+    return AdGate::HomeInterstitialDue(LastHomeInterstitialTime(), Engine::Instance()->GetClock().Now());
 }
 
 void DataManager::Update(float deltaSeconds) {

@@ -8,6 +8,7 @@
 #include "engine/core/LocalDateTime.h"
 #include "engine/scene/Component.h"
 #include "engine/store/SettingsStore.h"
+#include "game/ads/VideoType.h"
 #include "game/foundation/GameSettings.h"
 #include "game/foundation/LevelCatalogue.h"
 #include "game/foundation/PropType.h"
@@ -98,6 +99,23 @@ public:
     void SetThemeButtonId(int id);
     bool GetCollectGiftState(int id) const;
     void SetCollectGiftState(int id);
+
+    // --- the ad gate: what the rest of the game calls to show ads
+    // True when a video started; overEvent runs once when its reward is granted. On false a load
+    // starts and neither callback ever runs.
+    bool ShowRewardVideo(VideoType type, std::function<void()> overEvent,
+                         std::function<void()> failEvent = nullptr);
+    // True when an interstitial started; closeEvent runs when the player closes it. A caller that
+    // continues its flow in closeEvent continues it itself on false.
+    bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName);
+    void ShowBanner();
+    bool CanPlayBanner() const { return true; }
+    bool CanPlayInterstitialNext() const { return true; }
+    // For the placements with a cool-down: nothing is requested while it runs (false), and an
+    // interstitial that shows starts it.
+    bool ShowCoolDownInterstitial(std::function<void()> closeEvent, const std::string& placeName);
+    // The date gate of the back-to-home placements, on "LastHomeInterstitialTime".
+    bool HomeInterstitialDue() const;
 
     // The local date at midnight as the store keeps dates, and its parse; a text that does not
     // parse reads as no date.

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/VideoType.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/DialogBase.h"
@@ -16,6 +17,19 @@ namespace Quenbrook {
 
 namespace {
 class WelcomeDialog : public DialogBase {};
+
+constexpr int kFreeDiamonds = 20;
+
+void OnClickBtFreeDiamond() {
+    if (!DataManager::instance) {
+        return;
+    }
+    DataManager::instance->ShowRewardVideo(VideoType::Shop, [] {
+        if (DataManager::instance) {
+            DataManager::instance->AddDiamond(kFreeDiamonds);
+        }
+    });
+}
 } // namespace
 
 void BuildPlaceholderStartScene(Node& root) {
@@ -64,6 +78,13 @@ void BuildPlaceholderStartScene(Node& root) {
     });
 
     AudioManager::instance->PlayBackgroundMusic();
+
+    Button& freeDiamond = Ui::RoundButton(canvas, "BtFreeDiamond", "Diamantes gratis", {400, 100},
+                                          Palette::Secondary(), {0, -450});
+    freeDiamond.AddListener([] {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+        OnClickBtFreeDiamond();
+    });
 }
 
 } // namespace Quenbrook

@@ -12,6 +12,8 @@ public:
     explicit LocalAttributionService(AnalyticsRecorder& recorder) : m_recorder(recorder) {}
     void Start(const AttributionSettings& settings) override;
     void TrackEvent(const std::string& eventToken) override;
+    // Recorded as the event "ad_revenue".
+    void TrackAdRevenue(const AdRevenueRecord& record) override;
 
 private:
     AnalyticsRecorder& m_recorder;

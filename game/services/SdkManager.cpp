@@ -43,7 +43,10 @@ void SdkManager::DestroyInstance() {
 
 SdkManager::SdkManager()
     : m_engine(*Engine::Instance()),
-      m_services(std::make_unique<Services>(m_engine.Assets().PersistentDir(), m_engine.GetScheduler())) {}
+      m_services(std::make_unique<Services>(m_engine.Assets().PersistentDir(), m_engine.GetScheduler(),
+                                            m_engine.Scenes())) {
+    ReadAdSettings();
+}
 
 SdkManager::~SdkManager() = default;
 
@@ -73,7 +76,7 @@ void SdkManager::InitSdk(std::optional<nlohmann::json> defaults) {
     if (!m_keyFlurry.empty()) {
         StartEventAnalytics();
     }
-    // The ad mediation service starts here once the ads arrive.
+    InitAdSDK();
     if (m_bFirebaseEnabled) {
         StartBackend();
     }
@@ -129,6 +132,7 @@ void SdkManager::ReadConfig() {
     m_bFirebaseDbEnabled = m_config->FirebaseDbEnabled;
     m_bFirebaseEventEnabled = m_config->FirebaseEventEnabled;
     m_bFirebaseDataEnabled = m_config->FirebaseDataEnabled;
+    ReadAdSettings();
 }
 
 void SdkManager::StartAttribution() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,43 @@ public:
     // the only copy.
     void SavePlayerData(const std::string& key, const ISettingsStore::Value& value);
 
+    // --- ads: the wrapper around the mediation service
+    // Starts the service; reached at start-up and again when tracking is authorised, so every
+    // handler is registered once only.
+    void InitAdSDK();
+    // False when no video is ready: a load starts and the callbacks are not kept. Otherwise the
+    // pair replaces the previous one and overEvent runs when the reward is granted.
+    bool ShowAdRewardVideo(const std::string& placeName, std::function<void()> overEvent,
+                           std::function<void()> failEvent);
+    bool IsRewardedVideoAvailable() const;
+    // closeEvent is kept whether or not an ad is ready; a close runs the latest one kept.
+    bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName);
+    bool ShowAdBanner();
+    void HideAdBanner();
+    int NumberAdClicked() const;
+    void SetNumberAdClicked(int value);
+    // One more ad click; the second click ever is an attribution milestone.
+    void CheckNumberAdClicked();
+    // Seconds before the next load after n failures in a row.
+    static float LoadRetryDelay(int attempt);
+
+    static constexpr const char* KEY_AD_CLICKED = "adj_NumberClicked";
+    // The attribution service's name for the mediation service in use.
+    static constexpr const char* kAdRevenueSource = "local_mediation";
+
+    int reRetryAttempt = 0;
+    int retryAttempt = 0;
+    std::function<void()> RewardOverEvent;
+    // Kept with its show; nothing in the ad layer runs it.
+    std::function<void()> RewardFailEvent;
+    std::function<void()> InterstitialCloseEvent;
+
+    // The ad settings in use: the configuration's, or the built-in ones where it has none.
+    const std::string& MAX_ReAdUnitId() const { return m_reAdUnitId; }
+    const std::string& MAX_InterAdUnitId() const { return m_interAdUnitId; }
+    const std::string& MAX_BannerAdUnitId() const { return m_bannerAdUnitId; }
+    bool HasAdSdkKey() const { return !m_maxSdkKey.empty(); }
+
     bool NetworkAvailable() const;
     // The first stored identity that is not "guest": install id, backend id, social id.
     std::string GetUID() const;
@@ -105,6 +143,14 @@ private:
     void StartEventAnalytics();
     void StartBackend();
     void OnDependencyResult(DependencyStatus status);
+    void ReadAdSettings();
+    void OnAdSdkInitialized();
+    void SetUpRewarded();
+    void SetUpInterstitial();
+    void SetUpBanner();
+    void LoadRewarded();
+    void LoadInterstitial();
+    void ReportAdRevenue(const AdInfo& info);
 
     Engine& m_engine;
     std::unique_ptr<Services> m_services;
@@ -129,6 +175,18 @@ private:
     bool m_bFirebaseDbEnabled = true;
     bool m_bFirebaseEventEnabled = true;
     bool m_bFirebaseDataEnabled = false;
+
+    std::string m_maxSdkKey;
+    std::string m_reAdUnitId;
+    std::string m_interAdUnitId;
+    std::string m_bannerAdUnitId;
+    bool m_bAdInitHandler = false;
+    bool m_bRewardedHandlers = false;
+    bool m_bInterstitialHandlers = false;
+    bool m_bBannerHandlers = false;
+    bool m_bBannerWanted = false;
+    // Handlers and retries that the ad network holds end with this object.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 } // namespace Quenbrook

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/services/AnalyticsRecorder.h"
+#include "game/services/LocalAdNetwork.h"
 #include "game/services/LocalAttributionService.h"
 #include "game/services/LocalBackendService.h"
 #include "game/services/LocalEventAnalyticsService.h"
@@ -11,14 +12,15 @@
 namespace Quenbrook {
 
 class Scheduler;
+class SceneManager;
 
 // The outside services of one run, all local stand-ins writing to one recorder. The recorder
 // comes first so that it outlives every service that holds it.
 class Services {
 public:
-    Services(const std::filesystem::path& persistentDir, Scheduler& scheduler)
+    Services(const std::filesystem::path& persistentDir, Scheduler& scheduler, SceneManager& scenes)
         : m_recorder(persistentDir), m_attribution(m_recorder), m_social(m_recorder), m_analytics(m_recorder),
-          m_backend(m_recorder, scheduler) {}
+          m_backend(m_recorder, scheduler), m_ads(scheduler, scenes) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -27,8 +29,10 @@ public:
     ISocialService& Social() { return m_social; }
     IEventAnalyticsService& EventAnalytics() { return m_analytics; }
     IBackendService& Backend() { return m_backend; }
+    IAdNetwork& Ads() { return m_ads; }
     // The stand-in's own settings, e.g. a failing dependency check.
     LocalBackendService& LocalBackend() { return m_backend; }
+    LocalAdNetwork& LocalAds() { return m_ads; }
 
 private:
     AnalyticsRecorder m_recorder;
@@ -36,6 +40,7 @@ private:
     LocalSocialService m_social;
     LocalEventAnalyticsService m_analytics;
     LocalBackendService m_backend;
+    LocalAdNetwork m_ads;
 };
 
 } // namespace Quenbrook

@@ -92,7 +92,7 @@ TEST(DriverSession, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
         EXPECT_EQ(answer["ok"], false) << command;
         EXPECT_TRUE(answer["error"].is_string()) << command;
     }
-    EXPECT_EQ(game.Send("ads rewarded ready")["error"], "not available yet");
+    EXPECT_EQ(game.Send("ads rewarded ready")["ok"], true);
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
     EXPECT_EQ(game.Finish(), 0); // end of input is quit
 }

@@ -1,0 +1,156 @@
+#include "game/services/LocalAdOverlays.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Palette.h"
+#include "game/foundation/UiFactory.h"
+
+namespace Quenbrook {
+
+namespace {
+
+constexpr int kFullScreenOrder = 1000;
+constexpr int kBannerOrder = 900;
+constexpr int kDebuggerOrder = 1100;
+constexpr float kCanvasHeight = 1280.0f;
+constexpr float kBannerHeight = 120.0f;
+
+// A full-screen layer whose backdrop takes every tap meant for the game behind it.
+Node& FullScreen(Node& parent, const std::string& name, Color backdrop, int order) {
+    Node& node = parent.AddChild(name);
+    node.SetStretch(true);
+    node.SetSortOrder(order);
+    Ui::Panel(node, "Backdrop", {}, backdrop).GetNode().SetStretch(true);
+    return node;
+}
+
+Button& CloseButton(Node& parent) {
+    return Ui::RoundButton(parent, "BtAdClose", "X", {88, 88}, Palette::InkSoft(), {290, 570});
+}
+
+int SecondsLeft(float left) {
+    return static_cast<int>(std::ceil(std::max(0.0f, left)));
+}
+
+} // namespace
+
+void RewardedVideoOverlay::Update(float deltaSeconds) {
+    if (Completed()) {
+        return;
+    }
+    m_elapsed += deltaSeconds;
+    Refresh();
+}
+
+void RewardedVideoOverlay::Refresh() {
+    if (Progress) {
+        Progress->SetFillAmount(m_length > 0 ? std::min(1.0f, m_elapsed / m_length) : 1.0f);
+    }
+    if (Countdown) {
+        Countdown->SetText(Completed()
+                               ? "<color=#F2B233><b>¡Recompensa conseguida!</b></color>"
+                               : fmt::format("Recompensa en {} s", SecondsLeft(m_length - m_elapsed)));
+    }
+}
+
+void InterstitialOverlay::Update(float deltaSeconds) {
+    if (Close && Close->GetNode().ActiveSelf()) {
+        return;
+    }
+    m_elapsed += deltaSeconds;
+    if (m_elapsed >= m_delay) {
+        if (Close) {
+            Close->GetNode().SetActive(true);
+        }
+        if (Countdown) {
+            Countdown->GetNode().SetActive(false);
+        }
+    } else if (Countdown) {
+        Countdown->SetText(fmt::format("Puedes cerrar en {} s", SecondsLeft(m_delay - m_elapsed)));
+    }
+}
+
+void MediationDebuggerOverlay::Update(float) {
+    if (Units && m_describe) {
+        Units->SetText(m_describe());
+    }
+}
+
+RewardedVideoOverlay& BuildRewardedVideoOverlay(Node& parent, float lengthSeconds) {
+    Node& node = FullScreen(parent, "AdRewardedVideo", Palette::BackgroundDeep(), kFullScreenOrder);
+    auto& overlay = node.AddComponent<RewardedVideoOverlay>(lengthSeconds);
+    Ui::Label(node, "TextSponsor", "Anuncio", 26, Palette::InkSoft(), {300, 50}, {-200, 570});
+
+    Image& frame = Ui::Panel(node, "VideoFrame", {640, 420}, Palette::Background(), 28, {0, 180});
+    frame.SetRaycastTarget(false);
+    Ui::Picture(frame.GetNode(), "Logo", "placeholder_logo", {220, 220}, {0, 50});
+    Ui::Label(frame.GetNode(), "TextAd", "<b>¡Descubre más juegos de preguntas!</b>", 34, Palette::Light(),
+              {600, 90}, {0, -140});
+
+    Image& track = Ui::Panel(node, "ProgressBar", {640, 18}, Palette::Background(), 9, {0, -70});
+    track.SetRaycastTarget(false);
+    Image& fill = Ui::Panel(track.GetNode(), "ProgressFill", {640, 18}, Palette::Gold(), 9);
+    fill.SetRaycastTarget(false);
+    fill.SetFillMethod(FillMethod::Horizontal);
+    overlay.Progress = &fill;
+    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 34, Palette::Light(), {640, 70}, {0, -140});
+
+    overlay.Click = &Ui::RoundButton(node, "BtAdClick", "Instalar", {420, 110}, Palette::Action(), {0, -330});
+    overlay.Close = &CloseButton(node);
+    overlay.Update(0.0f);
+    return overlay;
+}
+
+InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeconds) {
+    Node& node = FullScreen(parent, "AdInterstitial", Palette::Backdrop(), kFullScreenOrder);
+    auto& overlay = node.AddComponent<InterstitialOverlay>(closeDelaySeconds);
+    Image& card = Ui::Panel(node, "AdCard", {600, 820}, Palette::Panel(), 36, {0, 20});
+    Ui::Label(card.GetNode(), "TextSponsor", "Anuncio", 26, Palette::InkSoft(), {200, 44}, {-190, 370});
+    Ui::Picture(card.GetNode(), "Logo", "placeholder_logo", {300, 300}, {0, 150});
+    Ui::Label(card.GetNode(), "TextAd", "<b>Un nuevo reto cada día</b>", 40, Palette::Ink(), {540, 80},
+              {0, -60});
+    overlay.Click =
+        &Ui::RoundButton(card.GetNode(), "BtAdClick", "Ver más", {380, 110}, Palette::Action(), {0, -280});
+    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 28, Palette::Light(), {400, 60}, {140, 570});
+    overlay.Close = &CloseButton(node);
+    overlay.Close->GetNode().SetActive(false);
+    overlay.Update(0.0f);
+    return overlay;
+}
+
+Node& BuildBanner(Node& parent) {
+    Node& node = parent.AddChild("AdBanner");
+    node.SetSize({720, kBannerHeight});
+    node.SetLocalPosition({0, -(kCanvasHeight - kBannerHeight) / 2});
+    node.SetSortOrder(kBannerOrder);
+    Ui::Panel(node, "Background", {720, kBannerHeight}, Color::Clear());
+    Image& creative = Ui::Panel(node, "Creative", {660, 100}, Palette::Panel(), 18);
+    creative.SetRaycastTarget(false);
+    Ui::Label(creative.GetNode(), "TextAd", "<b>Quenbrook</b> · juegos de preguntas gratis", 26,
+              Palette::Ink(), {440, 60}, {-90, 0});
+    Ui::RoundButton(creative.GetNode(), "BtAdClick", "Abrir", {170, 70}, Palette::Secondary(), {225, 0});
+    node.SetActive(false);
+    return node;
+}
+
+MediationDebuggerOverlay& BuildMediationDebugger(Node& parent, std::function<std::string()> describe) {
+    Node& node = FullScreen(parent, "MediationDebugger", Palette::Backdrop(), kDebuggerOrder);
+    auto& overlay = node.AddComponent<MediationDebuggerOverlay>(std::move(describe));
+    Image& panel = Ui::Panel(node, "BackImage", {640, 720}, Palette::Panel(), 36);
+    Ui::Label(panel.GetNode(), "TextTitle", "<b>Mediation debugger</b>", 40, Palette::Ink(), {580, 70},
+              {0, 300});
+    overlay.Units = &Ui::Label(panel.GetNode(), "TextUnits", "", 28, Palette::InkSoft(), {580, 440}, {0, 20});
+    Button& close =
+        Ui::RoundButton(panel.GetNode(), "BtClose", "Cerrar", {300, 96}, Palette::Secondary(), {0, -280});
+    close.AddListener([&node] { node.Destroy(); });
+    overlay.Update(0.0f);
+    return overlay;
+}
+
+} // namespace Quenbrook

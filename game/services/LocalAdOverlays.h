@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Quenbrook {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// What the local ad network puts on screen, in the game's own flat style. Every overlay carries a
+// call to action "BtAdClick"; the full-screen ones a close button "BtAdClose".
+
+// A rewarded "video": plays for its length, then the reward is earned. The close button is there
+// from the start, so the player may leave early and go without.
+class RewardedVideoOverlay : public Component {
+public:
+    explicit RewardedVideoOverlay(float lengthSeconds) : m_length(lengthSeconds) {}
+    bool Completed() const { return m_elapsed >= m_length; }
+    void Update(float deltaSeconds) override;
+
+    Button* Close = nullptr;
+    Button* Click = nullptr;
+    Text* Countdown = nullptr;
+    Image* Progress = nullptr;
+
+private:
+    void Refresh();
+    float m_length;
+    float m_elapsed = 0.0f;
+};
+
+// An interstitial: its close button appears after a short delay.
+class InterstitialOverlay : public Component {
+public:
+    explicit InterstitialOverlay(float closeDelaySeconds) : m_delay(closeDelaySeconds) {}
+    void Update(float deltaSeconds) override;
+
+    Button* Close = nullptr;
+    Button* Click = nullptr;
+    Text* Countdown = nullptr;
+
+private:
+    float m_delay;
+    float m_elapsed = 0.0f;
+};
+
+// The mediation debugger: the units and their states, refreshed every frame.
+class MediationDebuggerOverlay : public Component {
+public:
+    explicit MediationDebuggerOverlay(std::function<std::string()> describe)
+        : m_describe(std::move(describe)) {}
+    void Update(float deltaSeconds) override;
+
+    Text* Units = nullptr;
+
+private:
+    std::function<std::string()> m_describe;
+};
+
+RewardedVideoOverlay& BuildRewardedVideoOverlay(Node& parent, float lengthSeconds);
+InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeconds);
+// The banner strip "AdBanner" along the bottom edge of the canvas, hidden until shown; its
+// background is the child "Background".
+Node& BuildBanner(Node& parent);
+MediationDebuggerOverlay& BuildMediationDebugger(Node& parent, std::function<std::string()> describe);
+
+} // namespace Quenbrook

@@ -1,0 +1,204 @@
+// The ad half of the services facade: the wrapper around the ad mediation service.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "game/services/SdkManager.h"
+
+namespace Quenbrook {
+
+namespace {
+
+// The built-in ad settings, used wherever the service configuration has none.
+constexpr const char* kFallbackSdkKey =
+    "WQDvXKJXbFc4ttOvGhpe3KBjU8qcpmswgIOCdx3hMZsnl0c_YDckrj6Z2Jdb7Pwrifnq0k1mEC3U605kJBFJWP";
+constexpr const char* kFallbackReAdUnitId = "c51a5f216b58f2e0";
+constexpr const char* kFallbackInterAdUnitId = "939c2aeb522bcb5e";
+constexpr const char* kFallbackBannerAdUnitId = "585220a9aa061d30";
+
+std::string OrFallback(const std::string& value, const char* fallback) {
+    return value.empty() ? std::string(fallback) : value;
+}
+
+} // namespace
+
+float SdkManager::LoadRetryDelay(int attempt) {
+    return std::pow(2.0f, static_cast<float>(std::clamp(attempt, 0, 6)));
+}
+
+void SdkManager::ReadAdSettings() {
+    const SdkConfig empty;
+    const SdkConfig& config = m_config ? *m_config : empty;
+    m_maxSdkKey = OrFallback(config.MAX_SdkKey, kFallbackSdkKey);
+    m_reAdUnitId = OrFallback(config.MAX_ReAdUnitId, kFallbackReAdUnitId);
+    m_interAdUnitId = OrFallback(config.MAX_InterAdUnitId, kFallbackInterAdUnitId);
+    m_bannerAdUnitId = OrFallback(config.MAX_BannerAdUnitId, kFallbackBannerAdUnitId);
+}
+
+void SdkManager::InitAdSDK() {
+    IAdNetwork& ads = m_services->Ads();
+    if (!m_bAdInitHandler) {
+        m_bAdInitHandler = true;
+        ads.OnSdkInitialized().Add([this](const AdSdkConfiguration&) { OnAdSdkInitialized(); }, m_life);
+    }
+    ads.SetSdkKey(m_maxSdkKey);
+    ads.InitializeSdk();
+}
+
+void SdkManager::OnAdSdkInitialized() {
+    if (m_bIsDebug) {
+        m_services->Ads().ShowMediationDebugger();
+    }
+    SetUpRewarded();
+    SetUpInterstitial();
+    SetUpBanner();
+}
+
+void SdkManager::SetUpRewarded() {
+    if (!m_bRewardedHandlers) {
+        m_bRewardedHandlers = true;
+        AdUnitEvents& events = m_services->Ads().RewardedEvents();
+        events.OnLoaded.Add([this](const AdInfo&) { reRetryAttempt = 0; }, m_life);
+        events.OnLoadFailed.Add(
+            [this](const AdError&) {
+                ++reRetryAttempt;
+                m_engine.GetScheduler().Schedule(
+                    LoadRetryDelay(reRetryAttempt), [this] { LoadRewarded(); }, m_life);
+            },
+            m_life);
+        events.OnDisplayed.Add([](const AdInfo&) {}, m_life);
+        events.OnClicked.Add([this](const AdInfo&) { CheckNumberAdClicked(); }, m_life);
+        events.OnRevenuePaid.Add([this](const AdInfo& info) { ReportAdRevenue(info); }, m_life);
+        events.OnHidden.Add([this](const AdInfo&) { LoadRewarded(); }, m_life);
+        events.OnDisplayFailed.Add([this](const AdError&) { LoadRewarded(); }, m_life);
+        events.OnReceivedReward.Add(
+            [this](const AdInfo&) {
+                // A copy: the callback may start the next show, which replaces the kept one.
+                if (auto over = RewardOverEvent) {
+                    over();
+                }
+            },
+            m_life);
+    }
+    LoadRewarded();
+}
+
+void SdkManager::SetUpInterstitial() {
+    if (!m_bInterstitialHandlers) {
+        m_bInterstitialHandlers = true;
+        AdUnitEvents& events = m_services->Ads().InterstitialEvents();
+        events.OnLoaded.Add([this](const AdInfo&) { retryAttempt = 0; }, m_life);
+        events.OnLoadFailed.Add(
+            [this](const AdError&) {
+                ++retryAttempt;
+                m_engine.GetScheduler().Schedule(
+                    LoadRetryDelay(retryAttempt), [this] { LoadInterstitial(); }, m_life);
+            },
+            m_life);
+        events.OnDisplayed.Add([](const AdInfo&) {}, m_life);
+        events.OnClicked.Add([this](const AdInfo&) { CheckNumberAdClicked(); }, m_life);
+        events.OnHidden.Add(
+            [this](const AdInfo&) {
+                LoadInterstitial();
+                if (auto close = InterstitialCloseEvent) {
+                    close();
+                }
+            },
+            m_life);
+        events.OnDisplayFailed.Add([this](const AdError&) { LoadInterstitial(); }, m_life);
+        events.OnRevenuePaid.Add([this](const AdInfo& info) { ReportAdRevenue(info); }, m_life);
+    }
+    LoadInterstitial();
+}
+
+void SdkManager::SetUpBanner() {
+    IAdNetwork& ads = m_services->Ads();
+    ads.CreateBanner(m_bannerAdUnitId, BannerPosition::BottomCenter);
+    ads.SetBannerBackgroundColor(m_bannerAdUnitId, Color::Clear());
+    if (!m_bBannerHandlers) {
+        m_bBannerHandlers = true;
+        AdUnitEvents& events = ads.BannerEvents();
+        events.OnRevenuePaid.Add([this](const AdInfo& info) { ReportAdRevenue(info); }, m_life);
+        events.OnClicked.Add([this](const AdInfo&) { CheckNumberAdClicked(); }, m_life);
+    }
+    // A scene that asked for the banner before the service was up still gets it.
+    if (m_bBannerWanted) {
+        ads.ShowBanner(m_bannerAdUnitId);
+    }
+}
+
+void SdkManager::LoadRewarded() {
+    m_services->Ads().LoadRewardedAd(m_reAdUnitId);
+}
+
+void SdkManager::LoadInterstitial() {
+    m_services->Ads().LoadInterstitial(m_interAdUnitId);
+}
+
+bool SdkManager::ShowAdRewardVideo(const std::string& placeName, std::function<void()> overEvent,
+                                   std::function<void()> failEvent) {
+    if (!IsRewardedVideoAvailable()) {
+        LoadRewarded();
+        return false;
+    }
+    RewardOverEvent = std::move(overEvent);
+    RewardFailEvent = std::move(failEvent);
+    m_services->Ads().ShowRewardedAd(m_reAdUnitId, placeName);
+    return true;
+}
+
+bool SdkManager::IsRewardedVideoAvailable() const {
+    return m_services->Ads().IsRewardedAdReady(m_reAdUnitId);
+}
+
+bool SdkManager::ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
+    InterstitialCloseEvent = std::move(closeEvent);
+    if (m_services->Ads().IsInterstitialReady(m_interAdUnitId)) {
+        m_services->Ads().ShowInterstitial(m_interAdUnitId, placeName);
+        return true;
+    }
+    LoadInterstitial();
+    return false;
+}
+
+bool SdkManager::ShowAdBanner() {
+    m_bBannerWanted = true;
+    m_services->Ads().ShowBanner(m_bannerAdUnitId);
+    return true;
+}
+
+void SdkManager::HideAdBanner() {
+    m_bBannerWanted = false;
+    m_services->Ads().HideBanner(m_bannerAdUnitId);
+}
+
+int SdkManager::NumberAdClicked() const {
+    return m_engine.Store().GetInt(KEY_AD_CLICKED, 0);
+}
+
+void SdkManager::SetNumberAdClicked(int value) {
+    m_engine.Store().SetInt(KEY_AD_CLICKED, value);
+    m_engine.Store().Save();
+}
+
+void SdkManager::CheckNumberAdClicked() {
+    int clicks = NumberAdClicked() + 1;
+    SetNumberAdClicked(clicks);
+    if (clicks == 2) {
+        AdjustTrackEvent("AD_CLICK_2");
+    }
+}
+
+void SdkManager::ReportAdRevenue(const AdInfo& info) {
+    AdRevenueRecord record;
+    record.source = kAdRevenueSource;
+    record.revenue = info.revenue;
+    record.currency = "USD";
+    record.adRevenueNetwork = info.networkName;
+    record.adRevenueUnit = info.adUnitId;
+    record.adRevenuePlacement = info.placement;
+    m_services->Attribution().TrackAdRevenue(record);
+}
+
+} // namespace Quenbrook

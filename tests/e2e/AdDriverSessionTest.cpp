@@ -1,0 +1,76 @@
+#include "tests/support/DriverProcess.h"
+
+#include <gtest/gtest.h>
+
+namespace Quenbrook::Testing {
+namespace {
+
+using Json = nlohmann::json;
+
+bool HasEvent(const Json& events, const std::string& service, const std::string& name) {
+    for (const Json& e : events) {
+        if (e["service"] == service && e["name"] == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
+    auto data = FreshTempDir("driver-ads-watch");
+    DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
+    ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(game.Send("wait 1")["ok"]); // the ad service comes up and loads
+    game.Send("events");
+
+    EXPECT_EQ(game.Send("tap BtFreeDiamond")["hit"], "Canvas/BtFreeDiamond");
+    EXPECT_EQ(game.Send("get AdRewardedVideo/TextCountdown")["text"], "Recompensa en 5 s");
+    // The video covers the game: its backdrop takes the taps.
+    Json blocked = game.Send("tap Canvas/TextTitle");
+    EXPECT_EQ(blocked["error"], "blocked");
+    EXPECT_EQ(blocked["by"], "AdRewardedVideo/Backdrop");
+
+    EXPECT_TRUE(game.Send("wait 5.2")["ok"]);
+    EXPECT_EQ(game.Send("get AdRewardedVideo/TextCountdown")["text"], "¡Recompensa conseguida!");
+    EXPECT_EQ(game.Send("tap BtAdClose")["hit"], "AdRewardedVideo/BtAdClose");
+    EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
+    EXPECT_EQ(game.Send("pref Diamond")["value"], 520);
+    EXPECT_EQ(game.Send("pref watchrewardvideocount")["value"], 1);
+
+    Json events = game.Send("events")["events"];
+    EXPECT_TRUE(HasEvent(events, "attribution", "ad_revenue")) << events.dump();
+    EXPECT_TRUE(HasEvent(events, "analytics", "asset:add")) << events.dump();
+    for (const Json& e : events) {
+        if (e["name"] == "ad_revenue") {
+            EXPECT_EQ(e["fields"]["adRevenuePlacement"], "shopback");
+            EXPECT_EQ(e["fields"]["currency"], "USD");
+        }
+    }
+    EXPECT_EQ(game.Send("quit")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(AdDriverSession, AVideoClosedEarlyPaysNothingAndNoVideoMeansNoOverlay) {
+    auto data = FreshTempDir("driver-ads-early");
+    DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
+    ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(game.Send("wait 1")["ok"]);
+
+    EXPECT_TRUE(game.Send("ads rewarded none")["ok"]);
+    EXPECT_TRUE(game.Send("tap BtFreeDiamond")["ok"]);
+    EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
+
+    EXPECT_TRUE(game.Send("ads rewarded ready")["ok"]);
+    EXPECT_TRUE(game.Send("tap BtFreeDiamond")["ok"]);
+    EXPECT_EQ(game.Send("exists AdRewardedVideo/BtAdClose")["found"], true);
+    EXPECT_TRUE(game.Send("wait 2")["ok"]);
+    EXPECT_EQ(game.Send("tap BtAdClose")["hit"], "AdRewardedVideo/BtAdClose");
+    EXPECT_TRUE(game.Send("wait 10")["ok"]);
+    EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
+    EXPECT_EQ(game.Send("pref Diamond")["value"], nullptr);
+    EXPECT_EQ(game.Send("pref watchrewardvideocount")["value"], nullptr);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+} // namespace
+} // namespace Quenbrook::Testing
