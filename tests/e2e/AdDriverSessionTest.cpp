@@ -40,6 +40,14 @@ TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
     Json events = game.Send("events")["events"];
     EXPECT_TRUE(HasEvent(events, "attribution", "ad_revenue")) << events.dump();
     EXPECT_TRUE(HasEvent(events, "analytics", "asset:add")) << events.dump();
+    // The diamonds paid reach the backend under its own name, with the goods id as the field.
+    EXPECT_TRUE(HasEvent(events, "backend", "asset_add")) << events.dump();
+    for (auto& e : events) {
+        if (e["name"] == "asset:add" || e["name"] == "asset_add") {
+            // The social network takes the values as they are; the other two take texts.
+            EXPECT_EQ(e["fields"]["2001"], e["service"] == "social" ? Json(20) : Json("20")) << e.dump();
+        }
+    }
     for (const Json& e : events) {
         if (e["name"] == "ad_revenue") {
             EXPECT_EQ(e["fields"]["adRevenuePlacement"], "shopback");
