@@ -1,0 +1,319 @@
+#include "game/level/TimeCount.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/EnumEvent.h"
+#include "game/foundation/EnumEventSystem.h"
+#include "game/level/TimeCountBuilder.h"
+#include "game/level/TimeCountHold.h"
+#include "game/services/SdkManager.h"
+#include "game/tasks/TaskKind.h"
+#include "tests/support/DriverProcess.h"
+
+namespace Quenbrook {
+namespace {
+
+struct TimeCountFixture : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    DataManager* data = nullptr;
+    Node* canvas = nullptr;
+    TimeCount* timer = nullptr;
+    int fails = 0;
+    bool isGuide = false;
+    bool inFaithPanel = false;
+    std::vector<std::vector<int>> taskEvents;
+
+    void SetUp() override {
+        EngineSetup setup;
+        setup.persistentDir = Testing::FreshTempDir("timecount");
+        engine = std::make_unique<Engine>(std::move(setup));
+        GameSettings settings;
+        settings.Deadline = 30.0f;
+        settings.PropTimeCost = 20;
+        data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>(settings);
+        SdkManager::Instance().InitSdk();
+        SdkManager::Instance().Recorder().Take();
+        EnumEventSystem::RegisterEvent(TaskEvent::TaskDone, OnEvent::Make(this, &TimeCountFixture::OnTask));
+
+        engine->Scenes().Register("Main", [this](Node& root) {
+            canvas = &root.AddChild("Canvas");
+            canvas->SetStretch(true);
+            timer = &BuildTimeCount(*canvas, {0, 420});
+            timer->SetWhenFail([this] { ++fails; });
+            timer->SetIsGuide([this] { return isGuide; });
+            timer->SetInFaithPanel([this] { return inFaithPanel; });
+        });
+        engine->Scenes().LoadScene("Main");
+        engine->Scenes().ApplyPendingLoad();
+    }
+    void TearDown() override {
+        EnumEventSystem::DestroyInstance();
+        SdkManager::DestroyInstance();
+    }
+    void OnTask(int, const EventParams& params) {
+        ASSERT_TRUE(params.has_value());
+        taskEvents.push_back(*params);
+    }
+
+    // Steps in frames of dt (binary fractions keep the time left exact).
+    void Run(float seconds, float dt = 0.125f) {
+        for (float t = 0; t + dt * 0.5f < seconds; t += dt) {
+            engine->Step(dt);
+        }
+    }
+    // The level scene's start of a question: entrance after 0.25 s, then the time runs.
+    void StartQuestion() {
+        timer->Show(0.25f);
+        Run(0.875f, 0.03125f);
+        ASSERT_TRUE(timer->IsRunning());
+        ASSERT_EQ(timer->LeftTime, 30.0f);
+    }
+    // What the two digits read.
+    std::string Display() const {
+        return std::string(1, timer->ImgTen->Picture().back()) + timer->ImgOne->Picture().back();
+    }
+    float Ring() const { return timer->ImgLoading->FillAmount(); }
+};
+
+TEST_F(TimeCountFixture, TheBuilderMakesTheNamedObjectsWithDigitsSizedToTheirPictures) {
+    for (const char* path : {"TimeCount", "TimeCount/Container", "TimeCount/Container/ImgLoading",
+                             "TimeCount/Container/ImgTen", "TimeCount/Container/ImgOne"}) {
+        EXPECT_NE(canvas->Find(path), nullptr) << path;
+    }
+    EXPECT_EQ(TimeCount::instance, timer);
+    EXPECT_EQ(timer->ImgLoading->GetFillMethod(), FillMethod::Radial360);
+    ASSERT_EQ(timer->NumArray.size(), 10u);
+    timer->Show(0.25f);
+    EXPECT_EQ(timer->ImgTen->Picture(), "Timer/digit_3");
+    EXPECT_EQ(timer->ImgTen->GetNode().Size(), Vec2(48, 72));
+    for (const auto& picture : timer->NumArray) {
+        EXPECT_TRUE(engine->Assets().FindPicture(picture).has_value()) << picture;
+    }
+}
+
+TEST_F(TimeCountFixture, TheTimeStartsWhenTheEntranceHasSettled) {
+    Node& group = *timer->Container;
+    timer->Show(0.25f);
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_EQ(group.LocalScale().x, 0.0f);
+    EXPECT_EQ(Display(), "30");
+    EXPECT_EQ(Ring(), 1.0f);
+
+    const float dt = 0.01f;
+    Run(0.25f, dt);
+    EXPECT_NEAR(group.LocalScale().x, 0.0f, 0.01f); // still waiting
+    Run(0.40f, dt);                                 // 0.65 s: grown to the overshoot
+    EXPECT_NEAR(group.LocalScale().x, 1.15f, 0.01f);
+    Run(0.19f, dt); // 0.84 s
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_EQ(timer->LeftTime, 30.0f);
+    Run(0.02f, dt); // 0.86 s
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_FLOAT_EQ(group.LocalScale().x, 1.0f);
+}
+
+TEST_F(TimeCountFixture, AShowDuringAnEntranceRestartsItAndOnlyTheNewOneStartsTheTime) {
+    StartQuestion();
+    Run(3.0f);
+    timer->Show(0.25f); // a replay: back to the full time, stopped
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_EQ(timer->LeftTime, 30.0f);
+    EXPECT_EQ(Ring(), 1.0f);
+    Run(0.5f, 0.01f);
+    timer->Show(0.25f);
+    Run(0.5f, 0.01f); // the first entrance would have ended here
+    EXPECT_FALSE(timer->IsRunning());
+    Run(0.37f, 0.01f);
+    EXPECT_TRUE(timer->IsRunning());
+}
+
+TEST_F(TimeCountFixture, TheDisplayReadsTheTruncatedTimeLeftPlusOneAndZeroAtTheTimeout) {
+    StartQuestion();
+    struct Case {
+        float elapsed; // since the time started
+        const char* display;
+        bool running;
+    };
+    const Case cases[] = {
+        {0.0f, "30", true},   {0.5f, "30", true},    {1.0f, "30", true}, // 29 left still reads 30
+        {1.125f, "29", true}, {10.25f, "20", true},  {20.875f, "10", true},
+        {29.0f, "02", true},  {29.125f, "01", true}, {29.875f, "01", true}, // the last second
+        {30.0f, "00", false}, {31.0f, "00", false},
+    };
+    float elapsed = 0;
+    for (const auto& c : cases) {
+        Run(c.elapsed - elapsed);
+        elapsed = c.elapsed;
+        EXPECT_EQ(Display(), c.display) << c.elapsed;
+        EXPECT_EQ(timer->IsRunning(), c.running) << c.elapsed;
+        EXPECT_NEAR(Ring(), std::max(0.0f, (30.0f - c.elapsed) / 30.0f), 1e-5f) << c.elapsed;
+    }
+}
+
+TEST_F(TimeCountFixture, TheTimeoutCountsAsWrongOnceUntilTheNextQuestion) {
+    StartQuestion();
+    Run(29.875f);
+    EXPECT_EQ(fails, 0);
+    engine->Step(0.5f); // a long frame overshoots zero
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(Display(), "00");
+
+    // A dialog that closes over the fail dialog switches the flag back on.
+    timer->SetTimeStatus(true);
+    Run(2.0f);
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(timer->IsRunning());
+
+    StartQuestion(); // retry: the full time again, and a second timeout is a second wrong answer
+    EXPECT_EQ(Display(), "30");
+    Run(30.0f);
+    EXPECT_EQ(fails, 2);
+}
+
+TEST_F(TimeCountFixture, PlayPauseStopsAndResumesFromTheSameTimeLeft) {
+    StartQuestion();
+    Run(4.0f);
+    struct Case {
+        EventParams params;
+        bool faithPanel;
+        bool running;
+    };
+    const Case cases[] = {
+        {std::vector<int>{1}, false, false}, {std::vector<int>{0}, false, true},
+        {std::vector<int>{2}, false, false}, // any non-zero pauses
+        {std::vector<int>{}, false, true},   // an empty list resumes
+        {std::vector<int>{1}, true, false},  // the faith panel does not keep it from pausing
+        {std::vector<int>{0}, true, false},  // but keeps it from resuming
+        {std::nullopt, true, false},         {std::nullopt, false, true},
+    };
+    for (const auto& c : cases) {
+        inFaithPanel = c.faithPanel;
+        EnumEventSystem::SendEvent(EnumEvent::PlayPause, c.params);
+        EXPECT_EQ(timer->IsRunning(), c.running);
+    }
+
+    EnumEventSystem::SendEvent(EnumEvent::PlayPause, std::vector<int>{1});
+    Run(10.0f);
+    EXPECT_EQ(timer->LeftTime, 26.0f);
+    EnumEventSystem::SendEvent(EnumEvent::PlayPause, std::vector<int>{0});
+    Run(1.0f);
+    EXPECT_EQ(timer->LeftTime, 25.0f);
+
+    // Listening only while on screen.
+    EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(EnumEvent::PlayPause)), 1u);
+    timer->GetNode().SetActive(false);
+    EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(EnumEvent::PlayPause)), 0u);
+    timer->GetNode().SetActive(true);
+    EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(EnumEvent::PlayPause)), 1u);
+}
+
+TEST_F(TimeCountFixture, DialogsWithTheHoldStopTheTimeWhileTheyAreOpen) {
+    Node& dialog = canvas->AddChild("NoPropDialog");
+    dialog.SetActive(false);
+    dialog.AddComponent<TimeCountHold>();
+    StartQuestion();
+    Run(2.0f);
+    dialog.SetActive(true);
+    EXPECT_FALSE(timer->IsRunning());
+    Run(5.0f);
+    dialog.SetActive(false);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ(timer->LeftTime, 28.0f);
+}
+
+TEST_F(TimeCountFixture, AddTimeIsPaidWithAPropThenWithDiamondsOrNotAtAll) {
+    int diamondRedraws = 0;
+    timer->SetRefreshDiamonds([&] { ++diamondRedraws; });
+    const int useProp = EventInt(TaskKind::NormalUseProp);
+    const int spend = EventInt(TaskKind::ExtraSpendDiamond);
+    struct Case {
+        int props;
+        int diamonds;
+        bool paid;
+        int propsAfter;
+        int diamondsAfter;
+        const char* costField; // "asset:cost" field logged
+        std::vector<std::vector<int>> tasks;
+        int redraws;
+    };
+    const Case cases[] = {
+        {2, 500, true, 1, 500, "1001", {{useProp}}, 0},
+        {0, 20, true, 0, 0, "2001", {{spend, -20}, {useProp}}, 1},
+        {0, 19, false, 0, 19, nullptr, {}, 0},
+    };
+    for (const auto& c : cases) {
+        StartQuestion();
+        Run(24.5f); // 5.5 s left
+        data->SetPropTime(c.props);
+        data->SetDiamond(c.diamonds);
+        SdkManager::Instance().Recorder().Take();
+        taskEvents.clear();
+        diamondRedraws = 0;
+        int ends = 0;
+
+        EXPECT_EQ(timer->AddTime([&] { ++ends; }), c.paid) << c.props;
+        EXPECT_EQ(ends, c.paid ? 1 : 0) << c.props;
+        EXPECT_EQ(data->PropTime(), c.propsAfter) << c.props;
+        EXPECT_EQ(data->Diamond(), c.diamondsAfter) << c.props;
+        EXPECT_EQ(taskEvents, c.tasks) << c.props;
+        EXPECT_EQ(diamondRedraws, c.redraws) << c.props;
+        std::vector<std::string> costs;
+        for (auto& e : SdkManager::Instance().Recorder().Take()) {
+            if (e["service"] == "analytics" && e["name"] == "asset:cost") {
+                for (auto& [field, value] : e["fields"].items()) {
+                    if (field != "uid") {
+                        costs.push_back(field + "=" + value.get<std::string>());
+                    }
+                }
+            }
+        }
+        if (c.costField) {
+            EXPECT_EQ(costs,
+                      (std::vector<std::string>{std::string(c.costField) + "=" + (c.props > 0 ? "1" : "20")}))
+                << c.props;
+        } else {
+            EXPECT_TRUE(costs.empty());
+        }
+
+        // 5.5 s left become 25.5 with a full ring; unpaid, nothing moves.
+        EXPECT_EQ(timer->LeftTime, c.paid ? 25.5f : 5.5f) << c.props;
+        EXPECT_EQ(timer->FullTime, c.paid ? 25.5f : 30.0f) << c.props;
+        EXPECT_EQ(Ring(), c.paid ? 1.0f : 5.5f / 30.0f) << c.props;
+        Run(0.125f);
+        EXPECT_EQ(Display(), c.paid ? "26" : "06") << c.props;
+    }
+}
+
+TEST_F(TimeCountFixture, TheTutorialHoldsTheTimeBeforeStepFive) {
+    isGuide = true;
+    for (int step : {1, 2, 3, 4}) {
+        data->SetGuideNormalStep(step);
+        StartQuestion();
+        Run(5.0f);
+        EXPECT_EQ(timer->LeftTime, 30.0f) << step;
+        EXPECT_EQ(Display(), "30") << step;
+    }
+    data->SetGuideNormalStep(5);
+    Run(1.0f);
+    EXPECT_EQ(timer->LeftTime, 29.0f);
+
+    // Outside the tutorial the stored step does not matter.
+    isGuide = false;
+    data->SetGuideNormalStep(1);
+    Run(1.0f);
+    EXPECT_EQ(timer->LeftTime, 28.0f);
+}
+
+TEST_F(TimeCountFixture, TheTutorialLiftsTheTimerAboveItsMask) {
+    EXPECT_EQ(timer->GetNode().SortOrder(), 5);
+    timer->SetInGuide(true);
+    EXPECT_EQ(timer->GetNode().SortOrder(), 20);
+    timer->SetInGuide(false);
+    EXPECT_EQ(timer->GetNode().SortOrder(), 5);
+}
+
+} // namespace
+} // namespace Quenbrook
