@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Quenbrook {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// The strip at the top of the home, level, Challenge and Infinite scenes: the diamond count, the
+// level label and the settings button. It waits out of view until the scene shows it.
+class GameHead : public Component {
+public:
+    static GameHead* instance;
+
+    // Where every diamond flight to the head lands.
+    static constexpr const char* kDiamondIconPath = "Canvas/GameHead/Container/BtDiamond/Diamond";
+    // Canvas units the strip travels between its place and its hiding place above the screen.
+    static constexpr float kSlideDistance = 120.0f;
+    static constexpr float kSlideTime = 0.5f;
+
+    Image* DiamondImage = nullptr;
+    Text* TextDiamond = nullptr;
+    Text* TextLevel = nullptr;
+    Node* Container = nullptr;
+    Button* BtSetting = nullptr;
+    Node* Particle = nullptr;
+
+    ~GameHead() override;
+
+    // Each scene opens its own settings dialog; the scene connects it here.
+    void SetOpenSettingAction(std::function<void()> action) { m_openSetting = std::move(action); }
+    // What the head needs to know of the Challenge mode: whether it is the one being played,
+    // whether the Challenge scene is busy, and how to end its game.
+    struct ChallengeHooks {
+        std::function<bool()> IsChallengeMode;
+        std::function<bool()> IsBusy;
+        std::function<void()> FinishLevel;
+    };
+    void SetChallengeHooks(ChallengeHooks hooks) { m_challenge = std::move(hooks); }
+
+    // Shows the stored diamond count and tells the prop buttons to redraw.
+    void Init();
+    void Show();
+    void Hide();
+    void SetLevel();
+    void SetParticleState(bool on);
+    void OnClickBtSetting();
+
+    // The strip's local y when shown.
+    float LayoutY() const { return m_layoutY; }
+    bool IsGlowing() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Remembers the strip's place and parks it above the screen, once; Show or Hide before the
+    // scene's first frame must not be undone by Start.
+    void PlaceOutOfView();
+    void SetButtonsInteractable(bool interactable);
+    void Slide(float targetY, bool enableAtEnd);
+    bool InChallengeMode() const;
+
+    std::function<void()> m_openSetting;
+    ChallengeHooks m_challenge;
+    bool m_bPlaced = false;
+    float m_layoutY = 0.0f;
+    Tween m_slide;
+    Tween m_glowSpin;
+};
+
+} // namespace Quenbrook
