@@ -9,6 +9,7 @@
 #include "game/foundation/FaithEventManager.h"
 #include "game/foundation/LanguageManager.h"
 #include "game/home/PlaceholderStartScene.h"
+#include "game/level/MainScene.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
@@ -27,6 +28,7 @@ public:
 
 Game::Game(Engine& engine) : m_engine(engine) {
     m_engine.Scenes().Register("Start", BuildPlaceholderStartScene);
+    m_engine.Scenes().Register("Main", BuildMainScene);
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();
     m_language = std::make_unique<LanguageManager>(engine);

@@ -143,11 +143,12 @@ void AnswerItem::OnClickBtAnswer() {
 
     if (right) {
         PlayEffect(AudioEffect::Right);
-        if (DataManager::instance) {
-            DataManager::instance->AddDiamond(AnswerBoard::kRightDiamonds);
-        }
+        // The level scene's diamond reward pays the diamonds with its flight; without it the
+        // board pays them, so a right answer is paid exactly once either way.
         if (actions.RightDiamondFlight) {
             actions.RightDiamondFlight(node, AnswerBoard::kRightDiamonds);
+        } else if (DataManager::instance) {
+            DataManager::instance->AddDiamond(AnswerBoard::kRightDiamonds);
         }
         m_pBoard->SetAllWrongDark();
     } else {

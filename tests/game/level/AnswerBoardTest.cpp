@@ -136,14 +136,21 @@ TEST_F(AnswerBoardTest, ARightAnswerPaysTwoDiamondsAndItsFaithAtTheTap) {
         EXPECT_EQ(from.Name(), "Answer0");
         faith += amount;
     };
-    answers->Actions.RightDiamondFlight = [&](Node&, int amount) { flights += amount; };
     answers->Show(0.0f, 1, false);
     Run(1.0f);
     Answer(0).BtSelf->Click();
     EXPECT_EQ(data->Diamond(), 502);
     EXPECT_EQ(faith, 5);
-    EXPECT_EQ(flights, 2);
     ASSERT_EQ(Analytics("asset:add").size(), 1u);
+
+    // With the level's diamond reward connected, the reward pays them with its flight and the
+    // board does not pay them a second time.
+    answers->Actions.RightDiamondFlight = [&](Node&, int amount) { flights += amount; };
+    answers->Show(0.0f, 2, false);
+    Run(1.0f);
+    Answer(0).BtSelf->Click();
+    EXPECT_EQ(data->Diamond(), 502);
+    EXPECT_EQ(flights, 2);
 }
 
 TEST_F(AnswerBoardTest, PropsArePaidWithAnOwnedOneThenDiamondsThenAFreeVideo) {

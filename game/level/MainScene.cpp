@@ -1,0 +1,149 @@
+#include "game/level/MainScene.h"
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/Palette.h"
+#include "game/foundation/UiFactory.h"
+#include "game/home/GameStartup.h"
+#include "game/level/AnswerBoard.h"
+#include "game/level/BoardBuilders.h"
+#include "game/level/GameHead.h"
+#include "game/level/GameHeadBuilder.h"
+#include "game/level/MainManager.h"
+#include "game/level/NoPropDialog.h"
+#include "game/level/PropBarBuilder.h"
+#include "game/level/PropButtons.h"
+#include "game/level/QuestionBoard.h"
+#include "game/level/RightDiamond.h"
+#include "game/level/ShowImagePanel.h"
+#include "game/level/TimeCount.h"
+#include "game/level/TimeCountBuilder.h"
+
+namespace Quenbrook {
+
+namespace {
+
+// The screen from the head down to the banner: the question board in a holder that fits it
+// into the upper half, the answers under it, the prop bar above the banner.
+constexpr Vec2 kQuestionHolderPosition{0.0f, 85.0f};
+constexpr float kQuestionHolderScale = 0.9f;
+constexpr Vec2 kAnswerBoardPosition{0.0f, -350.0f};
+// The dial sits on the question board's top corner, below the head.
+constexpr Vec2 kTimerPosition{-262.0f, 455.0f};
+constexpr float kTimerScale = 0.75f;
+constexpr int kBarSortOrder = 6;
+constexpr Vec2 kFaithButtonPosition{270.0f, -460.0f};
+
+void Backdrop(Node& canvas) {
+    Ui::Panel(canvas, "Background", {720.0f, 1280.0f}, Palette::Background()).SetRaycastTarget(false);
+    // Two soft discs of light keep the flat background from looking empty.
+    Ui::Panel(canvas, "GlowTop", {620.0f, 620.0f}, Color::Rgb(0x2A4C78, 0.7f), 310.0f, {-180.0f, 380.0f})
+        .SetRaycastTarget(false);
+    Ui::Panel(canvas, "GlowBottom", {520.0f, 520.0f}, Color::Rgb(0x2A4C78, 0.5f), 260.0f, {220.0f, -260.0f})
+        .SetRaycastTarget(false);
+}
+
+Node& BuildFaithButton(Node& canvas, MainManager& main) {
+    Image& face =
+        Ui::Panel(canvas, "FaithButton", {112.0f, 112.0f}, Palette::Gold(), 56.0f, kFaithButtonPosition);
+    face.GetNode().SetSortOrder(kBarSortOrder);
+    Ui::Picture(face.GetNode(), "Icon", "Head/faith", {84.0f, 84.0f});
+    Button& button = face.GetNode().AddComponent<Button>();
+    button.AddListener([&main] {
+        if (AudioManager::instance) {
+            AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+        }
+        main.OnClickFaithButton();
+    });
+    return face.GetNode();
+}
+
+std::optional<Vec2> HeadDiamondPoint(Node& root) {
+    if (Node* icon = root.Find(GameHead::kDiamondIconPath)) {
+        return icon->WorldPosition();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void BuildMainScene(Node& root) {
+    // A level started straight from a fresh run (a test, the driver) finds the store it needs.
+    StartGameServices();
+
+    Node& canvas = root.AddChild("Canvas");
+    canvas.SetStretch(true);
+    Backdrop(canvas);
+
+    MainManager& main = canvas.AddChild("MainManager").AddComponent<MainManager>();
+
+    Node& questionHolder = canvas.AddChild("QuestionHolder");
+    questionHolder.SetLocalPosition(kQuestionHolderPosition);
+    questionHolder.SetLocalScale(kQuestionHolderScale);
+    questionHolder.SetSize(kQuestionBoardSize);
+    QuestionBoard& question = BuildQuestionBoard(questionHolder, nullptr);
+    AnswerBoard& answers = BuildAnswerBoard(canvas, kAnswerBoardPosition);
+    TimeCount& timer = BuildTimeCount(canvas, kTimerPosition);
+    timer.GetNode().SetLocalScale(kTimerScale);
+    PropButtons& props = PropUi::BuildPropButtons(canvas);
+    GameHead& head = HeadUi::BuildGameHead(canvas);
+    Node& faithButton = BuildFaithButton(canvas, main);
+    RightDiamond& reward = HeadUi::BuildRightDiamond(canvas);
+    ShowImagePanel& imagePanel = BuildShowImagePanel(canvas);
+    question.m_ShowImagePanel = &imagePanel;
+    NoPropDialog& noProp = PropUi::BuildNoPropDialog(canvas);
+    canvas.AddChild("DialogNode").SetStretch(true);
+
+    main.FaithButton = &faithButton;
+    main.m_gameHead = &head;
+    main.m_timeCount = &timer;
+    main.m_questionBoard = &question;
+    main.m_answerBoard = &answers;
+    main.m_propButtons = &props;
+    main.m_dialogNoProp = &noProp;
+
+    // The settings dialog belongs to the settings work; until it is connected the button is
+    // not offered here.
+    if (head.BtSetting) {
+        head.BtSetting->GetNode().SetActive(false);
+    }
+    // The faith panel opens from this button once it exists; until then it is the target of
+    // the faith a right answer flies to.
+    if (Button* button = faithButton.GetComponent<Button>()) {
+        button->SetInteractable(main.CanOpenFaithPanel());
+    }
+
+    timer.SetWhenFail([&main] { main.WhenFail(); });
+    timer.SetIsGuide([&main] { return main.IsGuide; });
+    timer.SetInFaithPanel([&main] { return main.InFaithPanel(); });
+    timer.SetRefreshDiamonds([&head] { head.Init(); });
+
+    reward.SetFaithButton(&faithButton);
+
+    props.SetRefreshHead([&head] { head.Init(); });
+    props.SetDiamondTarget([&root] { return HeadDiamondPoint(root); });
+
+    AnswerBoardActions& actions = answers.Actions;
+    actions.Verdict = [&main](bool right) {
+        if (right) {
+            main.WhenRight();
+        } else {
+            main.WhenFail();
+        }
+    };
+    actions.StopTimer = [&timer] { timer.SetTimeStatus(false); };
+    actions.RightDiamondFlight = [&reward](Node& from, int) { reward.Show(from.WorldPosition()); };
+    // The reward reads the faith of a right answer itself and flies it to the faith button.
+    actions.AddFaith = [&reward](Node& from, int) { reward.ShowFaith(from.WorldPosition()); };
+    actions.RefreshHead = [&head] { head.Init(); };
+    actions.ShowNoPropDialog = [&noProp](PropType prop, std::function<void()> onVideoDone) {
+        noProp.Show(prop, std::move(onVideoDone));
+    };
+    actions.IsNormalGuide = [&main] { return main.IsGuide; };
+}
+
+} // namespace Quenbrook
