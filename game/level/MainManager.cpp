@@ -62,7 +62,6 @@ void MainManager::Start() {
     DataManager* data = DataManager::instance;
     if (!data) {
         Log::Write("[MainManager] no player store; back to the home scene");
-        m_bWentHome = true;
         LoadScene("Start");
         return;
     }
@@ -71,7 +70,6 @@ void MainManager::Start() {
     if (!data->GetLevelData(data->CurrentChapter(), data->CurrentLevel(), 1)) {
         Log::Format("[MainManager] no question for chapter {} level {}; back to the home scene",
                     data->CurrentChapter(), data->CurrentLevel());
-        m_bWentHome = true;
         LoadScene("Start");
         return;
     }

@@ -91,9 +91,6 @@ public:
     void OnGuideStep(int key, const EventParams& param);
     void OnClickFaithButton();
 
-    // True when the scene found no question for the stored chapter and level and went home.
-    bool WentHome() const { return m_bWentHome; }
-
     static constexpr float kEntranceDelay = 0.25f;
     static constexpr float kPropBarDelay = 0.6f;
     static constexpr float kGuideDelay = 0.6f;
@@ -117,7 +114,6 @@ private:
     GuideHooks m_guide;
     std::function<bool()> m_inFaithPanel;
     std::function<void()> m_openFaithPanel;
-    bool m_bWentHome = false;
 };
 
 } // namespace Quenbrook

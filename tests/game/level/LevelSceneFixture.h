@@ -1,0 +1,133 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/EnumEvent.h"
+#include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/EventListener.h"
+#include "game/foundation/LanguageManager.h"
+#include "game/level/AnswerBoard.h"
+#include "game/level/AnswerItem.h"
+#include "game/level/MainManager.h"
+#include "game/level/MainScene.h"
+#include "game/level/TimeCount.h"
+#include "game/services/LocalAdNetwork.h"
+#include "game/services/SdkManager.h"
+#include "tests/support/DriverProcess.h"
+
+namespace Quenbrook::Testing {
+
+// The real level scene over the shipped catalogue and the local ad network, on the simulated
+// clock. Tests set the stored progress first, then Load.
+struct LevelSceneFixture : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<LanguageManager> language;
+    std::unique_ptr<AudioManager> audio;
+    DataManager* data = nullptr;
+    std::vector<std::pair<int, std::vector<int>>> busEvents;
+
+    void SetUp() override {
+        EngineSetup setup;
+        setup.clock = Clock::Simulated({2026, 12, 23, 10, 0, 0});
+        setup.persistentDir = FreshTempDir("level");
+        engine = std::make_unique<Engine>(std::move(setup));
+        audio = std::make_unique<AudioManager>(*engine);
+        data = &engine->Scenes()
+                    .PersistentRoot()
+                    .AddChild("DataManager")
+                    .AddComponent<DataManager>(GameSettings::Load(engine->Assets()));
+        language = std::make_unique<LanguageManager>(*engine);
+        language->SetInitGameInfoAction([this] { data->InitGameInfo(); });
+        language->Start();
+        SdkManager::Instance().InitSdk();
+        engine->Scenes().Register("Main", BuildMainScene);
+        engine->Scenes().Register("Start", [](Node& root) { root.AddChild("Canvas"); });
+        for (auto key : {EventInt(TaskEvent::TaskDone), EventInt(TaskEvent::TaskIconInit)}) {
+            EnumEventSystem::RegisterEvent(key, EventListener::Make(this, &LevelSceneFixture::OnBus));
+        }
+        // Let the ad network start and load.
+        Run(1.0f);
+        SdkManager::Instance().Recorder().Take();
+    }
+    void TearDown() override {
+        engine->Scenes().LoadScene("Start");
+        engine->Scenes().ApplyPendingLoad();
+        EnumEventSystem::DestroyInstance();
+        SdkManager::DestroyInstance();
+    }
+    void OnBus(int key, const EventParams& params) {
+        busEvents.push_back({key, params.value_or(std::vector<int>{})});
+    }
+    std::vector<std::vector<int>> TaskDone() {
+        std::vector<std::vector<int>> found;
+        for (auto& [key, params] : busEvents) {
+            if (key == EventInt(TaskEvent::TaskDone)) {
+                found.push_back(params);
+            }
+        }
+        busEvents.clear();
+        return found;
+    }
+
+    // Loads the level scene and runs its first frame (the controller's start).
+    void Load() {
+        engine->Scenes().LoadScene("Main");
+        engine->Scenes().ApplyPendingLoad();
+        engine->Step(0.0f);
+    }
+    MainManager& Main() { return *MainManager::instance; }
+    // Whole steps of 50 ms, so that the times of the game fall on a step.
+    void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 20.0f + 0.5f); i < n; ++i) {
+            engine->Step(0.05f);
+        }
+    }
+    Node* Find(const std::string& path) { return engine->Scenes().SceneRoot().Find(path); }
+    // A tap through hit testing, as the player's finger.
+    void Tap(Node& node) {
+        Vec2 p = node.WorldPosition();
+        engine->Input().PointerDown(p);
+        engine->Input().PointerUp(p);
+    }
+    void Tap(const std::string& path) {
+        Node* node = Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        Tap(*node);
+    }
+    AnswerItem& Answer(int i) { return *AnswerBoard::instance->AnswerList[static_cast<size_t>(i)]; }
+    // The answer buttons stand where the shuffle put them; Answer0 is always the right one.
+    Node& RightButton() { return Answer(0).GetNode(); }
+    Node& WrongButton() { return Answer(1).GetNode(); }
+    // The time the question shows until its timer starts.
+    void WaitForQuestion() { Run(0.9f); }
+    // Analytics event names since the last call.
+    std::vector<std::string> EventNames(const std::string& service = "analytics") {
+        std::vector<std::string> names;
+        for (auto& call : SdkManager::Instance().Recorder().Take()) {
+            if (call["service"] == service && call["kind"] == "event") {
+                names.push_back(call["name"]);
+            }
+        }
+        return names;
+    }
+    LocalAdNetwork& Network() { return SdkManager::Instance().GetServices().LocalAds(); }
+    // Plays the rewarded video that is on screen to its end and closes it.
+    void WatchVideo() {
+        Run(Network().Settings().videoSeconds + 0.1f);
+        Node* close = engine->Scenes().PersistentRoot().FindDeep("BtAdClose");
+        ASSERT_NE(close, nullptr);
+        close->GetComponent<Button>()->Click();
+        engine->Step(0.05f);
+    }
+};
+
+} // namespace Quenbrook::Testing
