@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+
+namespace Quenbrook {
+
+class AnswerBoard;
+class Button;
+class Image;
+class Node;
+class Text;
+
+// One answer button: judges its answer with a flip when tapped, and takes the hint or delete
+// prop the board applies to it.
+class AnswerItem : public Component {
+public:
+    Image* ImgSelf = nullptr;
+    Button* BtSelf = nullptr;
+    // Carries the outline too: the outline is a property of the label here.
+    Text* TextAnswer = nullptr;
+    Image* ImgHtip = nullptr;
+    Node* ImgHtipCanvasGroup = nullptr;
+    AnswerBoard* m_pBoard = nullptr;
+
+    bool m_bRight = false;
+    std::string m_sWord;
+    bool m_bHint = false;
+
+    static constexpr float kBetweenWait = 0.15f;
+    static constexpr float kHalfFlip = 0.15f;
+    static constexpr float kVerdictWait = 1.2f;
+    // From the tap to the verdict.
+    static constexpr float kVerdictDelay = kBetweenWait + 2 * kHalfFlip + kVerdictWait;
+    static constexpr float kHintAlpha = 0.2f;
+
+    void Init(const std::string& sWord, bool bRight);
+    void OnClickBtAnswer();
+    void HintSelf(std::function<void()> end, bool isRight);
+    // Pays for the hint (isRight) or delete prop with an owned one, else with diamonds.
+    bool ConsumeHint(bool isRight);
+
+    bool IsRight() const { return m_bRight; }
+    bool CanHint(bool isRight) const { return m_bRight == isRight && !m_bHint; }
+    bool CanHintInChallenge() const { return m_bRight && !m_bHint; }
+
+    // Redraws the normal look in the current themes.
+    void RefreshNormalShow();
+    // The flip turns the button about its horizontal axis; drawn as its height shrinking.
+    float FlipAngle() const { return m_flipAngle; }
+    // The pop-in of a new question; a tap completes it so the flip starts from rest.
+    void PlayPopIn(float fDelayTime);
+
+    static constexpr float kRestScale = 0.8f;
+
+private:
+    void ApplyPropLook(bool isRight);
+    void SetFlipAngle(float degrees);
+
+    Sequence m_popIn;
+    Sequence m_flip;
+    float m_flipAngle = 0;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Quenbrook {
+
+// The pictures the two boards are dressed in, one entry per theme (content/pictures/Board/).
+// The background themes dress the question board, the button themes the answer buttons.
+namespace BoardPictures {
+
+inline constexpr int kBackThemeCount = 6;
+inline constexpr int kButtonThemeCount = 6;
+
+std::vector<std::string> BackSpr();
+std::vector<std::string> BackFrameSpr();
+std::vector<std::string> QuesSpr();
+std::vector<std::string> RightSpr();
+std::vector<std::string> WrongSpr();
+
+inline const char* const Orlam_0_BackSpr = "Board/orlam_back";
+inline const char* const Orlam_0_BackFrameSpr = "Board/orlam_frame";
+inline const char* const Orlam_0_BackQuesSpr = "Board/orlam_ques";
+inline const char* const Orlam_0_RightSpr = "Board/orlam_badge_right";
+inline const char* const Orlam_0_WrongSpr = "Board/orlam_badge_wrong";
+inline const char* const SpriteNet = "Board/net_placeholder";
+inline const char* const BigImageMarker = "Board/zoom";
+
+std::vector<std::string> NormalSprites();
+std::vector<std::string> BetweenSprites();
+std::vector<std::string> LightSprites();
+std::vector<std::string> RightSprites();
+std::vector<std::string> WrongSprites();
+
+// Built-in question pictures live below this folder: "LevelImages/" + the record's ImageTips.
+inline const char* const LevelImagesFolder = "LevelImages/";
+
+} // namespace BoardPictures
+} // namespace Quenbrook

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Quenbrook {
+
+class Button;
+class Image;
+class Node;
+class ShowImagePanel;
+class Text;
+struct LevelItem;
+
+// The question of the current order: its text and, for a picture question, the picture (built
+// in or fetched), which opens enlarged on a tap; after an answer, the verdict badge. Dressed in
+// the player's background theme.
+class QuestionBoard : public Component {
+public:
+    static QuestionBoard* instance;
+
+    // Puts a fetched question picture into a slot and calls succ or fail; the content server's
+    // loader connects here. Without one, a picture that is not built in counts as not loaded.
+    using LoadLevelImageAction = std::function<void(const std::string& name, Image& slot,
+                                                    std::function<void()> succ, std::function<void()> fail)>;
+
+    // --- set in the scene
+    bool isOrlamGame = false;
+    bool IsShowTips = true;
+    Image* ImgBack = nullptr;
+    Image* ImageFrame = nullptr;
+    Image* TipsImage = nullptr;
+    std::vector<std::string> BackSpr, BackFrameSpr, QuesSpr;
+    std::string Orlam_0_BackSpr, Orlam_0_BackFrameSpr, Orlam_0_BackQuesSpr;
+    Text* TextTips = nullptr;
+    Text* TextTips2 = nullptr;
+    Image* ImageTips = nullptr;
+    std::string SpriteNet;
+    Text* TextNet = nullptr;
+    Image* ImgStates = nullptr;
+    Text* TextStates = nullptr;
+    std::vector<std::string> RightSpr, WrongSpr;
+    std::string Orlam_0_RightSpr, Orlam_0_WrongSpr;
+    Node* m_canvasGroup = nullptr;
+    Node* BigImageObject = nullptr;
+    ShowImagePanel* m_ShowImagePanel = nullptr;
+    // The board's own button: live on picture questions only.
+    Button* BtSelf = nullptr;
+
+    // --- run time
+    int m_nOrder = 0;
+    Vec2 m_imageTipsLocalPos;
+
+    static constexpr Vec2 kTextBoardPos{0, 246};
+    static constexpr Vec2 kPictureBoardPos{0, 216};
+    static constexpr float kStatesFade = 0.2f;
+    static constexpr int kGuideSortOrder = 20;
+    static constexpr int kNormalSortOrder = 1;
+
+    QuestionBoard();
+    ~QuestionBoard() override;
+
+    void SetLoadLevelImageAction(LoadLevelImageAction action) { m_loadLevelImage = std::move(action); }
+
+    void Show(float fDelay, int nOrder);
+    void ShowStates(bool bTrue);
+    void HideStates();
+    void RefreshQuestionTheme();
+    void OnClickBigImageButton();
+    void SetInGuide(bool isInGuide);
+    // The question text as it would be set for a text-only question.
+    std::string TipsText(const std::string& question) const;
+
+    void Start() override;
+
+private:
+    void InitTips();
+    void RecordLayout();
+    void ShowPicture(const std::string& name);
+    int BackTheme() const;
+
+    LoadLevelImageAction m_loadLevelImage;
+    Scheduler::Handle m_fill = 0;
+    bool m_bLayoutRecorded = false;
+    // Fetches answer late; only the newest one may touch the board.
+    uint64_t m_pictureRequest = 0;
+    Tween m_statesFade;
+};
+
+} // namespace Quenbrook
