@@ -480,21 +480,27 @@ void StartManager::OnClickBtFaith() {
 }
 
 void StartManager::LayoutFeatureRow() {
-    std::vector<Node*> shown;
-    for (Button* button : FeatureButtons) {
-        if (IsShown(button)) {
-            shown.push_back(&button->GetNode());
+    auto shownOf = [](const std::vector<Button*>& buttons) {
+        std::vector<Node*> shown;
+        for (Button* button : buttons) {
+            if (IsShown(button)) {
+                shown.push_back(&button->GetNode());
+            }
         }
-    }
-    constexpr size_t kPerRow = 4;
+        return shown;
+    };
     constexpr float kSpacing = 160.0f;
-    constexpr float kRowHeight = 170.0f;
-    size_t rows = (shown.size() + kPerRow - 1) / kPerRow;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        size_t row = i / kPerRow;
-        size_t inRow = row + 1 < rows ? kPerRow : shown.size() - row * kPerRow;
-        float x = (static_cast<float>(i % kPerRow) - static_cast<float>(inRow - 1) * 0.5f) * kSpacing;
-        shown[i]->SetLocalPosition({x, -static_cast<float>(row) * kRowHeight});
+    std::vector<Node*> row = shownOf(FeatureButtons);
+    for (size_t i = 0; i < row.size(); ++i) {
+        float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * kSpacing;
+        row[i]->SetLocalPosition({x, 0});
+    }
+    constexpr float kColumnStep = 170.0f;
+    for (const auto* column : {&LeftButtons, &RightButtons}) {
+        std::vector<Node*> shown = shownOf(*column);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            shown[i]->SetLocalPosition({0, -static_cast<float>(i) * kColumnStep});
+        }
     }
 }
 

@@ -62,8 +62,11 @@ public:
     Text* TextLevel = nullptr;
     Text* TextDiamond = nullptr;
     TipsFloatDialog* FloatDialog = nullptr;
-    // The feature buttons in the order they are laid out; only the shown ones take a place.
+    // The feature buttons in the order they are laid out; only the shown ones take a place: a
+    // centred row below the play button and a column down each side of the logo.
     std::vector<Button*> FeatureButtons;
+    std::vector<Button*> LeftButtons;
+    std::vector<Button*> RightButtons;
     // The interface's top-level object, where the faith panel finds its "DialogNode".
     Node* Canvas = nullptr;
 

@@ -18,6 +18,7 @@ namespace Quenbrook {
 namespace {
 
 constexpr float kFeatureSize = 124.0f;
+constexpr float kSideSize = 104.0f;
 
 std::string TextOf(const std::string& key, const std::string& fallback) {
     return LanguageManager::instance ? LanguageManager::instance->GetTextByKey(key, fallback) : fallback;
@@ -29,11 +30,12 @@ Color Shadow() {
 
 // A round icon button of the feature row with its name below it.
 Button& FeatureButton(Node& row, const std::string& name, const std::string& icon, const std::string& label,
-                      Color color) {
-    Image& face = Ui::Panel(row, name, {kFeatureSize, kFeatureSize}, color, kFeatureSize * 0.5f);
+                      Color color, float size = kFeatureSize) {
+    Image& face = Ui::Panel(row, name, {size, size}, color, size * 0.5f);
     Node& node = face.GetNode();
-    Ui::Picture(node, "Icon", icon, {80, 80});
-    Text& text = Ui::Label(node, "Text", label, 28, Palette::Light(), {156, 40}, {0, -90});
+    Ui::Picture(node, "Icon", icon, Vec2{80, 80} * (size / kFeatureSize));
+    Text& text =
+        Ui::Label(node, "Text", label, 28, Palette::Light(), {size + 20, 40}, {0, -size * 0.5f - 28});
     text.SetBold(true);
     text.SetBestFit(true);
     text.SetOutline(Shadow(), 2);
@@ -76,7 +78,7 @@ void BuildLoading(Node& canvas, StartManager& manager) {
 }
 
 void BuildTopBar(Node& home, StartManager& manager) {
-    Image& avatarFace = Ui::Panel(home, "BtAvatar", {300, 96}, Color::Rgb(0x000000, 0.22f), 48, {-180, 560});
+    Image& avatarFace = Ui::Panel(home, "BtAvatar", {300, 96}, Color::Rgb(0x000000, 0.22f), 48, {-180, 570});
     Node& avatar = avatarFace.GetNode();
     Ui::Panel(avatar, "AvatarFrame", {84, 84}, Palette::Gold(), 42, {-100, 0}).SetRaycastTarget(false);
     manager.AvatarIconImage = &Ui::Picture(avatar, "AvatarIconImage", "", {76, 76}, {-100, 0});
@@ -87,7 +89,7 @@ void BuildTopBar(Node& home, StartManager& manager) {
     manager.BtAvatar = &avatar.AddComponent<Button>();
     avatar.SetActive(false);
 
-    Image& pill = Ui::Panel(home, "DiamondBar", {220, 76}, Color::Rgb(0x000000, 0.22f), 38, {220, 560});
+    Image& pill = Ui::Panel(home, "DiamondBar", {220, 76}, Color::Rgb(0x000000, 0.22f), 38, {220, 570});
     pill.SetRaycastTarget(false);
     Ui::Picture(pill.GetNode(), "Diamond", "Home/diamond", {64, 64}, {-78, 2});
     Text& diamonds = Ui::Label(pill.GetNode(), "TextDiamond", "0", 38, Palette::Light(), {140, 56}, {24, 0});
@@ -97,15 +99,15 @@ void BuildTopBar(Node& home, StartManager& manager) {
 }
 
 void BuildPlayArea(Node& home, StartManager& manager) {
-    Image& ribbon = Ui::Picture(home, "LevelBadge", "Home/ribbon", {460, 120}, {0, -50});
+    Image& ribbon = Ui::Picture(home, "LevelBadge", "Home/ribbon", {460, 120}, {0, -75});
     Text& level = Ui::Label(ribbon.GetNode(), "TextLevel", "", 44, Palette::Ink(), {320, 64}, {0, 8});
     level.SetBold(true);
     manager.TextLevel = &level;
 
-    Image& glow = Ui::Panel(home, "PlayShadow", {440, 160}, Color::Rgb(0x1B6B34), 80, {0, -238});
+    Image& glow = Ui::Panel(home, "PlayShadow", {440, 160}, Color::Rgb(0x1B6B34), 80, {0, -245});
     glow.SetRaycastTarget(false);
     Button& play =
-        Ui::RoundButton(home, "BtPlay", TextOf("main_3", "Jugar"), {440, 160}, Palette::Action(), {0, -228});
+        Ui::RoundButton(home, "BtPlay", TextOf("main_3", "Jugar"), {440, 160}, Palette::Action(), {0, -235});
     Node& face = play.GetNode();
     if (Node* label = face.Find("Text")) {
         label->SetLocalPosition({34, 0});
@@ -117,16 +119,21 @@ void BuildPlayArea(Node& home, StartManager& manager) {
 
 void BuildFeatureRow(Node& home, StartManager& manager) {
     Node& row = home.AddChild("FeatureRow");
-    row.SetLocalPosition({0, -440});
-    row.SetSize({720, 340});
+    row.SetLocalPosition({0, -430});
+    row.SetSize({720, 180});
+    // Down both sides of the logo, clear of its round face.
+    Node& left = home.AddChild("LeftRail");
+    left.SetLocalPosition({-300, 440});
+    Node& right = home.AddChild("RightRail");
+    right.SetLocalPosition({300, 440});
     manager.BtChallenge = &FeatureButton(row, "BtChallenge", "Home/challenge",
                                          TextOf("home_challenge", "Desafío"), Palette::Danger());
     manager.BtInfiniteMode = &FeatureButton(row, "BtInfiniteMode", "Home/infinite",
                                             TextOf("home_infinite", "Infinito"), Color::Rgb(0x8E5BD0));
-    manager.BtLuckyWheel =
-        &FeatureButton(row, "BtLuckyWheel", "Home/wheel", TextOf("home_wheel", "Ruleta"), Palette::Gold());
+    manager.BtLuckyWheel = &FeatureButton(right, "BtLuckyWheel", "Home/wheel", TextOf("home_wheel", "Ruleta"),
+                                          Palette::Gold(), kSideSize);
     Node& wheelFree = Badge(manager.BtLuckyWheel->GetNode(), "WheelFreeObject", Palette::Danger(), {96, 40});
-    wheelFree.SetLocalPosition({36, 50});
+    wheelFree.SetLocalPosition({0, 54});
     manager.WheelFreeObject = &wheelFree;
     Text& freeText = Ui::Label(wheelFree, "WheelFreeText", "", 24, Palette::Light(), {92, 36});
     freeText.SetBold(true);
@@ -140,20 +147,24 @@ void BuildFeatureRow(Node& home, StartManager& manager) {
                                        Color::Rgb(0x2FA3A0));
     manager.BtAchievemet = &FeatureButton(row, "BtAchievemet", "Home/achievement",
                                           TextOf("achivement_1", "Logros"), Color::Rgb(0xD9822B));
-    manager.BtOnlineReward = &FeatureButton(row, "BtOnlineReward", "Home/online",
-                                            TextOf("home_online", "Premios"), Palette::Secondary());
-    manager.BtFaith =
-        &FeatureButton(row, "BtFaith", "Home/faith", TextOf("home_faith", "Fe"), Palette::Action());
-    manager.BtMoreGames = &FeatureButton(row, "BtMoreGames", "Home/moregames",
-                                         TextOf("promotion_1", "Más juegos"), Color::Rgb(0x5B6BD0));
-    manager.BtFacebook = &FeatureButton(row, "BtFacebook", "Home/facebook",
-                                        TextOf("home_facebook", "Facebook"), Color::Rgb(0x3B5998));
+    manager.BtOnlineReward =
+        &FeatureButton(left, "BtOnlineReward", "Home/online", TextOf("home_online", "Premios"),
+                       Palette::Secondary(), kSideSize);
+    manager.BtFaith = &FeatureButton(left, "BtFaith", "Home/faith", TextOf("home_faith", "Fe"),
+                                     Palette::Action(), kSideSize);
+    manager.BtMoreGames =
+        &FeatureButton(right, "BtMoreGames", "Home/moregames", TextOf("promotion_1", "Más juegos"),
+                       Color::Rgb(0x5B6BD0), kSideSize);
+    manager.BtFacebook = &FeatureButton(right, "BtFacebook", "Home/facebook",
+                                        TextOf("home_facebook", "Facebook"), Color::Rgb(0x3B5998), kSideSize);
     Node& coin = Badge(manager.BtFacebook->GetNode(), "FacebookCoin", Palette::Panel(), {52, 52});
+    coin.SetLocalPosition({26, 42});
     Ui::Picture(coin, "Icon", "Home/diamond", {40, 40});
     manager.FacebookCoin = &coin;
-    manager.FeatureButtons = {manager.BtChallenge, manager.BtInfiniteMode, manager.BtLuckyWheel,
-                              manager.BtCollect,   manager.BtAchievemet,   manager.BtOnlineReward,
-                              manager.BtFaith,     manager.BtMoreGames,    manager.BtFacebook};
+    manager.FeatureButtons = {manager.BtChallenge, manager.BtInfiniteMode, manager.BtCollect,
+                              manager.BtAchievemet};
+    manager.LeftButtons = {manager.BtFaith, manager.BtOnlineReward};
+    manager.RightButtons = {manager.BtLuckyWheel, manager.BtMoreGames, manager.BtFacebook};
 }
 
 void BuildFloatTip(Node& canvas, StartManager& manager) {
@@ -172,16 +183,16 @@ void BuildFloatTip(Node& canvas, StartManager& manager) {
 }
 
 void BuildNoLevelDialog(Node& canvas, StartManager& manager) {
-    NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 560});
+    NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 460});
     Node& back = *dialog.BackImage;
-    Ui::Picture(back, "Trophy", "Home/achievement", {150, 150}, {0, 170});
-    Text& tips = Ui::Label(back, "TipsText", "", 36, Palette::Ink(), {520, 180}, {0, 10});
+    Ui::Picture(back, "Trophy", "Home/achievement", {140, 140}, {0, 130});
+    Text& tips = Ui::Label(back, "TipsText", "", 36, Palette::Ink(), {520, 170}, {0, -30});
     tips.SetBold(true);
     dialog.TipsText = &tips;
-    Button& go = Ui::RoundButton(back, "BtGo", "", {300, 100}, Palette::Action(), {0, -170});
+    Button& go = Ui::RoundButton(back, "BtGo", "", {300, 100}, Palette::Action(), {0, -160});
     dialog.GoText = go.GetNode().Find("Text")->GetComponent<Text>();
     dialog.BtGo = &go;
-    Button& close = Ui::RoundButton(back, "BtClose", "×", {88, 88}, Palette::Danger(), {256, 236});
+    Button& close = Ui::RoundButton(back, "BtClose", "×", {88, 88}, Palette::Danger(), {256, 186});
     dialog.BtClose = &close;
     dialog.gameurl = SdkManager::Instance().DefaultMoreGames();
     dialog.Bind();
@@ -215,7 +226,7 @@ void BuildStartScene(Node& root, StartHooks hooks) {
     background.SetPreserveAspect(false);
     background.GetNode().SetStretch(true);
 
-    manager.ImgLogo = &Ui::Picture(canvas, "ImgLogo", "", {512, 512}, {0, 290});
+    manager.ImgLogo = &Ui::Picture(canvas, "ImgLogo", "", {512, 512}, {0, 250});
 
     Node& home = canvas.AddChild("HomePart");
     home.SetStretch(true);

@@ -105,11 +105,12 @@ StartHooks AllFeatures() {
 TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
-    // Wheel, collection, achievements, online rewards in the first row, more games below.
-    std::vector<std::pair<const char*, Vec2>> expected = {{"BtLuckyWheel", {-240, 0}},
-                                                          {"BtCollect", {-80, 0}},
+    // Collection and achievements centred in the row; online rewards alone on the left; the wheel
+    // and more games down the right.
+    std::vector<std::pair<const char*, Vec2>> expected = {{"BtCollect", {-80, 0}},
                                                           {"BtAchievemet", {80, 0}},
-                                                          {"BtOnlineReward", {240, 0}},
+                                                          {"BtOnlineReward", {0, 0}},
+                                                          {"BtLuckyWheel", {0, 0}},
                                                           {"BtMoreGames", {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
