@@ -8,7 +8,7 @@
 #include "game/foundation/EnumEventSystem.h"
 #include "game/foundation/FaithEventManager.h"
 #include "game/foundation/LanguageManager.h"
-#include "game/home/PlaceholderStartScene.h"
+#include "game/home/StartScene.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
@@ -26,7 +26,7 @@ public:
 } // namespace
 
 Game::Game(Engine& engine) : m_engine(engine) {
-    m_engine.Scenes().Register("Start", BuildPlaceholderStartScene);
+    m_engine.Scenes().Register("Start", [](Node& root) { BuildStartScene(root); });
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();
     m_language = std::make_unique<LanguageManager>(engine);
