@@ -8,7 +8,7 @@
 #include "game/foundation/EnumEventSystem.h"
 #include "game/foundation/FaithEventManager.h"
 #include "game/foundation/LanguageManager.h"
-#include "game/home/PlaceholderStartScene.h"
+#include "game/home/StartScene.h"
 #include "game/level/MainScene.h"
 #include "game/services/SdkManager.h"
 
@@ -27,7 +27,7 @@ public:
 } // namespace
 
 Game::Game(Engine& engine) : m_engine(engine) {
-    m_engine.Scenes().Register("Start", BuildPlaceholderStartScene);
+    m_engine.Scenes().Register("Start", [](Node& root) { BuildStartScene(root); });
     m_engine.Scenes().Register("Main", BuildMainScene);
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();

@@ -89,7 +89,7 @@ RewardedVideoOverlay& BuildRewardedVideoOverlay(Node& parent, float lengthSecond
 
     Image& frame = Ui::Panel(node, "VideoFrame", {640, 420}, Palette::Background(), 28, {0, 180});
     frame.SetRaycastTarget(false);
-    Ui::Picture(frame.GetNode(), "Logo", "placeholder_logo", {220, 220}, {0, 50});
+    Ui::Picture(frame.GetNode(), "Logo", "Ads/promo_logo", {220, 220}, {0, 50});
     Ui::Label(frame.GetNode(), "TextAd", "<b>¡Descubre más juegos de preguntas!</b>", 34, Palette::Light(),
               {600, 90}, {0, -140});
 
@@ -112,7 +112,7 @@ InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeco
     auto& overlay = node.AddComponent<InterstitialOverlay>(closeDelaySeconds);
     Image& card = Ui::Panel(node, "AdCard", {600, 820}, Palette::Panel(), 36, {0, 20});
     Ui::Label(card.GetNode(), "TextSponsor", "Anuncio", 26, Palette::InkSoft(), {200, 44}, {-190, 370});
-    Ui::Picture(card.GetNode(), "Logo", "placeholder_logo", {300, 300}, {0, 150});
+    Ui::Picture(card.GetNode(), "Logo", "Ads/promo_logo", {300, 300}, {0, 150});
     Ui::Label(card.GetNode(), "TextAd", "<b>Un nuevo reto cada día</b>", 40, Palette::Ink(), {540, 80},
               {0, -60});
     overlay.Click =

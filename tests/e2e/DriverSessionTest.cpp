@@ -19,47 +19,62 @@ TEST(DriverSession, PlaysTheHomeSceneLikeAPlayer) {
     ASSERT_TRUE(game.Started());
 
     EXPECT_EQ(game.Send("scene"), (Json{{"ok", true}, {"scene", "Start"}}));
+    // A cold start shows the loading bar first; the home screen is held back.
     Json tree = game.Send("tree");
     ASSERT_TRUE(tree["ok"]);
-    EXPECT_TRUE(Contains(tree["nodes"], "Canvas/BtDialog"));
-    EXPECT_FALSE(Contains(tree["nodes"], "Canvas/WelcomeDialog")); // held inactive
+    EXPECT_TRUE(Contains(tree["nodes"], "Canvas/LoadingPart/LoadingBar/LoadingFill"));
+    EXPECT_FALSE(Contains(tree["nodes"], "Canvas/HomePart"));
+    EXPECT_FALSE(Contains(tree["nodes"], "Canvas/NoLevelDialog")); // held inactive
+    EXPECT_EQ(game.Send("tap BtPlay")["error"], "not found");
+    EXPECT_EQ(game.Send("get ImgLogo")["picture"], "logo_es");
 
-    Json title = game.Send("get Canvas/TextTitle");
-    EXPECT_EQ(title["text"], "Quenbrook Trivia");
-    EXPECT_EQ(title["rich"], "<b>Quenbrook</b> <color=#F2B233>Trivia</color>");
-    EXPECT_EQ(game.Send("get Logo")["picture"], "placeholder_logo");
+    EXPECT_EQ(game.Send("wait 2.6")["t"], 2.6);
+    EXPECT_EQ(game.Send("exists LoadingPart")["found"], false);
+    Json level = game.Send("get Canvas/HomePart/LevelBadge/TextLevel");
+    EXPECT_EQ(level["text"], "Nivel 1");
 
-    EXPECT_EQ(game.Send("tap BtDialog"), (Json{{"ok", true}, {"hit", "Canvas/BtDialog"}}));
-    EXPECT_FALSE(game.Send("get WelcomeDialog/BackImage")["ok"]); // not shown for the first 0.12 s
-    EXPECT_EQ(game.Send("wait 0.7")["t"], 0.7);
-    Json back = game.Send("get WelcomeDialog/BackImage");
+    // Past the last chapter the play button opens the all-levels-cleared dialog.
+    EXPECT_TRUE(game.Send("setpref EnglishCurrentChapter int 99")["ok"]);
+    EXPECT_EQ(game.Send("tap BtPlay"), (Json{{"ok", true}, {"hit", "Canvas/HomePart/BtPlay"}}));
+    EXPECT_FALSE(game.Send("get NoLevelDialog/BackImage")["ok"]); // not shown for the first 0.12 s
+    EXPECT_EQ(game.Send("wait 0.7")["ok"], true);
+    Json back = game.Send("get NoLevelDialog/BackImage");
     EXPECT_EQ(back["scale"], 1.0);
-    EXPECT_EQ(game.Send("get WelcomeDialog/PanelImage")["alpha"], 1.0);
+    EXPECT_EQ(game.Send("get NoLevelDialog/PanelImage")["alpha"], 1.0);
+    EXPECT_EQ(game.Send("get TipsText")["text"], "Congrats! All Level Cleared！Try More Fun Games Here:");
 
     // The open dialog's backdrop takes the tap meant for the button behind it.
-    Json blocked = game.Send("tap Canvas/BtDialog");
+    Json blocked = game.Send("tap Canvas/HomePart/BtPlay");
     EXPECT_EQ(blocked["error"], "blocked");
-    EXPECT_EQ(blocked["by"], "Canvas/WelcomeDialog/PanelImage");
+    EXPECT_EQ(blocked["by"].get<std::string>().rfind("Canvas/NoLevelDialog/", 0), 0u) << blocked.dump();
 
     auto shot = data / "frame.png";
     EXPECT_EQ(game.Send("shot " + shot.string()), (Json{{"ok", true}, {"w", 720}, {"h", 1280}}));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 
     EXPECT_TRUE(game.Send("key Escape")["ok"]);
-    EXPECT_EQ(game.Send("exists WelcomeDialog")["found"], false);
-    EXPECT_EQ(game.Send("tap BtDialog")["ok"], true);
+    EXPECT_EQ(game.Send("exists NoLevelDialog")["found"], false);
+    EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_EQ(game.Send("wait 0.7")["ok"], true);
-    EXPECT_EQ(game.Send("tap BtClose")["hit"], "Canvas/WelcomeDialog/BackImage/BtClose");
-    EXPECT_EQ(game.Send("exists WelcomeDialog")["found"], false);
+    EXPECT_EQ(game.Send("tap BtClose")["hit"], "Canvas/NoLevelDialog/BackImage/BtClose");
+    EXPECT_EQ(game.Send("exists NoLevelDialog")["found"], false);
+    EXPECT_EQ(game.Send("scene")["scene"], "Start");
 
     Json sounds = game.Send("sounds");
-    EXPECT_EQ(sounds["effects"], (Json{"Click", "DialogIn", "Click", "DialogIn", "Click"}));
+    EXPECT_EQ(sounds["effects"], (Json{"Click", "Click", "Click"}));
     EXPECT_EQ(sounds["music"].get<std::string>().rfind("MusicNormal", 0), 0u);
     EXPECT_EQ(game.Send("sounds")["effects"], Json::array());
     EXPECT_TRUE(game.Send("clock \"2026-12-24 08:00:00\"")["ok"]);
     EXPECT_TRUE(game.Send("net off")["ok"]);
     EXPECT_TRUE(game.Send("log")["lines"].is_array());
-    EXPECT_TRUE(game.Send("events")["events"].is_array());
+    std::vector<std::string> names;
+    Json events = game.Send("events");
+    for (auto& e : events["events"]) {
+        if (e["service"] == "analytics" && e["name"].get<std::string>().find(':') != std::string::npos) {
+            names.push_back(e["name"].get<std::string>());
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"login:open", "login:click:play", "login:click:play"}));
     EXPECT_EQ(game.Send("quit"), (Json{{"ok", true}}));
     EXPECT_EQ(game.Finish(), 0);
 }
@@ -75,15 +90,15 @@ TEST(DriverSession, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
                          "tap",
                          "tap Nowhere",
                          "get Nowhere/Label",
-                         "drag BtDialog 1",
+                         "drag ImgLogo 1",
                          "setpref k int x",
                          "setpref k int",
                          "setpref k bool 1",
                          "clock tomorrow",
                          "net maybe",
                          "ads banner ready",
-                         "scroll BtDialog 10",
-                         "type BtDialog hola",
+                         "scroll ImgLogo 10",
+                         "type ImgLogo hola",
                          "key",
                          "key Teleport",
                          "shot"};
@@ -143,6 +158,7 @@ namespace {
 TEST(DriverSession, AFreshInstallStartsItsServicesInOrderAndShowsTheStoreDefaults) {
     auto data = FreshTempDir("driver-fresh");
     DriverProcess game(data, {"--now", "2026-12-23 09:00:00"});
+    EXPECT_TRUE(game.Send("wait 3")["ok"]); // past the loading bar
     EXPECT_EQ(game.Send("get TextDiamond")["text"], "500");
     EXPECT_EQ(game.Send("get TextLevel")["text"], "Nivel 1");
     EXPECT_EQ(game.Send("exists SdkBridge")["found"], true);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/DialogBase.h"
+
+namespace Quenbrook {
+
+class Button;
+class Text;
+
+// Shown on the home screen once the player has cleared every level: congratulations and a way to
+// more games.
+class NoLevelDialog : public DialogBase {
+public:
+    Text* TipsText = nullptr;
+    Text* GoText = nullptr;
+    Button* BtGo = nullptr;
+    Button* BtClose = nullptr;
+    // Where the go button leads; without an address the button is not shown.
+    std::string gameurl;
+
+    static constexpr const char* kTips = "Congrats! All Level Cleared！Try More Fun Games Here:";
+    static constexpr const char* kGo = "Go";
+
+    void Bind();
+    void Show();
+
+    void OnClickBtGo();
+    void OnClickBtClose();
+};
+
+} // namespace Quenbrook

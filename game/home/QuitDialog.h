@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/foundation/DialogBase.h"
+
+namespace Quenbrook {
+
+class Button;
+
+// "Leave the game?" with yes and no; opened by the settings dialog while the home scene is active.
+class QuitDialog : public DialogBase {
+public:
+    Button* BtYes = nullptr;
+    Button* BtNo = nullptr;
+
+    void Show();
+    // Wires the two buttons; the scene calls it once after building them.
+    void Bind();
+
+    void OnClickBtYes();
+    void OnClickBtNo();
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,507 @@
+#include "game/home/StartManager.h"
+
+#include "engine/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/AudioManager.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/LanguageManager.h"
+#include "game/foundation/PictureSize.h"
+#include "game/home/GameStartup.h"
+#include "game/home/NoLevelDialog.h"
+#include "game/home/TipsFloatDialog.h"
+#include "game/services/SdkManager.h"
+
+namespace Quenbrook {
+
+namespace {
+
+void Click() {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+    }
+}
+
+void LogEvent(const std::string& name) {
+    SdkManager::Instance().LogEvent(name);
+}
+
+std::string TextByKey(const std::string& key, const std::string& fallback) {
+    return LanguageManager::instance ? LanguageManager::instance->GetTextByKey(key, fallback) : fallback;
+}
+
+void SetShown(Button* button, bool shown) {
+    if (button) {
+        button->GetNode().SetActive(shown);
+    }
+}
+
+bool IsShown(const Button* button) {
+    return button && button->GetNode().ActiveSelf();
+}
+
+void Listen(Button* button, void (StartManager::*handler)(), StartManager* self) {
+    if (button) {
+        button->AddListener([self, handler] { (self->*handler)(); });
+    }
+}
+
+} // namespace
+
+StartManager::StartManager(StartHooks hooks) : m_hooks(std::move(hooks)) {
+    instance = this;
+    StartGameServices();
+}
+
+StartManager::~StartManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void StartManager::BindButtons() {
+    Listen(BtPlay, &StartManager::OnClickBtPlay, this);
+    Listen(BtFacebook, &StartManager::OnClickBtFacebook, this);
+    Listen(BtAvatar, &StartManager::OnClickBtAvatar, this);
+    Listen(BtMoreGames, &StartManager::OnClickBtMoreGames, this);
+    Listen(BtInfiniteMode, &StartManager::OnClickBtInfiniteMode, this);
+    Listen(BtAchievemet, &StartManager::OnClickBtAchievemet, this);
+    Listen(BtCollect, &StartManager::OnClickBtCollect, this);
+    Listen(BtChallenge, &StartManager::OnClickBtChallenge, this);
+    Listen(BtOnlineReward, &StartManager::OnClickBtOnlineReward, this);
+    Listen(BtLuckyWheel, &StartManager::OnClickBtLuckyWheel, this);
+    Listen(BtFaith, &StartManager::OnClickBtFaith, this);
+}
+
+void StartManager::BeginScene() {
+    Init();
+    InitFacebook();
+    if (ImgLogo && LanguageManager::instance) {
+        if (const Country* country = LanguageManager::instance->GetCountryData();
+            country && !country->LOGOImage.empty()) {
+            ImgLogo->SetPicture(country->LOGOImage);
+            if (auto file = Engine::Instance()->Assets().FindPicture(country->LOGOImage)) {
+                if (auto size = ReadPictureSize(*file)) {
+                    ImgLogo->GetNode().SetSize(*size);
+                }
+            }
+        }
+    }
+    if (WheelFreeText) {
+        WheelFreeText->SetText(TextByKey("wheel_1", LanguageManager::MissingText));
+    }
+    if (LoadingImage && !LoadingSprites.empty()) {
+        int pick = Engine::Instance()->GetRandom().Range(0, static_cast<int>(LoadingSprites.size()));
+        LoadingImage->SetPicture(LoadingSprites[pick]);
+    }
+    if (m_hooks.CanPlayBanner && m_hooks.ShowBanner && m_hooks.CanPlayBanner()) {
+        m_hooks.ShowBanner();
+    }
+    // Other features' buttons appear by themselves once their features exist; an avatar without
+    // a profile to open is not shown either.
+    SetShown(BtAvatar, m_hooks.AvatarInfo && m_hooks.ShowProfile);
+    SetShown(BtAchievemet, static_cast<bool>(m_hooks.ShowAchievements));
+    SetShown(BtCollect, static_cast<bool>(m_hooks.ShowCollection));
+    SetShown(BtOnlineReward, static_cast<bool>(m_hooks.OnlineRewardClicked));
+    SetShown(BtFaith, static_cast<bool>(m_hooks.ShowFaithPanel));
+    LayoutFeatureRow();
+}
+
+void StartManager::Init() {
+    DataManager& data = DataManager::CreateIfMissing();
+    if (LoadingPart) {
+        LoadingPart->SetActive(false);
+    }
+    if (HomePart) {
+        HomePart->SetActive(false);
+    }
+    SetShown(BtInfiniteMode, false);
+    if (data.MainToStart) {
+        ShowUI();
+        InitLuckyWheelButton();
+    } else {
+        data.MainToStart = true;
+        DoLoading();
+    }
+}
+
+void StartManager::DoLoading() {
+    LogEvent("login:open");
+    if (LoadingPart) {
+        LoadingPart->SetActive(true);
+    }
+    // A fixed presentation: it waits for nothing else.
+    auto finish = [this] {
+        ShowUI();
+        InitLuckyWheelButton();
+    };
+    if (LoadingFill) {
+        LoadingFill->SetFillAmount(0.0f);
+        Tweens::Fill(*LoadingFill, 1.0f, kLoadingTime).SetLink(GetNode()).OnComplete(finish);
+    } else {
+        Tweens::Delay(kLoadingTime, finish, GetNode().Life());
+    }
+    for (Node* decoration : {QzLoadGO, QzEftGO}) {
+        if (decoration) {
+            Tweens::LocalMoveX(*decoration, kLoadingEndX, kLoadingTime);
+        }
+    }
+}
+
+void StartManager::ShowUI() {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayBackgroundMusic();
+    }
+    if (m_hooks.GameHeadInit) {
+        m_hooks.GameHeadInit();
+    }
+    SetLevelText();
+    if (m_hooks.LoadSpreader) {
+        m_hooks.LoadSpreader();
+    }
+    InitAvatarInfo();
+    if (LoadingPart) {
+        LoadingPart->SetActive(false);
+    }
+    LanguageManager* language = LanguageManager::instance;
+    const Country* country = language ? language->GetCountryData() : nullptr;
+    Engine& engine = *Engine::Instance();
+    SetShown(BtInfiniteMode, country && country->InfiniteEnabled && engine.Scenes().IsRegistered("Infinite"));
+    SetShown(BtLuckyWheel, m_hooks.GetWheelState && m_hooks.ShowLuckyWheel);
+    SetShown(BtChallenge, language && language->IsChallengeEnbled() && m_hooks.ShowChallenge);
+    if (HomePart) {
+        HomePart->SetActive(true);
+    }
+    LayoutFeatureRow();
+    if (m_hooks.GameHeadShow) {
+        m_hooks.GameHeadShow();
+    }
+
+    if (m_hooks.TakeChallengeToStart && m_hooks.TakeChallengeToStart()) {
+        if (m_hooks.ShowChallenge) {
+            m_hooks.ShowChallenge(true);
+        }
+        return;
+    }
+    EnumEventSystem::SendEvent(TaskEvent::TaskIconInit, 0);
+    if (m_hooks.DailyCheckInStart) {
+        m_hooks.DailyCheckInStart();
+    }
+    CheckUpdate();
+}
+
+void StartManager::CheckUpdate() {
+    int status = m_hooks.AppUpdateStatus ? m_hooks.AppUpdateStatus() : 0;
+    if (status != 0 && m_hooks.ShowUpdateDialog) {
+        m_hooks.ShowUpdateDialog(status == 2);
+    }
+}
+
+void StartManager::SetLevelText() {
+    DataManager* data = DataManager::instance;
+    if (!TextLevel || !data) {
+        return;
+    }
+    const LevelItem* first = data->GetLevelData(data->CurrentChapter(), data->CurrentLevel(), 1);
+    if (!first) {
+        return; // the label keeps what it said
+    }
+    std::string word = LanguageManager::instance ? LanguageManager::instance->GetTextById(0) : "";
+    TextLevel->SetText(word + std::to_string(LevelCatalogue::DisplayedLevelNumber(*first)));
+}
+
+void StartManager::OnLevelAsset(int /*key*/, const EventParams& /*params*/) {
+    SetLevelText();
+}
+
+void StartManager::OnEnable() {
+    EnumEventSystem::RegisterEvent(EnumEvent::LevelAsset,
+                                   EventListener::Make(this, &StartManager::OnLevelAsset));
+    m_pauseListener = Engine::Instance()->GetPlatform().AddPauseListener(
+        [](bool paused) {
+            // Coming back from the background restarts whatever a pause stopped; going away
+            // sends nothing.
+            if (!paused) {
+                EnumEventSystem::SendEvent(EnumEvent::PlayPause);
+            }
+        },
+        GetNode().Life());
+    // The scene's start, as soon as it is live: before its first frame nothing of the home screen
+    // may be seen or tapped.
+    if (!m_bBegun) {
+        m_bBegun = true;
+        BeginScene();
+    }
+}
+
+void StartManager::OnDisable() {
+    EnumEventSystem::UnRegisterEvent(EnumEvent::LevelAsset,
+                                     EventListener::Make(this, &StartManager::OnLevelAsset));
+    if (Engine* engine = Engine::Instance(); engine && m_pauseListener != 0) {
+        engine->GetPlatform().RemovePauseListener(m_pauseListener);
+    }
+    m_pauseListener = 0;
+}
+
+void StartManager::Update(float /*deltaSeconds*/) {
+    if (TextDiamond && DataManager::instance) {
+        int diamond = DataManager::instance->Diamond();
+        if (diamond != m_shownDiamond) {
+            m_shownDiamond = diamond;
+            TextDiamond->SetText(std::to_string(diamond));
+        }
+    }
+}
+
+void StartManager::InitLuckyWheelButton() {
+    WheelState state = m_hooks.GetWheelState ? m_hooks.GetWheelState() : WheelState::Over;
+    if (WheelFreeObject) {
+        WheelFreeObject->SetActive(state == WheelState::Free);
+    }
+    if (WheelVideoObject) {
+        WheelVideoObject->SetActive(state == WheelState::Video);
+    }
+}
+
+void StartManager::InitFacebook() {
+    bool loggedIn = m_hooks.FBIsLoggedIn && m_hooks.FBIsLoggedIn();
+    bool showFacebook = false;
+    if (!loggedIn) {
+        if (FacebookCoin && DataManager::instance) {
+            FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
+        }
+        // A logged-out player sees one of the two, drawn afresh on every visit; while the game has
+        // only one of them, that one.
+        bool draw = Engine::Instance()->GetRandom().Range(0, 2) == 0;
+        showFacebook = m_hooks.FBLogin && (draw || !m_hooks.ShowMoreGames);
+    }
+    SetShown(BtFacebook, showFacebook);
+    SetShown(BtMoreGames, !showFacebook && m_hooks.ShowMoreGames);
+    LayoutFeatureRow();
+}
+
+void StartManager::RefreshBtns() {
+    bool loggedIn = m_hooks.FBIsLoggedIn && m_hooks.FBIsLoggedIn();
+    if (loggedIn) {
+        SetShown(BtFacebook, false);
+        SetShown(BtMoreGames, static_cast<bool>(m_hooks.ShowMoreGames));
+    } else {
+        SetShown(BtFacebook, static_cast<bool>(m_hooks.FBLogin));
+        if (FacebookCoin && DataManager::instance) {
+            FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
+        }
+    }
+    LayoutFeatureRow();
+}
+
+void StartManager::InitAvatarInfo() {
+    if (!m_hooks.AvatarInfo) {
+        return;
+    }
+    auto [picture, nickname] = m_hooks.AvatarInfo();
+    if (AvatarIconImage) {
+        AvatarIconImage->SetPicture(picture);
+    }
+    if (AvatarNameText) {
+        AvatarNameText->SetText(nickname);
+    }
+}
+
+void StartManager::FloatTips(const std::string& content) {
+    if (FloatDialog) {
+        FloatDialog->FloatTip(content);
+    }
+}
+
+void StartManager::ShowTips(const std::string& text) {
+    if (m_hooks.ShowTipsDialog) {
+        m_hooks.ShowTipsDialog(text);
+    } else {
+        FloatTips(text);
+    }
+}
+
+void StartManager::OnClickBtPlay() {
+    Click();
+    LogEvent("login:click:play");
+    DataManager& data = *DataManager::instance;
+    if (data.CurrentChapter() > data.MaxChapter()) {
+        if (m_hooks.ShowNoLevelDialog) {
+            m_hooks.ShowNoLevelDialog();
+        } else if (m_dialogNoLevel) {
+            m_dialogNoLevel->Show();
+        }
+        return;
+    }
+    if (m_hooks.GameHeadHide) {
+        m_hooks.GameHeadHide();
+    }
+    if (!BtPlay) {
+        Engine::Instance()->Scenes().LoadScene("Main");
+        return;
+    }
+    BtPlay->SetInteractable(false);
+    Node& play = BtPlay->GetNode();
+    m_playSequence = Tweens::NewSequence();
+    m_playSequence.SetLink(play);
+    m_playSequence.Insert(0.0f, Tweens::Scale(play, 1.2f, 0.2f));
+    m_playSequence.Insert(0.2f, Tweens::Scale(play, 0.8f, 0.4f));
+    m_playSequence.Insert(0.2f, Tweens::Fade(play, 0.0f, 0.4f));
+    m_playSequence.OnComplete([] { Engine::Instance()->Scenes().LoadScene("Main"); });
+}
+
+void StartManager::OnClickBtFacebook() {
+    LogEvent("level:click:facebook");
+    if (!DataManager::instance->FacebookGoldReceived()) {
+        if (m_hooks.ShowFacebookDialog) {
+            m_hooks.ShowFacebookDialog(true);
+        }
+        return;
+    }
+    if (m_hooks.FBLogin) {
+        m_hooks.FBLogin([this](int code) { WhenFBLogin(code); });
+    }
+}
+
+void StartManager::WhenFBLogin(int code) {
+    DataManager& data = *DataManager::instance;
+    if (code == 2) {
+        if (m_hooks.ShowFacebookDialog) {
+            m_hooks.ShowFacebookDialog(false);
+        }
+    } else if (code == 1 && !data.FacebookGoldReceived()) {
+        if (m_hooks.ShowRewardDialog) {
+            m_hooks.ShowRewardDialog("facebook", kDiamondGoodsId, kFacebookDiamonds);
+        } else {
+            data.AddDiamond(kFacebookDiamonds);
+        }
+    } else if (code == 0 || code == 1) {
+        ShowTips(kAlreadyReceived);
+    }
+    data.SetFacebookGoldReceived(true);
+    if (m_hooks.SetFaithBindFacebook) {
+        m_hooks.SetFaithBindFacebook(true);
+    }
+    RefreshBtns();
+}
+
+void StartManager::OnClickBtAvatar() {
+    LogEvent("login:click:personalPage");
+    Click();
+    if (m_hooks.ShowProfile) {
+        m_hooks.ShowProfile();
+    }
+}
+
+void StartManager::OnClickBtMoreGames() {
+    Click();
+    if (m_hooks.ShowMoreGames) {
+        m_hooks.ShowMoreGames();
+    }
+}
+
+void StartManager::OnClickBtInfiniteMode() {
+    LogEvent("limit:click:icon");
+    Click();
+    Engine::Instance()->Scenes().LoadScene("Infinite");
+}
+
+void StartManager::OnClickBtAchievemet() {
+    LogEvent("login:click:achievemet");
+    Click();
+    if (m_hooks.ShowAchievements) {
+        m_hooks.ShowAchievements();
+    }
+}
+
+void StartManager::OnClickBtCollect() {
+    LogEvent("login:click:collect");
+    Click();
+    if (m_hooks.ShowCollection) {
+        m_hooks.ShowCollection();
+    }
+}
+
+void StartManager::OnClickBtChallenge() {
+    Click();
+    if (m_hooks.ShowChallenge) {
+        m_hooks.ShowChallenge(false);
+    }
+    LogEvent("challenge:click:start");
+}
+
+void StartManager::OnClickBtOnlineReward() {
+    LogEvent("login:click:online_reward");
+    Click();
+    if (m_hooks.OnlineRewardClicked) {
+        m_hooks.OnlineRewardClicked();
+    }
+}
+
+void StartManager::OnClickBtLuckyWheel() {
+    if (!m_hooks.GetWheelState) {
+        return;
+    }
+    WheelState state = m_hooks.GetWheelState();
+    if (state == WheelState::Over) {
+        FloatTips(TextByKey("wheel_4", LanguageManager::MissingText));
+        return;
+    }
+    LogEvent("login:click:luck_whell");
+    Click();
+    if (state == WheelState::Free) {
+        if (m_hooks.ShowLuckyWheel) {
+            m_hooks.ShowLuckyWheel(WheelState::Free);
+        }
+        if (m_hooks.SetWheelState) {
+            m_hooks.SetWheelState(WheelState::Free);
+        }
+        return;
+    }
+    if (m_hooks.ShowWheelVideo) {
+        m_hooks.ShowWheelVideo([this] {
+            if (m_hooks.ShowLuckyWheel) {
+                m_hooks.ShowLuckyWheel(WheelState::Video);
+            }
+            if (m_hooks.SetWheelState) {
+                m_hooks.SetWheelState(WheelState::Video);
+            }
+        });
+    }
+}
+
+void StartManager::OnClickBtFaith() {
+    if (m_hooks.ShowFaithPanel) {
+        m_hooks.ShowFaithPanel(Canvas ? Canvas->Find("DialogNode") : nullptr, 0);
+    }
+}
+
+void StartManager::LayoutFeatureRow() {
+    auto shownOf = [](const std::vector<Button*>& buttons) {
+        std::vector<Node*> shown;
+        for (Button* button : buttons) {
+            if (IsShown(button)) {
+                shown.push_back(&button->GetNode());
+            }
+        }
+        return shown;
+    };
+    constexpr float kSpacing = 160.0f;
+    std::vector<Node*> row = shownOf(FeatureButtons);
+    for (size_t i = 0; i < row.size(); ++i) {
+        float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * kSpacing;
+        row[i]->SetLocalPosition({x, 0});
+    }
+    constexpr float kColumnStep = 170.0f;
+    for (const auto* column : {&LeftButtons, &RightButtons}) {
+        std::vector<Node*> shown = shownOf(*column);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            shown[i]->SetLocalPosition({0, -static_cast<float>(i) * kColumnStep});
+        }
+    }
+}
+
+} // namespace Quenbrook

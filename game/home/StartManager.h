@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+#include "game/foundation/EventListener.h"
+#include "game/home/StartHooks.h"
+
+namespace Quenbrook {
+
+class Button;
+class Image;
+class NoLevelDialog;
+class QuitDialog;
+class Text;
+class TipsFloatDialog;
+
+// The controller of the home scene "Start": starts the services once a run, shows the loading bar
+// on a cold start, then the home screen with the level to play and the way into every mode.
+class StartManager : public Component {
+public:
+    static inline StartManager* instance = nullptr;
+
+    static constexpr float kLoadingTime = 2.5f;
+    static constexpr float kLoadingEndX = 245.0f;
+    static constexpr const char* kAlreadyReceived = "You have already received the reward!";
+    static constexpr int kFacebookDiamonds = 500;
+    static constexpr int kDiamondGoodsId = 2001;
+
+    // Starts the outside services (only the first time in a run does anything).
+    explicit StartManager(StartHooks hooks = {});
+    ~StartManager() override;
+
+    // --- scene references
+    Node* LoadingPart = nullptr;
+    Image* ImgLogo = nullptr;
+    Image* LoadingFill = nullptr;
+    Node* QzLoadGO = nullptr;
+    Node* QzEftGO = nullptr;
+    Image* LoadingImage = nullptr;
+    std::vector<std::string> LoadingSprites;
+    Node* HomePart = nullptr;
+    Button* BtAvatar = nullptr;
+    Image* AvatarIconImage = nullptr;
+    Text* AvatarNameText = nullptr;
+    Button* BtFacebook = nullptr;
+    Node* FacebookCoin = nullptr;
+    Button* BtMoreGames = nullptr;
+    Button* BtChallenge = nullptr;
+    Button* BtCollect = nullptr;
+    Button* BtInfiniteMode = nullptr;
+    Button* BtAchievemet = nullptr;
+    Button* BtLuckyWheel = nullptr;
+    Button* BtOnlineReward = nullptr;
+    Button* BtFaith = nullptr;
+    Button* BtPlay = nullptr;
+    Node* WheelFreeObject = nullptr;
+    Text* WheelFreeText = nullptr;
+    Node* WheelVideoObject = nullptr;
+    Text* TextLevel = nullptr;
+    Text* TextDiamond = nullptr;
+    TipsFloatDialog* FloatDialog = nullptr;
+    // The feature buttons in the order they are laid out; only the shown ones take a place: a
+    // centred row below the play button and a column down each side of the logo.
+    std::vector<Button*> FeatureButtons;
+    std::vector<Button*> LeftButtons;
+    std::vector<Button*> RightButtons;
+    // The interface's top-level object, where the faith panel finds its "DialogNode".
+    Node* Canvas = nullptr;
+
+    QuitDialog* m_dialogQuit = nullptr;
+    NoLevelDialog* m_dialogNoLevel = nullptr;
+
+    // Wires every button to its handler; the scene calls it once after building them.
+    void BindButtons();
+
+    // --- what other features call
+    void FloatTips(const std::string& content);
+    void InitFacebook();
+    void RefreshBtns();
+    void InitAvatarInfo();
+    void InitLuckyWheelButton();
+    void OnClickBtPlay();
+    void ShowUI();
+    void WhenFBLogin(int code);
+
+    // --- button handlers
+    void OnClickBtFacebook();
+    void OnClickBtAvatar();
+    void OnClickBtMoreGames();
+    void OnClickBtInfiniteMode();
+    void OnClickBtAchievemet();
+    void OnClickBtCollect();
+    void OnClickBtChallenge();
+    void OnClickBtOnlineReward();
+    void OnClickBtLuckyWheel();
+    void OnClickBtFaith();
+
+    const StartHooks& Hooks() const { return m_hooks; }
+
+    void Update(float deltaSeconds) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BeginScene();
+    void Init();
+    void DoLoading();
+    void SetLevelText();
+    void CheckUpdate();
+    void ShowTips(const std::string& text);
+    void OnLevelAsset(int key, const EventParams& params);
+    // Places the shown feature buttons in centred rows, so hidden ones leave no gap.
+    void LayoutFeatureRow();
+
+    StartHooks m_hooks;
+    Sequence m_playSequence;
+    int m_pauseListener = 0;
+    int m_shownDiamond = -1;
+    bool m_bBegun = false;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+
+namespace Quenbrook {
+
+class Node;
+class Text;
+
+// A one-line tip that rises a little and goes away. Its node is the panel; it is switched on
+// only while a tip floats.
+class TipsFloatDialog : public Component {
+public:
+    Node* TipImage = nullptr;
+    Text* TipText = nullptr;
+
+    static constexpr float kRiseDelay = 0.3f;
+    static constexpr float kRiseTime = 0.5f;
+    static constexpr float kRise = 80.0f;
+
+    // Ignored while a tip is floating: tips are dropped, not queued.
+    void FloatTip(const std::string& content);
+    bool IsFloating() const { return m_bFloating; }
+
+private:
+    void Finish();
+
+    bool m_bFloating = false;
+    Vec2 m_restPosition;
+    Sequence m_rise;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/foundation/DataManager.h"
+#include "game/home/StartManager.h"
+#include "game/home/StartScene.h"
+#include "game/services/SdkManager.h"
+
+namespace Quenbrook::HomeTest {
+
+// The real game world on the shipped content and a simulated clock, with the home scene built
+// from the hooks a test fills in before Load.
+struct StartFixture : ::testing::Test {
+    Engine engine{EngineSetup{}};
+    Game game{engine};
+    StartHooks hooks;
+
+    void Load() {
+        engine.Scenes().Register("Start", [this](Node& root) { BuildStartScene(root, hooks); });
+        engine.Scenes().LoadScene("Start");
+        engine.Scenes().ApplyPendingLoad();
+        engine.Step(1.0f / 60.0f);
+    }
+    // Loads the home scene and lets the cold-start loading bar run out.
+    void LoadHome() {
+        Load();
+        Run(StartManager::kLoadingTime + 0.1f);
+    }
+    void Run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) {
+            engine.Step(1.0f / 60.0f);
+        }
+    }
+    Node& N(const std::string& name) {
+        Node* node = engine.Scenes().SceneRoot().FindDeep(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? *node : engine.Scenes().SceneRoot();
+    }
+    Button& B(const std::string& name) { return *N(name).GetComponent<Button>(); }
+    std::string TextOf(const std::string& name) { return N(name).GetComponent<Text>()->GetText(); }
+    bool Shown(const std::string& name) { return N(name).IsActiveInHierarchy(); }
+    StartManager& Manager() { return *StartManager::instance; }
+    DataManager& Data() { return *DataManager::instance; }
+
+    // Analytics event names since the last call.
+    std::vector<std::string> Events() {
+        std::vector<std::string> names;
+        for (auto& call : SdkManager::Instance().Recorder().Take()) {
+            if (call["service"] == "analytics" && call["kind"] == "event") {
+                names.push_back(call["name"].get<std::string>());
+            }
+        }
+        return names;
+    }
+    std::vector<std::string> Effects() {
+        return static_cast<RecordingAudioDevice&>(engine.Audio()).TakeEffects();
+    }
+};
+
+} // namespace Quenbrook::HomeTest
