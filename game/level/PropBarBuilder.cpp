@@ -130,7 +130,7 @@ PropButtons& BuildPropButtons(Node& canvas) {
 
     // The online-time gift and its countdown.
     Node& online =
-        RoundIconButton(bar, "BtOnline", "Props/gift", 120.0f, Palette::Secondary(), {270.0f, kBarY + 10.0f});
+        RoundIconButton(bar, "BtOnline", "Props/gift", 96.0f, Palette::Secondary(), {kSideX, -300.0f});
     Node& giftImage = *online.Find("Icon");
     giftImage.SetName("OnlineGiftImage");
     Node& giftAnim = Ui::Picture(online, "OnlineGiftAnim", "Props/gift", {84.0f, 84.0f}).GetNode();
@@ -177,6 +177,7 @@ NoPropDialog& BuildNoPropDialog(Node& canvas) {
     Text& tips = Ui::Label(back, "TipsText", "", 44, Palette::Ink(), {520.0f, 80.0f}, {0.0f, 190.0f});
     tips.SetBold(true);
     tips.SetBestFit(true);
+    dialog.TipsText = &tips;
     Ui::Panel(back, "Halo", {200.0f, 200.0f}, Color::Rgb(0xF2B233, 0.25f), 100.0f, {0.0f, 40.0f})
         .SetRaycastTarget(false);
     dialog.ImgProp = &Ui::Picture(back, "ImgProp", "Props/hint", {140.0f, 140.0f}, {0.0f, 40.0f});
