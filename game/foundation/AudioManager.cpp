@@ -202,4 +202,10 @@ int AudioManager::DrawIndex(int count, int last) {
     return index;
 }
 
+void AudioManager::PlayClick() {
+    if (instance) {
+        instance->PlayAudioEffect(AudioEffect::Click);
+    }
+}
+
 } // namespace Quenbrook

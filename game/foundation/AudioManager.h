@@ -61,6 +61,8 @@ public:
 
     // A value no member has plays nothing.
     void PlayAudioEffect(AudioEffect effect);
+    // The click every tap plays; silent while no audio manager exists (a test world without one).
+    static void PlayClick();
     // Once, overlapping, when sound is on.
     void PlaySoundEffect(const std::string& clip);
     void PlaySound(const std::string& clip);

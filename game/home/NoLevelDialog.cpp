@@ -8,14 +8,6 @@
 
 namespace Quenbrook {
 
-namespace {
-void Click() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
-}
-} // namespace
-
 void NoLevelDialog::Bind() {
     if (BtGo) {
         BtGo->AddListener([this] { OnClickBtGo(); });
@@ -39,14 +31,14 @@ void NoLevelDialog::Show() {
 }
 
 void NoLevelDialog::OnClickBtGo() {
-    Click();
+    AudioManager::PlayClick();
     if (Engine* engine = Engine::Instance()) {
         engine->GetPlatform().OpenUrl(gameurl);
     }
 }
 
 void NoLevelDialog::OnClickBtClose() {
-    Click();
+    AudioManager::PlayClick();
     Close();
 }
 

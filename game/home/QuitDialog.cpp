@@ -6,14 +6,6 @@
 
 namespace Quenbrook {
 
-namespace {
-void Click() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
-}
-} // namespace
-
 void QuitDialog::Bind() {
     if (BtYes) {
         BtYes->AddListener([this] { OnClickBtYes(); });
@@ -28,14 +20,14 @@ void QuitDialog::Show() {
 }
 
 void QuitDialog::OnClickBtYes() {
-    Click();
+    AudioManager::PlayClick();
     if (Engine* engine = Engine::Instance()) {
         engine->GetPlatform().RequestQuit();
     }
 }
 
 void QuitDialog::OnClickBtNo() {
-    Click();
+    AudioManager::PlayClick();
     Close();
 }
 

@@ -19,12 +19,6 @@ namespace Quenbrook {
 
 namespace {
 
-void Click() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
-}
-
 void LogEvent(const std::string& name) {
     SdkManager::Instance().LogEvent(name);
 }
@@ -325,7 +319,7 @@ void StartManager::ShowTips(const std::string& text) {
 }
 
 void StartManager::OnClickBtPlay() {
-    Click();
+    AudioManager::PlayClick();
     LogEvent("login:click:play");
     DataManager& data = *DataManager::instance;
     if (data.CurrentChapter() > data.MaxChapter()) {
@@ -390,14 +384,14 @@ void StartManager::WhenFBLogin(int code) {
 
 void StartManager::OnClickBtAvatar() {
     LogEvent("login:click:personalPage");
-    Click();
+    AudioManager::PlayClick();
     if (m_hooks.ShowProfile) {
         m_hooks.ShowProfile();
     }
 }
 
 void StartManager::OnClickBtMoreGames() {
-    Click();
+    AudioManager::PlayClick();
     if (m_hooks.ShowMoreGames) {
         m_hooks.ShowMoreGames();
     }
@@ -405,13 +399,13 @@ void StartManager::OnClickBtMoreGames() {
 
 void StartManager::OnClickBtInfiniteMode() {
     LogEvent("limit:click:icon");
-    Click();
+    AudioManager::PlayClick();
     Engine::Instance()->Scenes().LoadScene("Infinite");
 }
 
 void StartManager::OnClickBtAchievemet() {
     LogEvent("login:click:achievemet");
-    Click();
+    AudioManager::PlayClick();
     if (m_hooks.ShowAchievements) {
         m_hooks.ShowAchievements();
     }
@@ -419,14 +413,14 @@ void StartManager::OnClickBtAchievemet() {
 
 void StartManager::OnClickBtCollect() {
     LogEvent("login:click:collect");
-    Click();
+    AudioManager::PlayClick();
     if (m_hooks.ShowCollection) {
         m_hooks.ShowCollection();
     }
 }
 
 void StartManager::OnClickBtChallenge() {
-    Click();
+    AudioManager::PlayClick();
     if (m_hooks.ShowChallenge) {
         m_hooks.ShowChallenge(false);
     }
@@ -435,7 +429,7 @@ void StartManager::OnClickBtChallenge() {
 
 void StartManager::OnClickBtOnlineReward() {
     LogEvent("login:click:online_reward");
-    Click();
+    AudioManager::PlayClick();
     if (m_hooks.OnlineRewardClicked) {
         m_hooks.OnlineRewardClicked();
     }
@@ -451,7 +445,7 @@ void StartManager::OnClickBtLuckyWheel() {
         return;
     }
     LogEvent("login:click:luck_whell");
-    Click();
+    AudioManager::PlayClick();
     if (state == WheelState::Free) {
         if (m_hooks.ShowLuckyWheel) {
             m_hooks.ShowLuckyWheel(WheelState::Free);
