@@ -66,14 +66,14 @@ BtProp& BuildProp(Node& bar, const std::string& name, PropType type, const std::
     count.SetRaycastTarget(false);
     Text& textCount = BadgeText(count.GetNode(), "TextCount", {48.0f, 44.0f});
 
-    Image& cost = Ui::Panel(node, "ImgCost", {112.0f, 50.0f}, Palette::Secondary(), 25.0f, {44.0f, 72.0f});
+    Image& cost = Ui::Panel(node, "ImgCost", {88.0f, 44.0f}, Palette::Secondary(), 22.0f, {44.0f, 70.0f});
     cost.SetRaycastTarget(false);
-    Ui::Picture(cost.GetNode(), "Diamond", kDiamondPicture, {36.0f, 36.0f}, {-32.0f, 0.0f});
-    Text& textCost = BadgeText(cost.GetNode(), "TextCost", {64.0f, 42.0f}, {18.0f, 0.0f});
+    Ui::Picture(cost.GetNode(), "Diamond", kDiamondPicture, {30.0f, 30.0f}, {-24.0f, 0.0f});
+    Text& textCost = BadgeText(cost.GetNode(), "TextCost", {50.0f, 40.0f}, {14.0f, 0.0f});
 
-    Image& ad = Ui::Panel(node, "AdTipsPart", {104.0f, 46.0f}, Palette::Action(), 23.0f, {-44.0f, 72.0f});
+    Image& ad = Ui::Panel(node, "AdTipsPart", {80.0f, 44.0f}, Palette::Action(), 22.0f, {-44.0f, 70.0f});
     ad.SetRaycastTarget(false);
-    Text& dropAd = BadgeText(ad.GetNode(), "DropAdText", {96.0f, 40.0f});
+    Text& dropAd = BadgeText(ad.GetNode(), "DropAdText", {74.0f, 40.0f});
     ad.GetNode().SetActive(false);
 
     BtProp& prop = node.AddComponent<BtProp>();
