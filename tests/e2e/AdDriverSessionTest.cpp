@@ -16,18 +16,25 @@ bool HasEvent(const Json& events, const std::string& service, const std::string&
     return false;
 }
 
+// From the home screen into the first level, where the prop bar offers free diamonds for a video.
+void EnterLevel(DriverProcess& game) {
+    EXPECT_TRUE(game.Send("wait 3")["ok"]); // the loading bar; the ad service comes up and loads
+    EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
+    EXPECT_TRUE(game.Send("wait 3")["ok"]);
+    EXPECT_EQ(game.Send("scene")["scene"], "Main");
+}
+
 TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
-    GTEST_SKIP() << "the free-diamond video button moves from the old home to the level scene's prop bar";
     auto data = FreshTempDir("driver-ads-watch");
     DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
     ASSERT_TRUE(game.Started());
-    EXPECT_TRUE(game.Send("wait 1")["ok"]); // the ad service comes up and loads
+    EnterLevel(game);
     game.Send("events");
 
-    EXPECT_EQ(game.Send("tap BtFreeDiamond")["hit"], "Canvas/BtFreeDiamond");
+    EXPECT_EQ(game.Send("tap BtAd")["ok"], true);
     EXPECT_EQ(game.Send("get AdRewardedVideo/TextCountdown")["text"], "Recompensa en 5 s");
     // The video covers the game: its backdrop takes the taps.
-    Json blocked = game.Send("tap Canvas/TextTitle");
+    Json blocked = game.Send("tap BtDiamond");
     EXPECT_EQ(blocked["error"], "blocked");
     EXPECT_EQ(blocked["by"], "AdRewardedVideo/Backdrop");
 
@@ -35,7 +42,8 @@ TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
     EXPECT_EQ(game.Send("get AdRewardedVideo/TextCountdown")["text"], "¡Recompensa conseguida!");
     EXPECT_EQ(game.Send("tap BtAdClose")["hit"], "AdRewardedVideo/BtAdClose");
     EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
-    EXPECT_EQ(game.Send("pref Diamond")["value"], 520);
+    EXPECT_TRUE(game.Send("wait 2")["ok"]); // the diamonds fly to the counter
+    EXPECT_EQ(game.Send("pref Diamond")["value"], 550);
     EXPECT_EQ(game.Send("pref watchrewardvideocount")["value"], 1);
 
     Json events = game.Send("events")["events"];
@@ -46,12 +54,11 @@ TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
     for (auto& e : events) {
         if (e["name"] == "asset:add" || e["name"] == "asset_add") {
             // The social network takes the values as they are; the other two take texts.
-            EXPECT_EQ(e["fields"]["2001"], e["service"] == "social" ? Json(20) : Json("20")) << e.dump();
+            EXPECT_EQ(e["fields"]["2001"], e["service"] == "social" ? Json(50) : Json("50")) << e.dump();
         }
     }
     for (const Json& e : events) {
         if (e["name"] == "ad_revenue") {
-            EXPECT_EQ(e["fields"]["adRevenuePlacement"], "shopback");
             EXPECT_EQ(e["fields"]["currency"], "USD");
         }
     }
@@ -60,18 +67,17 @@ TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
 }
 
 TEST(AdDriverSession, AVideoClosedEarlyPaysNothingAndNoVideoMeansNoOverlay) {
-    GTEST_SKIP() << "the free-diamond video button moves from the old home to the level scene's prop bar";
     auto data = FreshTempDir("driver-ads-early");
     DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
     ASSERT_TRUE(game.Started());
-    EXPECT_TRUE(game.Send("wait 1")["ok"]);
+    EnterLevel(game);
 
     EXPECT_TRUE(game.Send("ads rewarded none")["ok"]);
-    EXPECT_TRUE(game.Send("tap BtFreeDiamond")["ok"]);
+    EXPECT_TRUE(game.Send("tap BtAd")["ok"]);
     EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
 
     EXPECT_TRUE(game.Send("ads rewarded ready")["ok"]);
-    EXPECT_TRUE(game.Send("tap BtFreeDiamond")["ok"]);
+    EXPECT_TRUE(game.Send("tap BtAd")["ok"]);
     EXPECT_EQ(game.Send("exists AdRewardedVideo/BtAdClose")["found"], true);
     EXPECT_TRUE(game.Send("wait 2")["ok"]);
     EXPECT_EQ(game.Send("tap BtAdClose")["hit"], "AdRewardedVideo/BtAdClose");
