@@ -120,6 +120,31 @@ TEST(LevelDriverSession, RightAndWrongAnswersATimeoutAndAFinishedLevel) {
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
+TEST(LevelDriverSession, ANewPlayerPlaysTheWholeFirstChapterByTapsAlone) {
+    auto data = FreshTempDir("level-chapter");
+    LevelSession s(data);
+    ASSERT_TRUE(s.game.Started());
+    s.Play();
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel " + std::to_string(level));
+        for (int order = 1; order <= 3; ++order) {
+            std::string right = s.RightButton(1, level, order);
+            ASSERT_FALSE(right.empty()) << level << "." << order;
+            ASSERT_EQ(s.Send("tap " + right)["ok"], true) << level << "." << order;
+            s.Send(order < 3 ? "wait 2.6" : "wait 1.8");
+        }
+        ASSERT_EQ(s.Send("scene")["scene"], "Main");
+        s.Send("wait 0.9");
+    }
+    EXPECT_EQ(s.Pref("EnglishCurrentChapter"), 2);
+    EXPECT_EQ(s.Pref("EnglishCurrentLevel"), 1);
+    EXPECT_EQ(s.Pref("PicPieces"), 4);
+    EXPECT_EQ(s.Pref("Diamond"), 500 + 12 * 2);
+    EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel 5");
+    EXPECT_EQ(s.Send("get Answer0/TextAnswer")["ok"], true);
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
 TEST(LevelDriverSession, HintAndDeletePaidWithAPropDiamondsAndAVideo) {
     auto data = FreshTempDir("level-props");
     LevelSession s(data);
