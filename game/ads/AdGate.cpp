@@ -1,8 +1,8 @@
 #include "game/ads/AdGate.h"
 
 #include "engine/Engine.h"
-#include "game/foundation/EnumEvent.h"
-#include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskKind.h"
 

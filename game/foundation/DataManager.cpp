@@ -6,10 +6,10 @@
 
 #include "engine/Engine.h"
 #include "game/ads/AdGate.h"
-#include "game/foundation/ContentParse.h"
-#include "game/foundation/EnumEvent.h"
-#include "game/foundation/EnumEventSystem.h"
-#include "game/foundation/LanguageManager.h"
+#include "game/foundation/content/ContentParse.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskKind.h"
 

@@ -9,9 +9,9 @@
 #include "engine/scene/Component.h"
 #include "engine/store/SettingsStore.h"
 #include "game/ads/VideoType.h"
-#include "game/foundation/GameSettings.h"
-#include "game/foundation/LevelCatalogue.h"
-#include "game/foundation/PropType.h"
+#include "game/foundation/content/GameSettings.h"
+#include "game/foundation/content/LevelCatalogue.h"
+#include "game/foundation/content/PropType.h"
 
 namespace Quenbrook {
 

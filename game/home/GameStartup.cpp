@@ -1,7 +1,7 @@
 #include "game/home/GameStartup.h"
 
 #include "game/foundation/DataManager.h"
-#include "game/foundation/LanguageManager.h"
+#include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/AudioManager.h"
+#include "game/foundation/audio/AudioManager.h"
 
 namespace Quenbrook {
 

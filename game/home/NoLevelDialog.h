@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/DialogBase.h"
+#include "game/foundation/ui/DialogBase.h"
 
 namespace Quenbrook {
 

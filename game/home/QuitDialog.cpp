@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "game/foundation/AudioManager.h"
+#include "game/foundation/audio/AudioManager.h"
 
 namespace Quenbrook {
 

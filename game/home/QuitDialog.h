@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/DialogBase.h"
+#include "game/foundation/ui/DialogBase.h"
 
 namespace Quenbrook {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
-#include "game/foundation/EventListener.h"
+#include "game/foundation/events/EventListener.h"
 #include "game/home/StartHooks.h"
 
 namespace Quenbrook {

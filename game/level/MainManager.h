@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "game/foundation/EventParams.h"
+#include "game/foundation/events/EventParams.h"
 
 namespace Quenbrook {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/Palette.h"
-#include "game/foundation/UiFactory.h"
+#include "game/foundation/ui/Palette.h"
+#include "game/foundation/ui/UiFactory.h"
 
 namespace Quenbrook {
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
-#include "game/foundation/ContentValidator.h"
+#include "game/foundation/content/ContentValidator.h"
 
 #include <cstdio>
 #include <string>

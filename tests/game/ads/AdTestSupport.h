@@ -11,9 +11,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/DataManager.h"
-#include "game/foundation/EnumEvent.h"
-#include "game/foundation/EnumEventSystem.h"
-#include "game/foundation/EventListener.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/EventListener.h"
 #include "game/services/SdkManager.h"
 #include "tests/engine/store/StoreTestSupport.h"
 

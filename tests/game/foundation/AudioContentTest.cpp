@@ -1,4 +1,4 @@
-#include "game/foundation/AudioManager.h"
+#include "game/foundation/audio/AudioManager.h"
 
 #include "engine/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/foundation/ContentParse.h"
+#include "game/foundation/content/ContentParse.h"
 
 #include <gtest/gtest.h>
 

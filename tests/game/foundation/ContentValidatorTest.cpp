@@ -1,4 +1,4 @@
-#include "game/foundation/ContentValidator.h"
+#include "game/foundation/content/ContentValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "game/foundation/EnumEvent.h"
-#include "game/foundation/EnumEventSystem.h"
-#include "game/foundation/EventListener.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/EventListener.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskKind.h"
 #include "tests/support/DriverProcess.h"

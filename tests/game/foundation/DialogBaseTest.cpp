@@ -1,11 +1,11 @@
-#include "game/foundation/DialogBase.h"
+#include "game/foundation/ui/DialogBase.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/foundation/UiFactory.h"
+#include "game/foundation/ui/UiFactory.h"
 
 namespace Quenbrook {
 namespace {

@@ -1,5 +1,5 @@
-#include "game/foundation/EnumEventSystem.h"
-#include "game/foundation/FaithEventManager.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/FaithEventManager.h"
 #include "game/tasks/TaskKind.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "game/foundation/LanguageImage.h"
-#include "game/foundation/LanguageManager.h"
-#include "game/foundation/LanguageText.h"
-#include "game/foundation/PictureSize.h"
+#include "game/foundation/text/LanguageImage.h"
+#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/LanguageText.h"
+#include "game/foundation/text/PictureSize.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/foundation/LanguageManager.h"
+#include "game/foundation/text/LanguageManager.h"
 
 #include <gtest/gtest.h>
 

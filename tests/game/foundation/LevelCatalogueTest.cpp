@@ -1,4 +1,4 @@
-#include "game/foundation/LevelCatalogue.h"
+#include "game/foundation/content/LevelCatalogue.h"
 
 #include <gtest/gtest.h>
 

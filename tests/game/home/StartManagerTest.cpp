@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/foundation/EnumEventSystem.h"
-#include "game/foundation/EventListener.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/EventListener.h"
 #include "game/home/GameStartup.h"
 #include "game/home/NoLevelDialog.h"
 #include "game/home/TipsFloatDialog.h"

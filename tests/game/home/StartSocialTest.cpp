@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/EnumEventSystem.h"
+#include "game/foundation/events/EnumEventSystem.h"
 #include "tests/game/home/StartFixture.h"
 
 namespace Quenbrook::HomeTest {

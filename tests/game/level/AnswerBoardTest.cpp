@@ -1,4 +1,4 @@
-#include "game/level/AnswerBoard.h"
+#include "game/level/boards/AnswerBoard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/level/GameHead.h"
+#include "game/level/head/GameHead.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/LanguageManager.h"
+#include "game/foundation/text/LanguageManager.h"
 #include "tests/game/level/HeadFixture.h"
 
 namespace Quenbrook {

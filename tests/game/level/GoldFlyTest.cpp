@@ -1,4 +1,4 @@
-#include "game/level/GoldFly.h"
+#include "game/level/head/GoldFly.h"
 
 #include <algorithm>
 #include <limits>

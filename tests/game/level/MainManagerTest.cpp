@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
-#include "game/level/GameHead.h"
-#include "game/level/QuestionBoard.h"
+#include "game/level/boards/QuestionBoard.h"
+#include "game/level/head/GameHead.h"
 #include "game/tasks/TaskKind.h"
 #include "tests/game/level/LevelSceneFixture.h"
 

@@ -1,12 +1,12 @@
-#include "game/level/PropButtons.h"
+#include "game/level/props/PropButtons.h"
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Text.h"
-#include "game/level/BtProp.h"
-#include "game/level/GameHead.h"
-#include "game/level/GoldFly.h"
-#include "game/level/NoPropDialog.h"
-#include "game/level/OnlineRewardSource.h"
+#include "game/level/head/GameHead.h"
+#include "game/level/head/GoldFly.h"
+#include "game/level/props/BtProp.h"
+#include "game/level/props/NoPropDialog.h"
+#include "game/level/props/OnlineRewardSource.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
 namespace Quenbrook::Testing {

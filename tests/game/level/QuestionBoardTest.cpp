@@ -1,4 +1,4 @@
-#include "game/level/QuestionBoard.h"
+#include "game/level/boards/QuestionBoard.h"
 
 #include <gtest/gtest.h>
 

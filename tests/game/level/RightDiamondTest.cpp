@@ -1,8 +1,8 @@
-#include "game/level/RightDiamond.h"
+#include "game/level/head/RightDiamond.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/GoldFly.h"
+#include "game/level/head/GoldFly.h"
 #include "tests/game/level/HeadFixture.h"
 
 namespace Quenbrook {

@@ -1,14 +1,14 @@
-#include "game/level/TimeCount.h"
+#include "game/level/timer/TimeCount.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/DataManager.h"
-#include "game/foundation/EnumEvent.h"
-#include "game/foundation/EnumEventSystem.h"
-#include "game/level/TimeCountBuilder.h"
-#include "game/level/TimeCountHold.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/level/timer/TimeCountBuilder.h"
+#include "game/level/timer/TimeCountHold.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskKind.h"
 #include "tests/support/DriverProcess.h"

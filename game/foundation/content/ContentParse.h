@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/foundation/content/Country.h"
+#include "game/foundation/content/LevelItem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Quenbrook {
+
+class AssetStore;
+
+// What came out of reading a configuration asset: the records that had the right
+// shape, and one line for each record (or file) that was refused, naming the file,
+// the record and the problem. Nothing here throws.
+template <typename T> struct Parsed {
+    T Value{};
+    std::vector<std::string> Faults;
+
+    bool Ok() const { return Faults.empty(); }
+};
+
+// `file` only labels the messages ("config/LevelConfig_ES.json").
+Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::string& file);
+Parsed<std::vector<Country>> ParseCountries(const nlohmann::json& json, const std::string& file);
+
+// The level list asset NAME from the store, or null (with one log line per fault)
+// when it is missing or any record of it is refused: a list with holes would break
+// the chapter and level flow, so it is taken whole or not at all.
+std::shared_ptr<const LevelConfig> LoadLevelConfig(AssetStore& assets, const std::string& name);
+
+} // namespace Quenbrook

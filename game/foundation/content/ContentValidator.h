@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/foundation/content/LevelItem.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Quenbrook {
+
+struct LevelListCounts {
+    int chapters = 0;
+    int questions = 0;
+    // Questions that show a picture.
+    int pictures = 0;
+};
+
+struct ContentReport {
+    // "FILE: record ID N: RULE", or "FILE:LINE:COL: ..." for a file that is not JSON.
+    std::vector<std::string> faults;
+    // The level list the counts are for: the one the Spanish bundle names when there
+    // is one, else the first bundle's, else the first LevelConfig*.json; "" for none.
+    std::string levelList;
+    LevelListCounts counts;
+
+    bool Ok() const { return faults.empty(); }
+};
+
+// Checks a content folder (config/ and pictures/) before it ships: every
+// configuration file reads as JSON, the language bundles have their shape and point
+// at assets that exist, and every level list keeps the shape the level flow relies on
+// (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
+// 2 to 4 distinct answers, no empty text, pictures that exist).
+class ContentValidator {
+public:
+    explicit ContentValidator(std::filesystem::path contentDir);
+
+    ContentReport Validate();
+
+private:
+    void ReadConfigs();
+    void CheckCountries();
+    // Checks one level list and returns its counts.
+    LevelListCounts CheckLevelList(const std::string& name);
+    void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);
+    void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items);
+    bool PictureExists(const std::filesystem::path& folder, const std::string& name) const;
+    void Fault(const std::string& line) { m_report.faults.push_back(line); }
+
+    std::filesystem::path m_contentDir;
+    // Configuration files that read as JSON, by asset name ("LevelConfig_ES").
+    std::map<std::string, nlohmann::json> m_configs;
+    std::vector<std::string> m_levelLists;
+    std::string m_countedList;
+    ContentReport m_report;
+};
+
+} // namespace Quenbrook

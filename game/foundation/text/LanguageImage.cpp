@@ -1,0 +1,33 @@
+#include "game/foundation/text/LanguageImage.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/PictureSize.h"
+
+namespace Quenbrook {
+
+void LanguageImage::Start() {
+    Image* image = GetNode().GetComponent<Image>();
+    if (!image || !LanguageManager::instance) {
+        Log::Format("[LanguageImage] {}: no {} to fill picture {}", GetNode().Path(),
+                    image ? "language manager" : "Image", ID);
+        return;
+    }
+    std::string picture = LanguageManager::instance->GetImageByID(ID);
+    if (picture.empty()) {
+        return; // the manager has said why; the node keeps what the scene gave it
+    }
+    image->SetPicture(picture);
+    if (Engine* engine = Engine::Instance()) {
+        if (std::optional<std::filesystem::path> file = engine->Assets().FindPicture(picture)) {
+            if (std::optional<Vec2> size = ReadPictureSize(*file)) {
+                GetNode().SetSize(*size);
+            }
+        }
+    }
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,20 @@
+#include "game/foundation/text/LanguageText.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/text/LanguageManager.h"
+
+namespace Quenbrook {
+
+void LanguageText::Start() {
+    Text* text = GetNode().GetComponent<Text>();
+    if (!text || !LanguageManager::instance) {
+        Log::Format("[LanguageText] {}: no {} to fill text {}", GetNode().Path(),
+                    text ? "language manager" : "Text", ID);
+        return;
+    }
+    text->SetText(LanguageManager::instance->GetTextById(ID) + Str);
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,118 @@
+#include "game/foundation/text/PictureSize.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace Quenbrook {
+
+namespace {
+
+// The value of attribute NAME inside the root <svg ...> tag.
+std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
+    size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string::npos) {
+        bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
+                                     tag[at - 1] == '\r');
+        size_t cursor = at + name.size();
+        while (cursor < tag.size() && tag[cursor] == ' ') {
+            ++cursor;
+        }
+        if (startsWord && cursor + 1 < tag.size() && tag[cursor] == '=') {
+            ++cursor;
+            while (cursor < tag.size() && tag[cursor] == ' ') {
+                ++cursor;
+            }
+            char quote = tag[cursor];
+            if (quote == '"' || quote == '\'') {
+                size_t end = tag.find(quote, cursor + 1);
+                if (end != std::string::npos) {
+                    return tag.substr(cursor + 1, end - cursor - 1);
+                }
+            }
+            return std::nullopt;
+        }
+        at = cursor;
+    }
+    return std::nullopt;
+}
+
+// An absolute length ("120", "120px"); none for a percentage or anything else.
+std::optional<float> Length(const std::optional<std::string>& text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    float value = std::strtof(text->c_str(), &end);
+    std::string unit(end);
+    if (end == text->c_str() || !(unit.empty() || unit == "px") || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Vec2> ReadPng(const std::string& bytes) {
+    static constexpr std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 ||
+        !std::equal(signature.begin(), signature.end(), bytes.begin(),
+                    [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); })) {
+        return std::nullopt;
+    }
+    auto word = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    uint32_t width = word(16);
+    uint32_t height = word(20);
+    if (width == 0 || height == 0) {
+        return std::nullopt;
+    }
+    return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace
+
+std::optional<Vec2> ParseSvgSize(const std::string& svg) {
+    size_t open = svg.find("<svg");
+    if (open == std::string::npos) {
+        return std::nullopt;
+    }
+    size_t close = svg.find('>', open);
+    std::string tag = svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    std::optional<float> width = Length(Attribute(tag, "width"));
+    std::optional<float> height = Length(Attribute(tag, "height"));
+    if (width && height) {
+        return Vec2{*width, *height};
+    }
+    if (std::optional<std::string> viewBox = Attribute(tag, "viewBox")) {
+        std::string numbers = *viewBox;
+        std::replace(numbers.begin(), numbers.end(), ',', ' ');
+        std::istringstream in(numbers);
+        float x = 0, y = 0, w = 0, h = 0;
+        if (in >> x >> y >> w >> h && w > 0 && h > 0) {
+            return Vec2{w, h};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ReadPictureSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (file.extension() == ".png") {
+        return ReadPng(bytes);
+    }
+    return ParseSvgSize(bytes);
+}
+
+} // namespace Quenbrook

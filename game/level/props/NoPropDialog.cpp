@@ -1,0 +1,71 @@
+#include "game/level/props/NoPropDialog.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/VideoType.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/text/LanguageManager.h"
+
+namespace Quenbrook {
+
+namespace {
+std::string TextOf(const char* key) {
+    if (!LanguageManager::instance) {
+        return LanguageManager::MissingText;
+    }
+    return LanguageManager::instance->GetTextByKey(key, LanguageManager::MissingText);
+}
+
+void Click() {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+    }
+}
+} // namespace
+
+void NoPropDialog::Show(PropType type, std::function<void()> VideoEvent) {
+    m_type = type;
+    VideoSuccessEvent = std::move(VideoEvent);
+    if (TipsText) {
+        TipsText->SetText(TextOf(type == PropType::Hint ? "item_1" : "item_2"));
+    }
+    if (FreeText) {
+        FreeText->SetText(TextOf("wheel_1"));
+    }
+    if (ImgProp) {
+        ImgProp->SetPicture(type == PropType::Hint ? "Props/hint" : "Props/delete");
+    }
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::DialogIn);
+    }
+    ShowPanelEvent();
+}
+
+void NoPropDialog::OnClickBtClose() {
+    Click();
+    Close();
+}
+
+void NoPropDialog::OnClickBtVideo() {
+    Click();
+    if (!DataManager::instance) {
+        return;
+    }
+    // No failure action: a video that does not finish leaves the dialog open and changes nothing.
+    DataManager::instance->ShowRewardVideo(VideoType::NoDrop, [this, life = GetNode().Life()] {
+        // A reward that lands after the level scene has gone has nothing left to pay for.
+        if (life.expired()) {
+            return;
+        }
+        // The prop lands on the question, which the dialog must no longer cover.
+        std::function<void()> success = VideoSuccessEvent;
+        Close();
+        if (success) {
+            success();
+        }
+    });
+}
+
+} // namespace Quenbrook

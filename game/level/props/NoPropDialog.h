@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "game/foundation/content/PropType.h"
+#include "game/foundation/ui/DialogBase.h"
+
+namespace Quenbrook {
+
+class Image;
+class Text;
+
+// Offered when a hint or a delete can be paid neither with an owned prop nor with diamonds: a
+// free video pays for it. The question's timer stands still while it is open.
+class NoPropDialog : public DialogBase {
+public:
+    Text* TipsText = nullptr;
+    Text* FreeText = nullptr;
+    // The prop the video pays for.
+    Image* ImgProp = nullptr;
+    // Runs after a finished video, once the dialog has closed.
+    std::function<void()> VideoSuccessEvent;
+
+    void Show(PropType type, std::function<void()> VideoEvent);
+    void OnClickBtClose();
+    void OnClickBtVideo();
+    PropType ShownType() const { return m_type; }
+
+private:
+    PropType m_type = PropType::Hint;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,332 @@
+#include "game/level/props/PropButtons.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/ads/VideoType.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/text/LanguageManager.h"
+#include "game/level/MainManager.h"
+#include "game/level/head/GoldFly.h"
+#include "game/level/props/BtProp.h"
+#include "game/level/props/OnlineRewardSource.h"
+#include "game/services/SdkManager.h"
+
+namespace Quenbrook {
+
+PropButtons* PropButtons::instance = nullptr;
+
+namespace {
+constexpr int kDiamondGoods = 2001;
+constexpr float kAdParticleTime = 0.35f;
+
+void Click() {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+    }
+}
+
+Scheduler* SchedulerOf() {
+    Engine* engine = Engine::Instance();
+    return engine ? &engine->GetScheduler() : nullptr;
+}
+
+void CancelScheduled(Scheduler::Handle& handle) {
+    if (handle != 0) {
+        if (Scheduler* scheduler = SchedulerOf()) {
+            scheduler->Cancel(handle);
+        }
+        handle = 0;
+    }
+}
+
+void SetActive(Node* node, bool active) {
+    if (node) {
+        node->SetActive(active);
+    }
+}
+} // namespace
+
+PropButtons::PropButtons() {
+    instance = this;
+}
+
+PropButtons::~PropButtons() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void PropButtons::Start() {
+    EnsureStarted();
+}
+
+void PropButtons::EnsureStarted() {
+    if (m_bStarted) {
+        return;
+    }
+    m_bStarted = true;
+    if (AdFreeText) {
+        AdFreeText->SetText(LanguageManager::instance ? LanguageManager::instance->GetTextByKey(
+                                                            "wheel_1", LanguageManager::MissingText)
+                                                      : LanguageManager::MissingText);
+    }
+    if (DiamondFly) {
+        DiamondFly->GetNode().SetActive(false);
+    }
+    // The level scene offers the hint and the delete; extra time is a reward elsewhere.
+    if (BtPropTime) {
+        BtPropTime->GetNode().SetActive(false);
+    }
+    SetActive(BtTheme, static_cast<bool>(m_openTheme));
+    SetActive(BtCollect, static_cast<bool>(m_openCollect));
+    for (Node* button : {BtTheme, BtPropTime ? &BtPropTime->GetNode() : nullptr, BtOnline,
+                         BtPropHint ? &BtPropHint->GetNode() : nullptr,
+                         BtPropDelete ? &BtPropDelete->GetNode() : nullptr, BtAd}) {
+        if (button) {
+            m_layout.emplace_back(button, button->LocalPosition());
+        }
+    }
+}
+
+void PropButtons::Show(float fDelay) {
+    EnsureStarted();
+    MainManager* main = MainManager::instance;
+    DataManager* data = DataManager::instance;
+    if (main && main->IsGuide && data) {
+        int step = data->GuideNormalStep();
+        if (step < kGuideTimeStep) {
+            SetActive(BtPropHint ? &BtPropHint->GetNode() : nullptr, false);
+            SetActive(BtPropTime ? &BtPropTime->GetNode() : nullptr, false);
+        } else if (step == kGuideTimeStep) {
+            SetActive(BtPropTime ? &BtPropTime->GetNode() : nullptr, false);
+        }
+    }
+
+    RefreshOnlineTime();
+
+    for (auto& slide : m_slides) {
+        slide.Kill();
+    }
+    m_slides.clear();
+    for (auto& [button, place] : m_layout) {
+        PlaceBackAndSlide(button, place, fDelay);
+    }
+
+    CancelScheduled(m_rating);
+    if (data && m_showRating) {
+        std::optional<int> level =
+            data->Catalogue().DisplayedLevelNumber(data->CurrentChapter(), data->CurrentLevel());
+        if (level && RatingPromptDue(*level, data->CurrentOrder(), data->GuideRateGame())) {
+            if (Scheduler* scheduler = SchedulerOf()) {
+                m_rating = scheduler->Schedule(
+                    fDelay + kRatingAfter,
+                    [this] {
+                        m_rating = 0;
+                        m_showRating();
+                    },
+                    GetNode().Life());
+            }
+        }
+    }
+}
+
+void PropButtons::PlaceBackAndSlide(Node* button, Vec2 place, float fDelay) {
+    button->SetLocalPosition({place.x + kSlideDistance, place.y});
+    Sequence slide = Tweens::NewSequence();
+    slide.AppendInterval(fDelay).Append(Tweens::LocalMove(*button, place, kSlideTime)).SetLink(*button);
+    m_slides.push_back(slide);
+}
+
+bool PropButtons::RatingPromptDue(int displayedLevel, int currentOrder, bool rated) {
+    return displayedLevel > 0 && displayedLevel % 10 == 0 && currentOrder == 0 && !rated;
+}
+
+std::string PropButtons::CountdownText(int remainingSeconds) {
+    if (remainingSeconds < 0) {
+        remainingSeconds = 0;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", remainingSeconds / 60, remainingSeconds % 60);
+    return text;
+}
+
+void PropButtons::RefreshOnlineTime() {
+    CancelScheduled(m_onlineRefresh);
+    if (!m_online || m_online->LastRewardCollected()) {
+        SetActive(BtOnline, false);
+        return;
+    }
+    SetActive(BtOnline, true);
+    if (m_online->CurrentCanReward()) {
+        SetActive(OnlineTime ? &OnlineTime->GetNode() : nullptr, false);
+        SetActive(OnlineGiftImage, false);
+        SetActive(OnlineGiftAnim, true);
+        if (OnlineGiftClip && m_giftLoop == 0 && !OnlineGiftClip->IsPlaying()) {
+            if (Scheduler* scheduler = SchedulerOf()) {
+                m_giftLoop = scheduler->Schedule(
+                    kGiftLoopAfter,
+                    [this] {
+                        m_giftLoop = 0;
+                        OnlineGiftClip->Play("BX", true);
+                    },
+                    GetNode().Life());
+            }
+        }
+        return;
+    }
+    CancelScheduled(m_giftLoop);
+    if (OnlineGiftClip) {
+        OnlineGiftClip->Stop();
+    }
+    SetActive(OnlineTime ? &OnlineTime->GetNode() : nullptr, true);
+    SetActive(OnlineGiftImage, true);
+    SetActive(OnlineGiftAnim, false);
+    int played = m_online->OnlineTime();
+    for (int threshold : m_online->RewardTimes()) {
+        if (threshold > played) {
+            if (OnlineTime) {
+                OnlineTime->SetText(CountdownText(threshold - played));
+            }
+            break;
+        }
+    }
+    if (Scheduler* scheduler = SchedulerOf()) {
+        m_onlineRefresh = scheduler->Schedule(
+            1.0f,
+            [this] {
+                m_onlineRefresh = 0;
+                RefreshOnlineTime();
+            },
+            GetNode().Life());
+    }
+}
+
+void PropButtons::OnClickBtOnlineReward() {
+    SdkManager::Instance().LogEvent("level:click:online_reward");
+    Click();
+    if (!m_online || !m_online->CurrentCanReward()) {
+        return;
+    }
+    bool diamonds = false;
+    for (const OnlineRewardGoods& goods : m_online->Collect()) {
+        diamonds = diamonds || goods.GoodsId == kDiamondGoods;
+    }
+    std::optional<Vec2> target = m_diamondTarget ? m_diamondTarget() : std::nullopt;
+    if (diamonds && DiamondFly && BtOnline && target) {
+        DiamondFly->GetNode().SetActive(true);
+        DiamondFly->InitFlyGoldShow(BtOnline->WorldPosition(), *target, [this] {
+            DiamondFly->GetNode().SetActive(false);
+            if (m_refreshHead) {
+                m_refreshHead();
+            }
+            EnumEventSystem::SendEvent(EnumEvent::Prop);
+        });
+    } else {
+        if (diamonds && m_refreshHead) {
+            m_refreshHead();
+        }
+        EnumEventSystem::SendEvent(EnumEvent::Prop);
+    }
+    RefreshOnlineTime();
+}
+
+void PropButtons::OnClickBtAd() {
+    SdkManager::Instance().LogEvent("level:word:video");
+    Click();
+    if (AdParticle) {
+        AdParticle->SetActive(true);
+        AdParticle->SetAlpha(1.0f);
+        AdParticle->SetLocalScale(0.7f);
+        Node* particle = AdParticle;
+        Tweens::NewSequence()
+            .Append(Tweens::Scale(*particle, 1.3f, kAdParticleTime))
+            .Join(Tweens::Fade(*particle, 0.0f, kAdParticleTime))
+            .AppendCallback([particle] { particle->SetActive(false); })
+            .SetLink(*particle);
+    }
+    DataManager* data = DataManager::instance;
+    if (!data) {
+        return;
+    }
+    if (!data->IsShowVideoDialog() && m_openFreeDiamond) {
+        m_openFreeDiamond();
+        return;
+    }
+    ShowVideo();
+}
+
+void PropButtons::ShowVideo() {
+    EnumEventSystem::SendEvent(EnumEvent::PlayPause, 1);
+    bool started =
+        DataManager::instance->ShowRewardVideo(VideoType::Changzhu, [this, life = GetNode().Life()] {
+            if (life.expired()) {
+                return;
+            }
+            if (m_openReward) {
+                m_openReward(kVideoDiamonds);
+            } else {
+                PayVideoDiamonds();
+            }
+        });
+    // No video to watch: the question goes on as it was.
+    if (!started) {
+        EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
+    }
+}
+
+void PropButtons::PayVideoDiamonds() {
+    DataManager::instance->AddDiamond(kVideoDiamonds);
+    auto landed = [this] {
+        if (DiamondFly) {
+            DiamondFly->GetNode().SetActive(false);
+        }
+        if (m_refreshHead) {
+            m_refreshHead();
+        }
+        EnumEventSystem::SendEvent(EnumEvent::Prop);
+        EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
+    };
+    std::optional<Vec2> target = m_diamondTarget ? m_diamondTarget() : std::nullopt;
+    if (DiamondFly && BtAd && target) {
+        DiamondFly->GetNode().SetActive(true);
+        DiamondFly->InitFlyGoldShow(BtAd->WorldPosition(), *target, landed);
+    } else {
+        landed();
+    }
+}
+
+void PropButtons::OnClickBtCollect() {
+    SdkManager::Instance().LogEvent("level:click:collect");
+    Click();
+    if (m_openCollect) {
+        m_openCollect();
+    }
+}
+
+void PropButtons::OnClickBtTheme() {
+    SdkManager::Instance().LogEvent("level:click:skin");
+    Click();
+    if (m_openTheme) {
+        m_openTheme();
+    }
+}
+
+void PropButtons::SetHitInGuide(bool isInGuide) {
+    if (!BtPropHint) {
+        return;
+    }
+    Node& hint = BtPropHint->GetNode();
+    if (isInGuide) {
+        hint.SetActive(true);
+    }
+    hint.SetSortOrder(isInGuide ? kGuideSortOrder : kSortOrder);
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+#include "game/foundation/events/EventParams.h"
+
+namespace Quenbrook {
+
+class Image;
+class Node;
+
+// The countdown of one question: a two-digit number over a ring that empties. Every question
+// starts from the full Deadline; running out counts as a wrong answer. Whatever covers the
+// question (a dialog, the answer flip) stops it through the running flag, and the last writer wins.
+class TimeCount : public Component {
+public:
+    static TimeCount* instance;
+
+    TimeCount();
+    ~TimeCount() override;
+
+    // --- scene references (BuildTimeCount fills them)
+    // The timer's group; the entrance scales it.
+    Node* Container = nullptr;
+    Image* ImgTen = nullptr;
+    Image* ImgOne = nullptr;
+    // The ring: fill = time left / full time.
+    Image* ImgLoading = nullptr;
+    // Pictures of the digits 0 to 9.
+    std::vector<std::string> NumArray;
+
+    // --- state
+    float FullTime = 0;
+    float LeftTime = 0;
+    // LeftTime truncated toward zero, as last drawn.
+    int ShowTime = 0;
+    bool m_bRunning = false;
+
+    // --- what the level scene connects
+    // The question counts as answered wrong (the level controller's WhenFail).
+    void SetWhenFail(std::function<void()> whenFail) { m_whenFail = std::move(whenFail); }
+    // Whether the level tutorial runs in this scene (the level controller's IsGuide); the time is
+    // held while it runs at a step below 5.
+    void SetIsGuide(std::function<bool()> isGuide) { m_isGuide = std::move(isGuide); }
+    // Whether the faith panel is open: a PlayPause resume leaves the timer stopped meanwhile.
+    void SetInFaithPanel(std::function<bool()> inFaithPanel) { m_inFaithPanel = std::move(inFaithPanel); }
+    // Redraws the head-up display's diamonds after the extra time was paid with them.
+    void SetRefreshDiamonds(std::function<void()> refresh) { m_refreshDiamonds = std::move(refresh); }
+
+    // --- operations
+    // Restarts the countdown for a new question: full Deadline, then the entrance after
+    // fDelayTime; the time runs once the entrance has settled, fDelayTime + 0.6 s later.
+    void Show(float fDelayTime);
+    // The extra-time prop: paid with an owned prop, else with diamonds; on payment end runs and
+    // 20 s are added. False when it could not be paid (nothing changes then).
+    bool AddTime(std::function<void()> end);
+    void SetTimeStatus(bool bRunning) { m_bRunning = bRunning; }
+    bool IsRunning() const { return m_bRunning; }
+    // Tutorial: drawn above the tutorial's mask, or back at the normal order.
+    void SetInGuide(bool isInGuide);
+
+    // PlayPause listener: [n != 0] stops the countdown, [0] or no value starts it again.
+    void OnPausePlay(int key, const EventParams& param);
+
+    void Update(float deltaSeconds) override;
+
+    static constexpr float kEntranceGrow = 0.4f;
+    static constexpr float kEntranceSettle = 0.2f;
+    static constexpr float kEntranceOvershoot = 1.15f;
+    static constexpr float kAddedSeconds = 20.0f;
+    static constexpr int kGuideSortOrder = 20;
+    static constexpr int kSortOrder = 5;
+    // The tutorial step from which the time runs.
+    static constexpr int kGuideRunStep = 5;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Edge form shows ShowTime (the full time, or 0 at the timeout); the running form shows
+    // ShowTime + 1, so 2.3 s left reads 3.
+    void DrawNumber(bool running);
+    void SetDigit(Image* slot, int digit);
+    float DeadlineSeconds() const;
+    bool HeldByGuide() const;
+
+    std::function<void()> m_whenFail;
+    std::function<bool()> m_isGuide;
+    std::function<bool()> m_inFaithPanel;
+    std::function<void()> m_refreshDiamonds;
+    Sequence m_entrance;
+    bool m_bReportedTooLong = false;
+};
+
+} // namespace Quenbrook

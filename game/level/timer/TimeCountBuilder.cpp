@@ -1,0 +1,43 @@
+#include "game/level/timer/TimeCountBuilder.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/ui/UiFactory.h"
+#include "game/level/timer/TimeCount.h"
+
+namespace Quenbrook {
+
+namespace {
+constexpr Vec2 kDialSize{160, 160};
+constexpr Vec2 kDigitSize{48, 72};
+} // namespace
+
+TimeCount& BuildTimeCount(Node& parent, Vec2 position) {
+    Node& node = parent.AddChild("TimeCount");
+    node.SetSize(kDialSize);
+    node.SetLocalPosition(position);
+    node.SetSortOrder(TimeCount::kSortOrder);
+    TimeCount& timer = node.AddComponent<TimeCount>();
+
+    Node& container = node.AddChild("Container");
+    container.SetSize(kDialSize);
+    Ui::Picture(container, "Dial", "Timer/dial", kDialSize);
+    Image& ring = Ui::Picture(container, "ImgLoading", "Timer/ring", kDialSize);
+    ring.SetFillMethod(FillMethod::Radial360);
+    // Counter-clockwise, so the ring empties the way a clock hand runs.
+    ring.SetFillReversed(true);
+
+    for (int digit = 0; digit <= 9; ++digit) {
+        timer.NumArray.push_back("Timer/digit_" + std::to_string(digit));
+    }
+    timer.Container = &container;
+    timer.ImgLoading = &ring;
+    timer.ImgTen =
+        &Ui::Picture(container, "ImgTen", timer.NumArray[0], kDigitSize, {-kDigitSize.x * 0.5f, 0});
+    timer.ImgOne = &Ui::Picture(container, "ImgOne", timer.NumArray[0], kDigitSize, {kDigitSize.x * 0.5f, 0});
+    return timer;
+}
+
+} // namespace Quenbrook
