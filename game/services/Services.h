@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "game/services/AnalyticsRecorder.h"
-#include "game/services/LocalAdNetwork.h"
-#include "game/services/LocalAttributionService.h"
-#include "game/services/LocalBackendService.h"
-#include "game/services/LocalEventAnalyticsService.h"
-#include "game/services/LocalSocialService.h"
+#include "game/services/ads/LocalAdNetwork.h"
+#include "game/services/local/LocalAttributionService.h"
+#include "game/services/local/LocalBackendService.h"
+#include "game/services/local/LocalEventAnalyticsService.h"
+#include "game/services/local/LocalSocialService.h"
 
 namespace Quenbrook {
 

@@ -20,8 +20,8 @@
 #include "game/level/boards/AnswerBoard.h"
 #include "game/level/boards/AnswerItem.h"
 #include "game/level/timer/TimeCount.h"
-#include "game/services/LocalAdNetwork.h"
 #include "game/services/SdkManager.h"
+#include "game/services/ads/LocalAdNetwork.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook::Testing {

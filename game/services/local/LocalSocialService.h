@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/services/AnalyticsRecorder.h"
-#include "game/services/ISocialService.h"
+#include "game/services/local/ISocialService.h"
 
 namespace Quenbrook {
 

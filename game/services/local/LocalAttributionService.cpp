@@ -1,4 +1,4 @@
-#include "game/services/LocalAttributionService.h"
+#include "game/services/local/LocalAttributionService.h"
 
 namespace Quenbrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/services/AnalyticsRecorder.h"
-#include "game/services/IAttributionService.h"
+#include "game/services/local/IAttributionService.h"
 
 namespace Quenbrook {
 

@@ -1,4 +1,4 @@
-#include "game/services/LocalAdOverlays.h"
+#include "game/services/ads/LocalAdOverlays.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/services/AnalyticsRecorder.h"
-#include "game/services/IBackendService.h"
+#include "game/services/local/IBackendService.h"
 
 namespace Quenbrook {
 

@@ -1,4 +1,4 @@
-#include "game/services/LocalEventAnalyticsService.h"
+#include "game/services/local/LocalEventAnalyticsService.h"
 
 namespace Quenbrook {
 

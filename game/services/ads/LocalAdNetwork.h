@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Scheduler.h"
-#include "game/services/IAdNetwork.h"
+#include "game/services/ads/IAdNetwork.h"
 
 namespace Quenbrook {
 

@@ -1,11 +1,11 @@
-#include "game/services/LocalAdNetwork.h"
+#include "game/services/ads/LocalAdNetwork.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/services/LocalAdOverlays.h"
+#include "game/services/ads/LocalAdOverlays.h"
 
 namespace Quenbrook {
 

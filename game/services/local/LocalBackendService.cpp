@@ -1,4 +1,4 @@
-#include "game/services/LocalBackendService.h"
+#include "game/services/local/LocalBackendService.h"
 
 #include "engine/core/Scheduler.h"
 

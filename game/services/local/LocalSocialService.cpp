@@ -1,4 +1,4 @@
-#include "game/services/LocalSocialService.h"
+#include "game/services/local/LocalSocialService.h"
 
 namespace Quenbrook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/services/AnalyticsRecorder.h"
-#include "game/services/IEventAnalyticsService.h"
+#include "game/services/local/IEventAnalyticsService.h"
 
 namespace Quenbrook {
 
