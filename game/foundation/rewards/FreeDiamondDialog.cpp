@@ -100,7 +100,12 @@ void FreeDiamondDialog::Granted() {
 
 void FreeDiamondDialog::OnClickBtClose() {
     AudioManager::PlayClick();
+    // Closed before its diamonds have landed: they are paid, so the head shows them now.
+    const bool flying = DiamondFly && DiamondFly->IsFlying();
     Close();
+    if (flying) {
+        Flight::RefreshCounters(nullptr);
+    }
 }
 
 } // namespace Quenbrook

@@ -221,8 +221,17 @@ TEST_F(RewardDialogsTest, TheDoNotShowAgainMarkIsStoredOnlyWithAGrantedVideo) {
         }
         EXPECT_TRUE(TimeCount::instance->IsRunning());
     }
-    // Once the mark has been stored the button plays the video without the dialog.
+    // Closed while its diamonds are in the air: the head shows them all the same.
     Network().SetReady(AdFormat::Rewarded, true);
+    Tap("Canvas/PropButtons/BtAd");
+    Run(0.7f);
+    Tap("Canvas/FreeDiamondDialog/BackImage/BtWatch");
+    WatchVideo();
+    Tap("Canvas/FreeDiamondDialog/BackImage/BtClose");
+    EXPECT_FALSE(Free().IsOpen());
+    EXPECT_EQ(HeadDiamonds(), std::to_string(data->Diamond()));
+
+    // Once the mark has been stored the button plays the video without the dialog.
     data->SetIsShowVideoDialog(true);
     Tap("Canvas/PropButtons/BtAd");
     EXPECT_FALSE(Free().IsOpen());
