@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/rewards/RewardDialog.h"
+#include "game/foundation/rewards/RewardDialogBuilders.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/ui/Palette.h"
 #include "game/foundation/ui/UiFactory.h"
@@ -216,6 +218,14 @@ void BuildQuitDialog(Node& canvas, StartManager& manager) {
 } // namespace
 
 void BuildStartScene(Node& root, StartHooks hooks) {
+    // The reward dialog is built with the canvas below; the hook looks it up when it is called.
+    if (!hooks.ShowRewardDialog) {
+        hooks.ShowRewardDialog = [&root](const std::string& source, int goodsId, int goodsNum) {
+            if (Node* node = root.Find("Canvas/RewardDialog")) {
+                node->GetComponent<RewardDialog>()->Show(source, {{goodsId, goodsNum}}, false, {});
+            }
+        };
+    }
     // Made first: it starts the services, the player store and the language the texts come from.
     StartManager& manager = root.AddChild("StartManager").AddComponent<StartManager>(std::move(hooks));
 
@@ -239,6 +249,7 @@ void BuildStartScene(Node& root, StartHooks hooks) {
     BuildFloatTip(canvas, manager);
     BuildNoLevelDialog(canvas, manager);
     BuildQuitDialog(canvas, manager);
+    RewardUi::BuildRewardDialog(canvas);
     canvas.AddChild("DialogNode").SetStretch(true);
 
     manager.BindButtons();

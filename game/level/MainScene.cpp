@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/rewards/FreeDiamondDialog.h"
+#include "game/foundation/rewards/RewardDialog.h"
+#include "game/foundation/rewards/RewardDialogBuilders.h"
 #include "game/foundation/ui/Palette.h"
 #include "game/foundation/ui/UiFactory.h"
 #include "game/home/GameStartup.h"
@@ -96,6 +99,10 @@ void BuildMainScene(Node& root) {
     ShowImagePanel& imagePanel = BuildShowImagePanel(canvas);
     question.m_ShowImagePanel = &imagePanel;
     NoPropDialog& noProp = PropUi::BuildNoPropDialog(canvas);
+    RewardDialog& rewardDialog = RewardUi::BuildRewardDialog(canvas);
+    FreeDiamondDialog& freeDiamond =
+        RewardUi::BuildFreeDiamondDialog(canvas, root.Find(GameHead::kDiamondIconPath));
+    RewardUi::BuildRewardVideoDialog(canvas);
     canvas.AddChild("DialogNode").SetStretch(true);
 
     main.FaithButton = &faithButton;
@@ -126,6 +133,10 @@ void BuildMainScene(Node& root) {
 
     props.SetRefreshHead([&head] { head.Init(); });
     props.SetDiamondTarget([&root] { return HeadDiamondPoint(root); });
+    props.SetOpenFreeDiamond([&freeDiamond] { freeDiamond.Show(); });
+    props.SetOpenReward([&rewardDialog](int diamonds) {
+        rewardDialog.Show("", {{static_cast<int>(PropType::Diamond), diamonds}}, false, {});
+    });
 
     AnswerBoardActions& actions = answers.Actions;
     actions.Verdict = [&main](bool right) {

@@ -24,6 +24,13 @@ void EnterLevel(DriverProcess& game) {
     EXPECT_EQ(game.Send("scene")["scene"], "Main");
 }
 
+// A fresh player's video button explains the offer first; its watch button asks for the video.
+void OpenFreeDiamondVideo(DriverProcess& game) {
+    EXPECT_EQ(game.Send("tap BtAd")["ok"], true);
+    EXPECT_TRUE(game.Send("wait 0.7")["ok"]);
+    EXPECT_EQ(game.Send("tap FreeDiamondDialog/BtWatch")["ok"], true);
+}
+
 TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
     auto data = FreshTempDir("driver-ads-watch");
     DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
@@ -31,7 +38,7 @@ TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
     EnterLevel(game);
     game.Send("events");
 
-    EXPECT_EQ(game.Send("tap BtAd")["ok"], true);
+    OpenFreeDiamondVideo(game);
     EXPECT_EQ(game.Send("get AdRewardedVideo/TextCountdown")["text"], "Recompensa en 5 s");
     // The video covers the game: its backdrop takes the taps.
     Json blocked = game.Send("tap BtDiamond");
@@ -73,11 +80,11 @@ TEST(AdDriverSession, AVideoClosedEarlyPaysNothingAndNoVideoMeansNoOverlay) {
     EnterLevel(game);
 
     EXPECT_TRUE(game.Send("ads rewarded none")["ok"]);
-    EXPECT_TRUE(game.Send("tap BtAd")["ok"]);
+    OpenFreeDiamondVideo(game);
     EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
 
     EXPECT_TRUE(game.Send("ads rewarded ready")["ok"]);
-    EXPECT_TRUE(game.Send("tap BtAd")["ok"]);
+    EXPECT_TRUE(game.Send("tap FreeDiamondDialog/BtWatch")["ok"]);
     EXPECT_EQ(game.Send("exists AdRewardedVideo/BtAdClose")["found"], true);
     EXPECT_TRUE(game.Send("wait 2")["ok"]);
     EXPECT_EQ(game.Send("tap BtAdClose")["hit"], "AdRewardedVideo/BtAdClose");

@@ -173,8 +173,12 @@ TEST_F(PropButtonsTest, TheFreeDiamondsVideoPausesTheQuestionAndPaysFiftyWhenItE
     EXPECT_EQ(names.front(), "level:word:video");
     EXPECT_FALSE(TimeCount::instance->IsRunning());
     WatchVideo();
+    // The reward dialog pays the diamonds as it opens; the question waits for its OK.
     EXPECT_EQ(data->Diamond(), before + PropButtons::kVideoDiamonds);
-    Run(1.0f); // the flight lands on the head
+    Run(0.7f);
+    EXPECT_FALSE(TimeCount::instance->IsRunning());
+    Tap("Canvas/RewardDialog/BackImage/BtOK");
+    Run(1.0f); // the flight lands on the dialog's counter
     EXPECT_EQ(GameHead::instance->TextDiamond->GetText(),
               std::to_string(before + PropButtons::kVideoDiamonds));
     EXPECT_TRUE(TimeCount::instance->IsRunning());

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quenbrook {
+
+// One entry of a reward list: which goods (a PropType id) and how many.
+struct GoodsInfo {
+    int GoodsId = 0;
+    int GoodsNum = 0;
+    int GoodsExtraNum = 0;
+};
+
+} // namespace Quenbrook
