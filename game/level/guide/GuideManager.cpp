@@ -113,7 +113,10 @@ void GuideManager::PlayStep7() {
     m_step7.AppendInterval(kStep7Wait)
         .Append(Tweens::Scale(picture, kStep7Scale, kStep7Grow))
         .Append(Tweens::Fade(picture, 0.0f, kStep7Fade))
-        .AppendCallback([] { EnumEventSystem::SendEvent(EnumEvent::GuideStep, kStepHintShown); });
+        .AppendCallback([&picture] {
+            picture.SetActive(false);
+            EnumEventSystem::SendEvent(EnumEvent::GuideStep, kStepHintShown);
+        });
 }
 
 void GuideManager::HideSelf() {
