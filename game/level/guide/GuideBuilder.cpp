@@ -33,11 +33,12 @@ std::string TextOf(const char* key, const char* fallback) {
     return LanguageManager::instance->GetTextByKey(key, fallback);
 }
 
-// A step's explanation: a light card with its text, placed clear of what the step lifts.
-Node* TipPanel(Node& parent, const std::string& name, const std::string& textName, const std::string& text,
-               float y) {
-    Image& card = Ui::Panel(parent, name, kTipSize, Palette::Panel(), 28.0f, {0.0f, y});
-    card.SetRaycastTarget(false);
+// A step's explanation: a light card with its text, placed clear of what the step lifts. It is
+// part of the mask: a tap on it moves the tutorial on as a tap on the dark does.
+Node* TipPanel(GuideManager& guide, const std::string& name, const std::string& textName,
+               const std::string& text, float y) {
+    Image& card = Ui::Panel(guide.GetNode(), name, kTipSize, Palette::Panel(), 28.0f, {0.0f, y});
+    card.GetNode().AddComponent<Button>().AddListener([&guide] { guide.OnClickBackground(); });
     Text& label =
         Ui::Label(card.GetNode(), textName, text, 36, Palette::Ink(), kTipSize - Vec2{48.0f, 32.0f});
     label.SetBold(true);
@@ -57,13 +58,13 @@ GuideManager& BuildGuide(Node& canvas) {
     mask.GetNode().AddComponent<Button>().AddListener([&guide] { guide.OnClickBackground(); });
     guide.Normal = &mask.GetNode();
 
-    guide.Step1 = TipPanel(node, "Step1", "TextTips1", TextOf("guide_1", "¡Bienvenido!"), 0.0f);
-    guide.Step2 = TipPanel(node, "Step2", "TextTips2", TextOf("guide_2", "Esta es la pregunta."), -300.0f);
-    guide.Step3 = TipPanel(node, "Step3", "TextTips3", TextOf("guide_3", "Responde a tiempo."), 220.0f);
+    guide.Step1 = TipPanel(guide, "Step1", "TextTips1", TextOf("guide_1", "¡Bienvenido!"), 0.0f);
+    guide.Step2 = TipPanel(guide, "Step2", "TextTips2", TextOf("guide_2", "Esta es la pregunta."), -300.0f);
+    guide.Step3 = TipPanel(guide, "Step3", "TextTips3", TextOf("guide_3", "Responde a tiempo."), 220.0f);
     guide.Step4 =
-        TipPanel(node, "Step4", "TextTips4", TextOf("guide_4", "Toca la respuesta correcta."), 250.0f);
-    guide.Step6 = TipPanel(node, "Step6", "TextTips6", TextOf("guide_6", "¡Muy bien!"), 0.0f);
-    guide.Step8 = TipPanel(node, "Step8", "TextTips8", TextOf("guide_8", "Usa una pista."), 0.0f);
+        TipPanel(guide, "Step4", "TextTips4", TextOf("guide_4", "Toca la respuesta correcta."), 250.0f);
+    guide.Step6 = TipPanel(guide, "Step6", "TextTips6", TextOf("guide_6", "¡Muy bien!"), 0.0f);
+    guide.Step8 = TipPanel(guide, "Step8", "TextTips8", TextOf("guide_8", "Usa una pista."), 0.0f);
 
     guide.Step5 = &Ui::Picture(node, "Step5", "Props/hint", {160.0f, 160.0f});
     guide.Step5->SetRaycastTarget(false);
@@ -103,6 +104,7 @@ GuideRate& BuildGuideRate(Node& canvas) {
         float x = (static_cast<float>(i) - 2.0f) * kStarGap;
         Image& star = Ui::Picture(back, "Star" + std::to_string(i + 1), rate.StarLight,
                                   {kStarSize, kStarSize}, {x, 10.0f});
+        star.SetRaycastTarget(true);
         int count = i + 1;
         star.GetNode().AddComponent<Button>().AddListener([&rate, count] { rate.OnStarButtonClick(count); });
         rate.StarImages.push_back(&star);

@@ -82,6 +82,7 @@ void GuideRate::Open(const std::string& url) {
         Log::Write("[GuideRate] refused to open an address that is neither mail nor a web page");
         return;
     }
+    Log::Format("[GuideRate] opening {}", url);
     if (Engine* engine = Engine::Instance()) {
         engine->GetPlatform().OpenUrl(url);
     }
