@@ -87,7 +87,7 @@ void GuideManager::ShowNormalStep(int step) {
         if (PropButtons::instance && PropButtons::instance->BtPropHint) {
             Node& hint = PropButtons::instance->BtPropHint->GetNode();
             LiftGroupOf(hint);
-            ShowHand(hint.WorldPosition(), true);
+            ShowHand(hint.WorldPosition() + kHintTouch, true);
         }
         break;
     default:
@@ -175,7 +175,7 @@ void GuideManager::OnClickBackground() {
 
 void GuideManager::PointAt(Node& target) {
     LiftGroupOf(target);
-    ShowHand(target.WorldPosition(), false);
+    ShowHand(target.WorldPosition() + kAnswerTouch, false);
 }
 
 void GuideManager::LiftGroupOf(Node& target) {

@@ -45,6 +45,7 @@ public:
     void ShowNormal();
     void ShowNormalStep(int step);
     void HideSelf();
+    // The fingertip at position.
     void ShowHand(Vec2 position, bool isFlipX);
     void HideHand();
     void HideNormal();
@@ -62,8 +63,12 @@ public:
     static constexpr float kStep7Grow = 0.5f;
     static constexpr float kStep7Scale = 3.0f;
     static constexpr float kStep7Fade = 0.5f;
-    // The fingertip sits at the top left of the hand picture; this puts it on the target.
-    static constexpr Vec2 kHandOffset{50.0f, -60.0f};
+    // From the fingertip (at the top left of the hand picture) to the picture's centre.
+    static constexpr Vec2 kHandOffset{24.0f, -53.0f};
+    // Where the fingertip rests on a target: beside an answer's centred text, and inside the
+    // hint button, high enough that the banner does not hide the hand.
+    static constexpr Vec2 kAnswerTouch{180.0f, -15.0f};
+    static constexpr Vec2 kHintTouch{-10.0f, 45.0f};
 
 private:
     void PlayStep7();
