@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/RenderAssetsFor.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/render/sdl/OffscreenShot.h"
 #include "game/services/SdkManager.h"
@@ -37,6 +38,11 @@ int RunDriver(App& app, int fps) {
         hooks.takeEffects = [recorder] { return recorder->TakeEffects(); };
         hooks.currentMusic = [recorder] { return recorder->CurrentMusic(); };
     }
+    // A driven game opens no programs on the machine it runs on: addresses are logged instead.
+    engine.GetPlatform().SetLauncher([](const std::vector<std::string>& argv) {
+        Log::Format("[Platform] driver: would open {}", argv.size() > 1 ? argv[1] : "");
+        return true;
+    });
     Driver driver(engine, std::move(hooks), fps);
     int status = driver.Run(std::cin, std::cout);
     app.Shutdown();

@@ -17,6 +17,7 @@
 #include "game/level/boards/BoardBuilders.h"
 #include "game/level/boards/QuestionBoard.h"
 #include "game/level/boards/ShowImagePanel.h"
+#include "game/level/guide/GuideBuilder.h"
 #include "game/level/head/GameHead.h"
 #include "game/level/head/GameHeadBuilder.h"
 #include "game/level/head/RightDiamond.h"
@@ -154,7 +155,8 @@ void BuildMainScene(Node& root) {
     actions.ShowNoPropDialog = [&noProp](PropType prop, std::function<void()> onVideoDone) {
         noProp.Show(prop, std::move(onVideoDone));
     };
-    actions.IsNormalGuide = [&main] { return main.IsGuide; };
+
+    GuideUi::BuildAndConnect(canvas, main, answers, props);
 }
 
 } // namespace Quenbrook

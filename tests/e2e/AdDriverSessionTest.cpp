@@ -17,7 +17,9 @@ bool HasEvent(const Json& events, const std::string& service, const std::string&
 }
 
 // From the home screen into the first level, where the prop bar offers free diamonds for a video.
+// The player has finished the tutorial, whose mask would cover the bar.
 void EnterLevel(DriverProcess& game) {
+    EXPECT_EQ(game.Send("setpref SP_GuideNormal int 1")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]); // the loading bar; the ad service comes up and loads
     EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);

@@ -32,8 +32,12 @@ struct LevelSession {
         Json value = Send("pref " + key)["value"];
         return value.is_number() ? value.get<int>() : 0;
     }
-    // From the home screen into the level, up to the moment its timer runs.
-    void Play() {
+    // From the home screen into the level, up to the moment its timer runs; unless told
+    // otherwise the player has finished the tutorial, which these sessions do not test.
+    void Play(bool pastTutorial = true) {
+        if (pastTutorial) {
+            ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true);
+        }
         ASSERT_EQ(Send("wait 3")["ok"], true); // the cold start's loading bar
         ASSERT_EQ(Send("tap BtPlay")["ok"], true);
         ASSERT_EQ(Send("wait 0.7")["ok"], true);

@@ -14,6 +14,7 @@ TEST(RewardDriverSession, TheFreeDiamondOfferIsSkippedAfterItsVideoWasWatched) {
     auto data = FreshTempDir("driver-rewards");
     DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
     ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(game.Send("setpref SP_GuideNormal int 1")["ok"]); // past the tutorial
     EXPECT_TRUE(game.Send("wait 3")["ok"]);
     EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);

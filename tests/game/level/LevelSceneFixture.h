@@ -49,6 +49,8 @@ struct LevelSceneFixture : ::testing::Test {
         language->SetInitGameInfoAction([this] { data->InitGameInfo(); });
         language->Start();
         SdkManager::Instance().InitSdk();
+        // The level tests play as a player past the tutorial; the tutorial's own tests undo it.
+        data->SetGuideNormal(true);
         engine->Scenes().Register("Main", BuildMainScene);
         engine->Scenes().Register("Start", [](Node& root) { root.AddChild("Canvas"); });
         for (auto key : {EventInt(TaskEvent::TaskDone), EventInt(TaskEvent::TaskIconInit)}) {

@@ -46,7 +46,7 @@ struct MainManagerTest : LevelSceneFixture {
 TEST_F(MainManagerTest, TheSceneStartsItsFirstQuestionInOrder) {
     Load();
     EXPECT_EQ(Main().m_nOrder, 1);
-    EXPECT_FALSE(Main().IsGuide); // no tutorial is connected to lead a new player
+    EXPECT_FALSE(Main().IsGuide); // the fixture's player has finished the tutorial
     EXPECT_EQ(EventNames(), std::vector<std::string>{"level:open"});
     ASSERT_EQ(busEvents.size(), 1u);
     EXPECT_EQ(busEvents[0], (std::pair<int, std::vector<int>>{EventInt(TaskEvent::TaskIconInit), {1}}));
@@ -316,6 +316,7 @@ TEST_F(MainManagerTest, ANewPlayerWithATutorialStartsItAfterAPause) {
         BuildMainScene(root);
         MainManager::instance->SetGuide({[&] { ++normals; }, nullptr, nullptr});
     });
+    data->SetGuideNormal(false);
     Load();
     EXPECT_TRUE(Main().IsGuide);
     Run(0.55f);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+
+namespace Quenbrook {
+
+class Image;
+class Node;
+
+// The level tutorial's overlay: a mask that darkens the scene, one explanation panel per step
+// and a pointing hand. The element a step explains is lifted above the mask by its own board;
+// answers and the hint live inside a group (the answer board, the prop bar), so for them the
+// whole group is raised and everything in it but the lifted element is dimmed and shielded here.
+class GuideManager : public Component {
+public:
+    static GuideManager* Instance;
+
+    GuideManager();
+    ~GuideManager() override;
+
+    // --- state
+    // The tutorial has been shown in this scene.
+    bool IsNormalGuide = false;
+
+    // --- scene references (the scene builder fills them)
+    Node* Hand = nullptr;
+    Node* Normal = nullptr;
+    Node* Step1 = nullptr;
+    Node* Step2 = nullptr;
+    Node* Step3 = nullptr;
+    Node* Step4 = nullptr;
+    Node* Step6 = nullptr;
+    Node* Step8 = nullptr;
+    Image* Step5 = nullptr;
+    Image* Step7 = nullptr;
+
+    // --- operations
+    // Starts where the player left off: step 1 before the first level was through, step 7 for
+    // the hint lesson, nothing once the tutorial is over.
+    void ShowNormal();
+    void ShowNormalStep(int step);
+    void HideSelf();
+    // The fingertip at position.
+    void ShowHand(Vec2 position, bool isFlipX);
+    void HideHand();
+    void HideNormal();
+    void HideNormalSteps();
+    void OnClickBackground();
+    // Points at the lifted right answer; the answer board calls it when it lifts one.
+    void PointAt(Node& target);
+
+    static constexpr int kMaskSortOrder = 15;
+    static constexpr int kLiftedGroupSortOrder = 20;
+    static constexpr int kShieldSortOrder = 19;
+    static constexpr int kHandSortOrder = 25;
+    static constexpr float kDimmedAlpha = 0.3f;
+    static constexpr float kStep7Wait = 0.5f;
+    static constexpr float kStep7Grow = 0.5f;
+    static constexpr float kStep7Scale = 3.0f;
+    static constexpr float kStep7Fade = 0.5f;
+    // From the fingertip (at the top left of the hand picture) to the picture's centre.
+    static constexpr Vec2 kHandOffset{24.0f, -53.0f};
+    // Where the fingertip rests on a target: beside an answer's centred text, and inside the
+    // hint button, high enough that the banner does not hide the hand.
+    static constexpr Vec2 kAnswerTouch{180.0f, -15.0f};
+    static constexpr Vec2 kHintTouch{-10.0f, 45.0f};
+
+private:
+    void PlayStep7();
+    // Raises target's group above the mask and dims the rest of the group; undone by DropGroup.
+    void LiftGroupOf(Node& target);
+    void DropGroup();
+
+    Sequence m_step7;
+    Sequence m_handBounce;
+    Node* m_liftedGroup = nullptr;
+    Node* m_shield = nullptr;
+    int m_groupSortOrder = 0;
+    std::vector<std::pair<Node*, float>> m_dimmed;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/ui/DialogBase.h"
+#include "game/level/guide/RateLinks.h"
+
+namespace Quenbrook {
+
+class Image;
+
+// The rating prompt of the level scene: five stars, a rate button and a close button. Four or
+// five stars lead to the store page and end the prompt for good; fewer open a feedback mail and
+// leave the prompt to come back at the next tenth level. While it is open the level timer holds.
+class GuideRate : public DialogBase {
+public:
+    static GuideRate* instance;
+
+    GuideRate();
+    ~GuideRate() override;
+
+    // --- scene references (the scene builder fills them)
+    std::string StarDark;
+    std::string StarLight;
+    std::vector<Image*> StarImages;
+    RateLinks Links;
+
+    // --- state
+    int m_starCount = kStars;
+
+    void Show();
+    void OnStarButtonClick(int count);
+    void OnRateButtonClick();
+    void OnCloseButtonClick();
+
+    static constexpr int kStars = 5;
+    static constexpr int kStoreStars = 4;
+
+    // Five stars lit, as the prompt shows when its scene starts and after a close.
+    void ResetStars();
+
+private:
+    void LightStars();
+    // Hands an address to the system unless it is empty or of a kind the prompt never opens.
+    static void Open(const std::string& url);
+};
+
+} // namespace Quenbrook
