@@ -194,6 +194,10 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     EXPECT_NE(QuestionBoard::instance->ImgBack->Picture(), backBefore);
     EXPECT_EQ(Answer(0).TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
     EXPECT_NE(Answer(0).TextAnswer->GetColor(), textBefore);
+    // The question's text takes both colours, so a light text stays readable on a light board.
+    EXPECT_EQ(QuestionBoard::instance->TextTips->GetColor(), data->Settings().ThemeFontTextColor[2]);
+    EXPECT_EQ(QuestionBoard::instance->TextTips->OutlineColor(), data->Settings().ThemeFontOutLineColor[2]);
+    EXPECT_TRUE(QuestionBoard::instance->TextTips->HasOutline());
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Shown("ThemeDialog/ButtonChoose" + std::to_string(i)), i == 3) << i;
         EXPECT_EQ(Shown("ThemeDialog/BackChoose" + std::to_string(i)), i == 4) << i;
