@@ -98,6 +98,7 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
     auto openTheme = [&theme] { theme.InitThemeDialogShow(); };
     SettingHooks hooks;
     hooks.SetLevelTimer = [&timer](bool running) { timer.SetTimeStatus(running); };
+    hooks.LevelTimerRunning = [&timer] { return timer.IsRunning(); };
     hooks.OpenTheme = openTheme;
     SettingDialog& settings = SettingsUi::BuildSettingDialog(canvas, SettingScene::Level, std::move(hooks));
     head.SetOpenSettingAction([&settings] { settings.Show(); });

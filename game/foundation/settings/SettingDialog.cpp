@@ -72,6 +72,8 @@ void SettingDialog::Show() {
     RefreshSwitches();
     ShowPanelEvent();
     if (m_hooks.SetLevelTimer) {
+        // A second Show while open must not forget that the first one stopped the clock.
+        m_bHeldTimer = m_bHeldTimer || !m_hooks.LevelTimerRunning || m_hooks.LevelTimerRunning();
         m_hooks.SetLevelTimer(false);
     }
     if (m_hooks.PauseInfiniteTimer) {
@@ -97,12 +99,20 @@ void SettingDialog::RefreshFacebook() {
 }
 
 void SettingDialog::ResumeTimers() {
-    if (m_hooks.SetLevelTimer) {
+    if (m_hooks.SetLevelTimer && m_bHeldTimer) {
         m_hooks.SetLevelTimer(true);
     }
+    m_bHeldTimer = false;
     if (m_hooks.PauseInfiniteTimer) {
         m_hooks.PauseInfiniteTimer(false);
     }
+}
+
+void SettingDialog::OnDisable() {
+    DialogBase::OnDisable();
+    // Every way out that does not restart the clock hands it on (the theme dialog) or leaves
+    // the scene; the next opening looks at the clock afresh.
+    m_bHeldTimer = false;
 }
 
 void SettingDialog::OnClickBtClose() {
@@ -184,12 +194,11 @@ void SettingDialog::OnClickBtResume() {
     AudioManager::PlayClick();
     if (m_hooks.SetLevelTimer) {
         LogEvent("level:click:resume");
-        m_hooks.SetLevelTimer(true);
     }
     if (m_hooks.PauseInfiniteTimer) {
         LogEvent("limit:click:resume");
-        m_hooks.PauseInfiniteTimer(false);
     }
+    ResumeTimers();
     Close();
 }
 

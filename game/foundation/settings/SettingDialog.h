@@ -18,6 +18,9 @@ enum class SettingScene { Home, Level, Infinite };
 struct SettingHooks {
     // Stops (false) or restarts (true) the question's countdown of the level scene.
     std::function<void(bool running)> SetLevelTimer;
+    // Whether that countdown runs now: a countdown the dialog found stopped (an answer on its
+    // way, a result dialog) stays stopped when it closes.
+    std::function<bool()> LevelTimerRunning;
     // Pauses (true) or unpauses (false) the infinite mode's time bar.
     std::function<void(bool paused)> PauseInfiniteTimer;
     // The home screen's "leave the game?" question.
@@ -71,6 +74,9 @@ public:
     void OnClickBtQuitGame();
     void OnClickBtFacebook();
 
+protected:
+    void OnDisable() override;
+
 private:
     void RefreshSwitches();
     void RefreshFacebook();
@@ -79,6 +85,7 @@ private:
 
     SettingScene m_scene = SettingScene::Home;
     SettingHooks m_hooks;
+    bool m_bHeldTimer = false;
 };
 
 } // namespace Quenbrook

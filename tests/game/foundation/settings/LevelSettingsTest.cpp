@@ -82,6 +82,26 @@ TEST_F(LevelSettingsTest, ThePauseDialogHoldsTheClockUntilCloseOrResume) {
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"level:click:resume"}));
 }
 
+TEST_F(LevelSettingsTest, AClockThePauseFoundStoppedStaysStoppedWhenItCloses) {
+    Load();
+    WaitForQuestion();
+    TapQ("Answer0"); // the answer board stops the clock while the answer flips
+    ASSERT_FALSE(TimeCount::instance->IsRunning());
+    Settings().Show();
+    Run(DialogBase::kSettleTime);
+    Settings().OnClickBtClose();
+    EXPECT_FALSE(TimeCount::instance->IsRunning());
+
+    // The next opening looks afresh: a running clock is held and given back.
+    Run(2.0f);
+    ASSERT_TRUE(TimeCount::instance->IsRunning());
+    Settings().Show();
+    Settings().Show();
+    EXPECT_FALSE(TimeCount::instance->IsRunning());
+    Settings().OnClickBtResume();
+    EXPECT_TRUE(TimeCount::instance->IsRunning());
+}
+
 TEST_F(LevelSettingsTest, TheSwitchesArePersistedAndTheClickFollowsTheNewSoundSwitch) {
     Load();
     Settings().Show();
