@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/rewards/RewardDialog.h"
 #include "game/foundation/rewards/RewardDialogBuilders.h"
+#include "game/foundation/settings/SettingsBuilders.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/ui/Palette.h"
 #include "game/foundation/ui/UiFactory.h"
@@ -215,6 +217,24 @@ void BuildQuitDialog(Node& canvas, StartManager& manager) {
     manager.m_dialogQuit = &dialog;
 }
 
+// The settings button in the top corner the avatar leaves free, and the settings dialog it opens.
+void BuildSettings(Node& canvas, Node& home, StartManager& manager) {
+    SettingHooks hooks;
+    hooks.OpenQuitDialog = [&manager] {
+        if (manager.m_dialogQuit) {
+            manager.m_dialogQuit->Show();
+        }
+    };
+    SettingDialog& dialog = SettingsUi::BuildSettingDialog(canvas, SettingScene::Home, std::move(hooks));
+    Image& face = Ui::Panel(home, "BtSetting", {96, 96}, Palette::Secondary(), 48, {-300, 570});
+    Ui::Picture(face.GetNode(), "Icon", "Head/setting", {60, 60});
+    face.GetNode().AddComponent<Button>().AddListener([&dialog] {
+        AudioManager::PlayClick();
+        dialog.Show();
+        SdkManager::Instance().LogEvent("login:click:setting");
+    });
+}
+
 } // namespace
 
 void BuildStartScene(Node& root, StartHooks hooks) {
@@ -250,6 +270,7 @@ void BuildStartScene(Node& root, StartHooks hooks) {
     BuildNoLevelDialog(canvas, manager);
     BuildQuitDialog(canvas, manager);
     RewardUi::BuildRewardDialog(canvas);
+    BuildSettings(canvas, home, manager);
     canvas.AddChild("DialogNode").SetStretch(true);
 
     manager.BindButtons();

@@ -5,16 +5,20 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/rewards/FreeDiamondDialog.h"
 #include "game/foundation/rewards/RewardDialog.h"
 #include "game/foundation/rewards/RewardDialogBuilders.h"
+#include "game/foundation/settings/SettingsBuilders.h"
+#include "game/foundation/settings/ThemeDialog.h"
 #include "game/foundation/ui/Palette.h"
 #include "game/foundation/ui/UiFactory.h"
 #include "game/home/GameStartup.h"
 #include "game/level/MainManager.h"
 #include "game/level/boards/AnswerBoard.h"
 #include "game/level/boards/BoardBuilders.h"
+#include "game/level/boards/BoardPictures.h"
 #include "game/level/boards/QuestionBoard.h"
 #include "game/level/boards/ShowImagePanel.h"
 #include "game/level/guide/GuideBuilder.h"
@@ -26,6 +30,7 @@
 #include "game/level/props/PropButtons.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/level/timer/TimeCountBuilder.h"
+#include "game/level/timer/TimeCountHold.h"
 
 namespace Quenbrook {
 
@@ -73,6 +78,37 @@ std::optional<Vec2> HeadDiamondPoint(Node& root) {
     return std::nullopt;
 }
 
+// The settings (pause) dialog and the theme choices, opened from the head and the prop bar.
+void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& timer,
+                   QuestionBoard& question, AnswerBoard& answers) {
+    ThemeLooks looks{BoardPictures::BackSpr(),
+                     BoardPictures::BackFrameSpr(),
+                     BoardPictures::NormalSprites(),
+                     {},
+                     {},
+                     BoardPictures::Orlam_0_BackSpr,
+                     BoardPictures::Orlam_0_BackFrameSpr};
+    if (DataManager::instance) {
+        looks.TextColors = DataManager::instance->Settings().ThemeFontTextColor;
+        looks.OutlineColors = DataManager::instance->Settings().ThemeFontOutLineColor;
+    }
+    ThemeDialog& theme = SettingsUi::BuildThemeDialog(canvas, looks);
+    theme.GetNode().AddComponent<TimeCountHold>();
+    theme.SetRedraw([&question, &answers] {
+        question.RefreshQuestionTheme();
+        answers.RefreshAnswerShow();
+    });
+    theme.SetIsOrlamGame([&question] { return question.isOrlamGame; });
+    auto openTheme = [&theme] { theme.InitThemeDialogShow(); };
+    SettingHooks hooks;
+    hooks.SetLevelTimer = [&timer](bool running) { timer.SetTimeStatus(running); };
+    hooks.LevelTimerRunning = [&timer] { return timer.IsRunning(); };
+    hooks.OpenTheme = openTheme;
+    SettingDialog& settings = SettingsUi::BuildSettingDialog(canvas, SettingScene::Level, std::move(hooks));
+    head.SetOpenSettingAction([&settings] { settings.Show(); });
+    props.SetOpenTheme(openTheme);
+}
+
 } // namespace
 
 void BuildMainScene(Node& root) {
@@ -114,11 +150,7 @@ void BuildMainScene(Node& root) {
     main.m_propButtons = &props;
     main.m_dialogNoProp = &noProp;
 
-    // The settings dialog belongs to the settings work; until it is connected the button is
-    // not offered here.
-    if (head.BtSetting) {
-        head.BtSetting->GetNode().SetActive(false);
-    }
+    BuildSettings(canvas, head, props, timer, question, answers);
     // The faith panel opens from this button once it exists; until then it is the target of
     // the faith a right answer flies to.
     if (Button* button = faithButton.GetComponent<Button>()) {

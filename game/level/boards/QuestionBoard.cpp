@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kTextIdRight = 15;
 constexpr int kTextIdWrong = 16;
+constexpr float kThemeOutlineWidth = 2.0f;
 constexpr int kTextIdQuestion = 17;
 
 std::string TextById(int id) {
@@ -270,9 +271,11 @@ void QuestionBoard::RefreshQuestionTheme() {
     if (DataManager::instance) {
         Color text, outline;
         DataManager::instance->GetGamrThemeFontColor(text, outline);
+        // The outline keeps a light text colour readable on the light boards.
         for (Text* label : {TextTips, TextTips2}) {
             if (label) {
                 label->SetColor(text);
+                label->SetOutline(outline, kThemeOutlineWidth);
             }
         }
     }

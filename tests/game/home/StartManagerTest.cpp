@@ -211,7 +211,7 @@ TEST_F(StartFixture, PastTheLastChapterPlayOpensTheAllLevelsClearedDialogAndStay
     EXPECT_EQ(TextOf("TipsText"), NoLevelDialog::kTips);
     EXPECT_FALSE(Shown("BtGo")); // this build has no address to send the player to
     Effects();
-    B("BtClose").Click();
+    Manager().m_dialogNoLevel->BtClose->Click(); // not the settings dialog's
     EXPECT_FALSE(Manager().m_dialogNoLevel->IsOpen());
     EXPECT_EQ(Effects(), (Strings{"Click"}));
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/DeviceInfo.h"
+
+namespace Quenbrook::SettingLinks {
+
+// Where the rating and feedback buttons lead: the store's details page of this app and a mail to
+// the support address with the facts support asks for.
+inline constexpr const char* kStoreDetailsAddress = "https://play.google.com/store/apps/details?id=";
+inline constexpr const char* kSupportMail = "support@quenbrook.app";
+inline constexpr const char* kFeedbackSubject = "PLAYER_FEEDBACK";
+inline constexpr const char* kPlatformName = "Desktop";
+
+std::string StoreAddress(const DeviceInfo& device);
+// The mail's body as the player sees it, before escaping.
+std::string FeedbackBody(const DeviceInfo& device);
+// "mailto:" + address + "?subject=" + subject + "&body=" + body, the query values escaped.
+std::string FeedbackAddress(const DeviceInfo& device);
+// Percent-escapes everything but the unreserved characters.
+std::string Escape(const std::string& text);
+
+// Opens only mail and web addresses; anything else is refused with one log line. Returns whether
+// the address was handed to the system.
+bool Open(const std::string& address);
+
+} // namespace Quenbrook::SettingLinks
