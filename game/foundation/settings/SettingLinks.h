@@ -6,12 +6,8 @@
 
 namespace Quenbrook::SettingLinks {
 
-// Where the rating and feedback buttons lead: the store's details page of this app and a mail to
-// the support address with the facts support asks for.
-inline constexpr const char* kStoreDetailsAddress = "https://play.google.com/store/apps/details?id=";
-inline constexpr const char* kSupportMail = "support@quenbrook.app";
-inline constexpr const char* kFeedbackSubject = "PLAYER_FEEDBACK";
-inline constexpr const char* kPlatformName = "Desktop";
+// Where the settings' rating and feedback buttons lead: the same store page and support mail as the
+// rating prompt's, from the shipped "RateLinks" configuration.
 
 std::string StoreAddress(const DeviceInfo& device);
 // The mail's body as the player sees it, before escaping.

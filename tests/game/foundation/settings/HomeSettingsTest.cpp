@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+
 #include "game/foundation/settings/SettingDialog.h"
 #include "game/foundation/settings/SettingLinks.h"
 #include "game/foundation/text/LanguageManager.h"
@@ -65,7 +67,8 @@ TEST_F(HomeSettingsTest, TheHomeDialogOffersRatingFeedbackLoginAndTheQuitQuestio
     ASSERT_EQ(launched.size(), 2u);
     EXPECT_EQ(launched[0].back(),
               "https://play.google.com/store/apps/details?id=" + engine.GetPlatform().Device().packageId);
-    EXPECT_EQ(launched[1].back().rfind("mailto:support@quenbrook.app?subject=PLAYER_FEEDBACK&body=", 0), 0u);
+    EXPECT_EQ(launched[1].back().rfind("mailto:support@quenbrook.example?subject=PLAYER_FEEDBACK&body=", 0),
+              0u);
     EXPECT_EQ(EventNames(), (Strings{"setting:click:rate", "setting:click:feedback"}));
 
     Settings().OnClickBtQuitGame();
@@ -103,6 +106,7 @@ TEST(SettingLinks, OnlyMailAndWebAddressesAreOpened) {
 }
 
 TEST(SettingLinks, TheFeedbackMailCarriesTheDeviceFactsEscaped) {
+    Engine engine{EngineSetup{}}; // the support address comes from the shipped configuration
     DeviceInfo device;
     device.appVersion = "1.2";
     device.packageId = "com.quenbrook.trivia";

@@ -1,4 +1,4 @@
-#include "game/level/guide/RateLinks.h"
+#include "game/foundation/settings/RateLinks.h"
 
 #include <array>
 #include <cctype>
