@@ -20,6 +20,7 @@
 #include "game/level/props/NoPropDialog.h"
 #include "game/level/props/PropBarBuilder.h"
 #include "game/level/props/PropButtons.h"
+#include "game/level/results/ResultDialogsBuilder.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/level/timer/TimeCountBuilder.h"
 
@@ -97,6 +98,7 @@ void BuildMainScene(Node& root) {
     question.m_ShowImagePanel = &imagePanel;
     NoPropDialog& noProp = PropUi::BuildNoPropDialog(canvas);
     canvas.AddChild("DialogNode").SetStretch(true);
+    ResultUi::BuildResultDialogs(canvas, main);
 
     main.FaithButton = &faithButton;
     main.m_gameHead = &head;
