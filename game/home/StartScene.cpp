@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/ui/Palette.h"
 #include "game/foundation/ui/UiFactory.h"
@@ -11,7 +12,6 @@
 #include "game/home/QuitDialog.h"
 #include "game/home/StartManager.h"
 #include "game/home/TipsFloatDialog.h"
-#include "game/services/SdkManager.h"
 
 namespace Quenbrook {
 
@@ -194,7 +194,9 @@ void BuildNoLevelDialog(Node& canvas, StartManager& manager) {
     dialog.BtGo = &go;
     Button& close = Ui::RoundButton(back, "BtClose", "×", {88, 88}, Palette::Danger(), {256, 186});
     dialog.BtClose = &close;
-    dialog.gameurl = SdkManager::Instance().DefaultMoreGames();
+    if (DataManager::instance) {
+        dialog.gameurl = DataManager::instance->Settings().GameUrl;
+    }
     dialog.Bind();
     manager.m_dialogNoLevel = &dialog;
 }

@@ -80,6 +80,9 @@ void FailDialog::OnClickBtSkip() {
             return;
         }
         AdvanceLevel(*DataManager::instance);
+        // No summary follows a skip: a roll-over into the next chapter must not make the next
+        // finished level's summary look back at the chapter left.
+        DataManager::instance->WillEnterNext = false;
         ResultUi::LoadScene("Main");
     });
 }

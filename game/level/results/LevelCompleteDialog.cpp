@@ -170,6 +170,7 @@ void LevelCompleteDialog::OnClickBtNext() {
 }
 
 void LevelCompleteDialog::OnClickBtVideo() {
+    ResultUi::Click();
     SdkManager::Instance().LogEvent("settlement:click:Tarnvideo");
     Log::Write("---Tarn LevelComplete RewardVideo--");
     DataManager* data = DataManager::instance;
