@@ -78,13 +78,14 @@ void ChapterRewardDialog::OnClickBtVideo() {
     if (!data) {
         return;
     }
-    // Both buttons wait for the video; a video that fails gives them back.
-    SetButtonsEnabled(false);
+    // The buttons stay as they are while the video plays (its overlay covers them); a video
+    // that closes early leaves the dialog as it was, and one that fails gives them back.
     LifeToken life = GetNode().Life();
-    bool started = data->ShowRewardVideo(
+    data->ShowRewardVideo(
         VideoType::Level,
         [this, life] {
             if (!life.expired()) {
+                SetButtonsEnabled(false);
                 FlyDiamonds(kVideoFactor * nRewardCount, true);
             }
         },
@@ -93,9 +94,6 @@ void ChapterRewardDialog::OnClickBtVideo() {
                 SetButtonsEnabled(true);
             }
         });
-    if (!started) {
-        SetButtonsEnabled(true);
-    }
 }
 
 void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {

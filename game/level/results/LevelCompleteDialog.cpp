@@ -136,16 +136,16 @@ void LevelCompleteDialog::AddPiece(int n) {
     m_pieceDrop = Tweens::NewSequence();
     m_pieceDrop.SetLink(GetNode());
     m_pieceDrop.AppendInterval(kPieceAfter);
-    m_pieceDrop.AppendCallback([piece] {
-        if (piece) {
-            piece->SetActive(true);
-            piece->SetLocalScale(kPieceDropScale);
+    m_pieceDrop.AppendCallback([this, piece] {
+        if (!piece) {
+            SetButtonsEnabled(true);
+            return;
         }
+        // The drop's own tween, made only now, starts from the large scale just set.
+        piece->SetActive(true);
+        piece->SetLocalScale(kPieceDropScale);
+        m_pieceLand = Tweens::Scale(*piece, 1.0f, kPieceDrop).OnComplete([this] { SetButtonsEnabled(true); });
     });
-    if (piece) {
-        m_pieceDrop.Append(Tweens::Scale(*piece, 1.0f, kPieceDrop));
-    }
-    m_pieceDrop.AppendCallback([this] { SetButtonsEnabled(true); });
 }
 
 void LevelCompleteDialog::SetButtonsEnabled(bool enabled) {
@@ -217,6 +217,7 @@ void LevelCompleteDialog::OnDisable() {
 
 void LevelCompleteDialog::CancelPending() {
     m_pieceDrop.Kill();
+    m_pieceLand.Kill();
     if (m_pictureDone != 0) {
         if (Engine* engine = Engine::Instance()) {
             engine->GetScheduler().Cancel(m_pictureDone);

@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace Quenbrook {
 
@@ -70,6 +71,7 @@ private:
     std::function<void()> m_refreshHead;
     Scheduler::Handle m_pictureDone = 0;
     Sequence m_pieceDrop;
+    Tween m_pieceLand;
 };
 
 } // namespace Quenbrook
