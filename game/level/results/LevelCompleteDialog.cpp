@@ -55,8 +55,10 @@ void LevelCompleteDialog::Show(bool bNext) {
     }
     if (BtNext) {
         Node* particle = Particle;
-        ResultUi::ScaleIn(BtNext->GetNode(), kButtonsAt).OnComplete([particle] {
-            if (particle) {
+        Node* next = &BtNext->GetNode();
+        ResultUi::ScaleIn(*next, kButtonsAt).OnComplete([particle, next] {
+            // A completed picture has taken the button away: nothing to light up.
+            if (particle && next->ActiveSelf()) {
                 particle->SetActive(true);
             }
         });

@@ -74,6 +74,25 @@ Text& DiamondCount(Node& parent, const std::string& textName, Vec2 position, Nod
     return text;
 }
 
+// A video button: the play mark on the left, the label moved aside for it.
+void VideoIcon(Button& button) {
+    Node& node = button.GetNode();
+    Ui::Picture(node, "Video", "Props/video", {56.0f, 56.0f}, {-128.0f, 0.0f}).SetRaycastTarget(false);
+    if (Node* label = node.Find("Text")) {
+        label->SetLocalPosition({32.0f, 0.0f});
+        label->SetSize({250.0f, label->Size().y});
+    }
+}
+
+// The glow that lights up behind a button once it has come in.
+Node& Shine(Node& parent, Vec2 position) {
+    Image& shine = Ui::Picture(parent, "Particle", "Results/shine", {520.0f, 190.0f}, position);
+    shine.SetPreserveAspect(false);
+    shine.SetRaycastTarget(false);
+    shine.GetNode().SetActive(false);
+    return shine.GetNode();
+}
+
 FailDialog& BuildFail(Node& canvas) {
     Node* back = nullptr;
     Node& node = Frame(canvas, "FailDialog", {600.0f, 620.0f}, back);
@@ -81,8 +100,7 @@ FailDialog& BuildFail(Node& canvas) {
     dialog.ImgTitle = &Title(*back, TextOf("fail_1"), {0.0f, 250.0f}, Palette::Danger());
     Ui::Picture(*back, "Icon", "Results/miss", {150.0f, 150.0f}, {0.0f, 110.0f}).SetRaycastTarget(false);
     dialog.BtSkip = &Action(*back, "BtSkip", TextOf("skip"), Palette::Secondary(), {0.0f, -20.0f});
-    Ui::Picture(dialog.BtSkip->GetNode(), "Video", "Props/video", {56.0f, 56.0f}, {-134.0f, 0.0f})
-        .SetRaycastTarget(false);
+    VideoIcon(*dialog.BtSkip);
     dialog.BtRetry = &Action(*back, "BtRetry", TextOf("fail_2"), Palette::Action(), {0.0f, -140.0f});
     dialog.BtQuit =
         &Action(*back, "BtQuit", TextOf("fail_3"), Palette::InkSoft(), {0.0f, -250.0f}, {260.0f, 80.0f});
@@ -112,8 +130,7 @@ RecoveryDialog& BuildRecovery(Node& canvas) {
     dialog.ImgOne = &Ui::Picture(container, "ImgOne", dialog.NumArray[6], {70.0f, 110.0f});
     dialog.ImgOne->SetRaycastTarget(false);
     dialog.BtRecover = &Action(*back, "BtRecover", TextOf("recover_2"), Palette::Action(), {0.0f, -130.0f});
-    Ui::Picture(dialog.BtRecover->GetNode(), "Video", "Props/video", {56.0f, 56.0f}, {-134.0f, 0.0f})
-        .SetRaycastTarget(false);
+    VideoIcon(*dialog.BtRecover);
     dialog.BtNo =
         &Action(*back, "BtNo", TextOf("complete_7"), Palette::InkSoft(), {0.0f, -245.0f}, {260.0f, 80.0f});
     dialog.BtRecover->AddListener([&dialog] { dialog.OnClickBtRecover(); });
@@ -161,12 +178,8 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
         dialog.Pieces[static_cast<size_t>(k)] = &piece.GetNode();
     }
 
+    dialog.Particle = &Shine(*back, {0.0f, -400.0f});
     dialog.BtNext = &Action(*back, "BtNext", TextOf("complete_2"), Palette::Action(), {0.0f, -400.0f});
-    Node& particle =
-        Ui::Picture(*back, "Particle", "Props/burst", {440.0f, 200.0f}, {0.0f, -400.0f}).GetNode();
-    particle.GetComponent<Image>()->SetRaycastTarget(false);
-    particle.SetActive(false);
-    dialog.Particle = &particle;
     dialog.BtVideo =
         &Action(*back, "BtVideo", "+50", Palette::Secondary(), {210.0f, -400.0f}, {180.0f, 96.0f});
     dialog.BtVideo->GetNode().SetActive(false);
@@ -202,14 +215,9 @@ ChapterRewardDialog& BuildChapterReward(Node& canvas) {
     tips.SetBestFit(true);
     dialog.TipsText = &tips;
 
+    dialog.Particle = &Shine(*back, {0.0f, -200.0f});
     dialog.BtVideo = &Action(*back, "BtVideo", TextOf("complete_8"), Palette::Action(), {0.0f, -200.0f});
-    Ui::Picture(dialog.BtVideo->GetNode(), "Video", "Props/video", {56.0f, 56.0f}, {-134.0f, 0.0f})
-        .SetRaycastTarget(false);
-    Node& particle =
-        Ui::Picture(*back, "Particle", "Props/burst", {440.0f, 200.0f}, {0.0f, -200.0f}).GetNode();
-    particle.GetComponent<Image>()->SetRaycastTarget(false);
-    particle.SetActive(false);
-    dialog.Particle = &particle;
+    VideoIcon(*dialog.BtVideo);
     dialog.BtNo =
         &Action(*back, "BtNo", TextOf("complete_7"), Palette::InkSoft(), {0.0f, -310.0f}, {260.0f, 80.0f});
     dialog.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
