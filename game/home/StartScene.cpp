@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/rewards/RewardDialog.h"
 #include "game/foundation/rewards/RewardDialogBuilders.h"
@@ -198,7 +199,9 @@ void BuildNoLevelDialog(Node& canvas, StartManager& manager) {
     dialog.BtGo = &go;
     Button& close = Ui::RoundButton(back, "BtClose", "×", {88, 88}, Palette::Danger(), {256, 186});
     dialog.BtClose = &close;
-    dialog.gameurl = SdkManager::Instance().DefaultMoreGames();
+    if (DataManager::instance) {
+        dialog.gameurl = DataManager::instance->Settings().GameUrl;
+    }
     dialog.Bind();
     manager.m_dialogNoLevel = &dialog;
 }

@@ -17,4 +17,17 @@ void AdvanceLevel(DataManager& data) {
     data.WillEnterNext = true;
 }
 
+LevelRef TakeSummaryLevel(DataManager& data) {
+    if (data.WillEnterNext) {
+        data.WillEnterNext = false;
+        return {data.CurrentChapter() - 1, kLevelsPerChapter};
+    }
+    return {data.CurrentChapter(), data.CurrentLevel()};
+}
+
+int NewPieceIndex(int picPieces) {
+    int c = picPieces % kPiecesOfPicture;
+    return c == 0 ? kPiecesOfPicture - 1 : c - 1;
+}
+
 } // namespace Quenbrook

@@ -28,6 +28,7 @@
 #include "game/level/props/NoPropDialog.h"
 #include "game/level/props/PropBarBuilder.h"
 #include "game/level/props/PropButtons.h"
+#include "game/level/results/ResultDialogsBuilder.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/level/timer/TimeCountBuilder.h"
 #include "game/level/timer/TimeCountHold.h"
@@ -141,6 +142,7 @@ void BuildMainScene(Node& root) {
         RewardUi::BuildFreeDiamondDialog(canvas, root.Find(GameHead::kDiamondIconPath));
     RewardUi::BuildRewardVideoDialog(canvas);
     canvas.AddChild("DialogNode").SetStretch(true);
+    ResultUi::BuildResultDialogs(canvas, main);
 
     main.FaithButton = &faithButton;
     main.m_gameHead = &head;

@@ -95,6 +95,10 @@ TEST(GuideDriverSession, AFreshInstallIsLedThroughTheFirstLevelAndTheHint) {
         ASSERT_EQ(s.Send("tap " + button)["ok"], true) << order;
         s.Send(order < 3 ? "wait 2.6" : "wait 1.8");
     }
+    // The level-complete dialog: once its new piece has landed, on to the next level.
+    s.Send("wait 1.2");
+    ASSERT_EQ(s.Send("tap LevelCompleteDialog/BtNext")["ok"], true);
+    s.Send("wait 0.1");
     ASSERT_EQ(s.Send("scene")["scene"], "Main");
     EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel 2");
 

@@ -1,66 +1,11 @@
-#include "tests/support/DriverProcess.h"
+#include "tests/e2e/LevelSession.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 namespace Quenbrook::Testing {
 namespace {
-
-using Json = nlohmann::json;
-
-// The right answer of a question, as the shipped catalogue has it (its first answer).
-std::string RightAnswer(int chapter, int level, int order) {
-    std::ifstream in(std::string(QUEN_SOURCE_DIR) + "/content/config/LevelConfig_ES.json");
-    Json catalogue = Json::parse(in);
-    for (const Json& item : catalogue["LevelList"]) {
-        if (item["Chapter"] == chapter && item["Level"] == level && item["Order"] == order) {
-            return item["Answer"][0];
-        }
-    }
-    return "";
-}
-
-struct LevelSession {
-    DriverProcess game;
-    explicit LevelSession(const std::filesystem::path& data)
-        : game(data, {"--now", "2026-12-23 10:00:00", "--seed", "7"}) {}
-
-    Json Send(const std::string& command) { return game.Send(command); }
-    int Pref(const std::string& key) {
-        Json value = Send("pref " + key)["value"];
-        return value.is_number() ? value.get<int>() : 0;
-    }
-    // From the home screen into the level, up to the moment its timer runs; unless told
-    // otherwise the player has finished the tutorial, which these sessions do not test.
-    void Play(bool pastTutorial = true) {
-        if (pastTutorial) {
-            ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true);
-        }
-        ASSERT_EQ(Send("wait 3")["ok"], true); // the cold start's loading bar
-        ASSERT_EQ(Send("tap BtPlay")["ok"], true);
-        ASSERT_EQ(Send("wait 0.7")["ok"], true);
-        ASSERT_EQ(Send("scene")["scene"], "Main");
-        ASSERT_EQ(Send("wait 0.9")["ok"], true);
-    }
-    // The button showing the right answer of the question on screen.
-    std::string RightButton(int chapter, int level, int order) {
-        std::string right = RightAnswer(chapter, level, order);
-        for (int i = 0; i < 4; ++i) {
-            Json answer = Send("get Answer" + std::to_string(i) + "/TextAnswer");
-            if (answer["ok"] == true && answer["text"] == right) {
-                return "Answer" + std::to_string(i);
-            }
-        }
-        return "";
-    }
-    std::string WrongButton(int chapter, int level, int order) {
-        std::string right = RightButton(chapter, level, order);
-        return right == "Answer1" ? "Answer2" : "Answer1";
-    }
-    std::string HeadDiamonds() { return Send("get GameHead/Container/BtDiamond/TextDiamond")["text"]; }
-};
 
 TEST(LevelDriverSession, RightAndWrongAnswersATimeoutAndAFinishedLevel) {
     auto data = FreshTempDir("level-session");
@@ -90,18 +35,20 @@ TEST(LevelDriverSession, RightAndWrongAnswersATimeoutAndAFinishedLevel) {
     }
     EXPECT_TRUE(rightLogged);
 
-    // A wrong answer on question 2: no diamonds, and the question comes again.
+    // A wrong answer on question 2: no diamonds, and a video recovers the same question.
     s.Send("wait 0.9");
     EXPECT_EQ(s.Send("tap " + s.WrongButton(1, 1, 2))["ok"], true);
     EXPECT_EQ(s.Pref("Diamond"), diamonds + 2);
     s.Send("wait 1.7");
+    s.RecoverByVideo();
     EXPECT_EQ(s.Send("get Answer0/TextAnswer")["text"], RightAnswer(1, 1, 2));
     EXPECT_EQ(s.Pref("EnglishCurrentOrder"), 1);
 
     // Letting the time run out is a miss as well; the question stays.
     s.Send("wait 10.9");
     EXPECT_EQ(s.Send("get TimeCount/Container/ImgTen")["picture"], "Timer/digit_1");
-    s.Send("wait 10.2"); // out at 20 s: the same question again, with its full time
+    s.Send("wait 10.2"); // out at 20 s: recovered, the same question again, with its full time
+    s.RecoverByVideo();
     EXPECT_EQ(s.Send("get TimeCount/Container/ImgTen")["picture"], "Timer/digit_2");
     EXPECT_EQ(s.Send("get TimeCount/Container/ImgOne")["picture"], "Timer/digit_0");
     EXPECT_EQ(s.Send("get Answer0/TextAnswer")["text"], RightAnswer(1, 1, 2));
@@ -117,7 +64,7 @@ TEST(LevelDriverSession, RightAndWrongAnswersATimeoutAndAFinishedLevel) {
     EXPECT_EQ(s.Pref("EnglishCurrentLevel"), 2);
     EXPECT_EQ(s.Pref("EnglishCurrentOrder"), 0);
     EXPECT_EQ(s.Pref("PicPieces"), 1);
-    s.Send("wait 0.9");
+    s.Next();
     EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel 2");
     EXPECT_EQ(s.Send("get Answer0/TextAnswer")["text"], RightAnswer(1, 2, 1));
     EXPECT_EQ(s.Send("quit")["ok"], true);
@@ -128,6 +75,8 @@ TEST(LevelDriverSession, ANewPlayerPlaysTheWholeFirstChapterByTapsAlone) {
     auto data = FreshTempDir("level-chapter");
     LevelSession s(data);
     ASSERT_TRUE(s.game.Started());
+    // Taps alone: no interstitial stands between the levels.
+    s.Send("ads interstitial none");
     s.Play();
     for (int level = 1; level <= 4; ++level) {
         EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel " + std::to_string(level));
@@ -137,13 +86,21 @@ TEST(LevelDriverSession, ANewPlayerPlaysTheWholeFirstChapterByTapsAlone) {
             ASSERT_EQ(s.Send("tap " + right)["ok"], true) << level << "." << order;
             s.Send(order < 3 ? "wait 2.6" : "wait 1.8");
         }
+        if (level < 4) {
+            s.Next();
+        } else {
+            // The chapter reward's 20 diamonds, then the completed picture leads on by itself.
+            s.Send("wait 1.0");
+            ASSERT_EQ(s.Send("tap ChapterRewardDialog/BtNo")["ok"], true);
+            s.Send("wait 3.0");
+        }
         ASSERT_EQ(s.Send("scene")["scene"], "Main");
         s.Send("wait 0.9");
     }
     EXPECT_EQ(s.Pref("EnglishCurrentChapter"), 2);
     EXPECT_EQ(s.Pref("EnglishCurrentLevel"), 1);
     EXPECT_EQ(s.Pref("PicPieces"), 4);
-    EXPECT_EQ(s.Pref("Diamond"), 500 + 12 * 2);
+    EXPECT_EQ(s.Pref("Diamond"), 500 + 12 * 2 + 20);
     EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel 5");
     EXPECT_EQ(s.Send("get Answer0/TextAnswer")["ok"], true);
     EXPECT_EQ(s.game.Finish(), 0);

@@ -87,6 +87,7 @@ GameSettings GameSettings::Load(AssetStore& assets) {
     r.Read("IsTarn", settings.IsTarn);
     r.Read("ResIsNative", settings.ResIsNative);
     r.Read("ResNativeVer", settings.ResNativeVer);
+    r.Read("GameUrl", settings.GameUrl);
     r.Read("ShareBgArray", settings.ShareBgArray);
     r.Read("AvatorSpriteArray", settings.AvatorSpriteArray);
     r.Read("AchievementSpriteArray", settings.AchievementSpriteArray);

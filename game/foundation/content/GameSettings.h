@@ -20,6 +20,8 @@ struct GameSettings {
     bool IsTarn = false;
     bool ResIsNative = true;
     std::string ResNativeVer = "1";
+    // Where the all-levels-cleared dialog sends the player for more games; empty offers nothing.
+    std::string GameUrl;
     std::vector<std::string> ShareBgArray;
     std::vector<std::string> AvatorSpriteArray;
     std::vector<std::string> AchievementSpriteArray;

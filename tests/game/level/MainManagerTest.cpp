@@ -141,6 +141,8 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAFinishedLevelAdvancesAndReloads)
         data->SetCurrentChapter(c.chapter);
         data->SetCurrentLevel(c.level);
         Load();
+        // The scene connects its result dialogs; without them the controller keeps going alone.
+        Main().SetResultDialogs({});
         MainManager* before = &Main();
         before->m_nOrder = 3;
         before->WhenRight();
@@ -190,6 +192,7 @@ TEST_F(MainManagerTest, AMissOnALaterQuestionOpensTheRecoveryAndNewOrdersClearTh
 
 TEST_F(MainManagerTest, WithoutTheResultDialogsAMissReplaysTheQuestion) {
     Load();
+    Main().SetResultDialogs({});
     AnswerRight();
     AnswerWrong();
     EXPECT_EQ(Main().m_nOrder, 2);

@@ -1,0 +1,178 @@
+#include "game/level/results/ChapterRewardDialog.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/VideoType.h"
+#include "game/foundation/DataManager.h"
+#include "game/level/LevelProgress.h"
+#include "game/level/head/GoldFly.h"
+#include "game/level/results/ResultUi.h"
+
+namespace Quenbrook {
+
+void ChapterRewardDialog::Show() {
+    DataManager* data = DataManager::instance;
+    if (!data) {
+        return;
+    }
+    AdvanceLevel(*data);
+    nRewardCount = kRewardCount;
+    if (TipsText) {
+        TipsText->SetText(ResultUi::ChapterRewardTip(ResultUi::TextOf("complete_9"), nRewardCount));
+    }
+    CancelPending();
+    GetNode().SetActive(true);
+    GetNode().SetAsLastSibling();
+    if (TextCurDiamond) {
+        TextCurDiamond->SetText(std::to_string(data->Diamond()));
+    }
+    if (m_goldFly) {
+        m_goldFly->GetNode().SetActive(false);
+    }
+    SetButtonsEnabled(true);
+    if (ImgTitle) {
+        ResultUi::ScaleIn(*ImgTitle, kTitleAt);
+    }
+    if (DiamondGroup) {
+        ResultUi::ScaleIn(*DiamondGroup, kDiamondAt);
+    }
+    if (Particle) {
+        Particle->SetActive(false);
+    }
+    if (BtVideo) {
+        Node* particle = Particle;
+        ResultUi::ScaleIn(BtVideo->GetNode(), kVideoAt).OnComplete([particle] {
+            if (particle) {
+                particle->SetActive(true);
+            }
+        });
+    }
+    if (BtNo) {
+        BtNo->GetNode().SetActive(false);
+        Node* no = &BtNo->GetNode();
+        m_noShow = Engine::Instance()->GetScheduler().Schedule(
+            kNoButtonAfter, [no] { no->SetActive(true); }, GetNode().Life());
+    }
+}
+
+void ChapterRewardDialog::Update(float deltaSeconds) {
+    if (Light) {
+        Light->SetLocalRotation(Light->LocalRotation() + kLightTurn * deltaSeconds);
+    }
+}
+
+void ChapterRewardDialog::OnClickBtNo() {
+    ResultUi::Click();
+    SetButtonsEnabled(false);
+    FlyDiamonds(nRewardCount, false);
+}
+
+void ChapterRewardDialog::OnClickBtVideo() {
+    ResultUi::Click();
+    DataManager* data = DataManager::instance;
+    if (!data) {
+        return;
+    }
+    // The buttons stay as they are while the video plays (its overlay covers them); a video
+    // that closes early leaves the dialog as it was, and one that fails gives them back.
+    LifeToken life = GetNode().Life();
+    data->ShowRewardVideo(
+        VideoType::Level,
+        [this, life] {
+            if (!life.expired()) {
+                SetButtonsEnabled(false);
+                FlyDiamonds(kVideoFactor * nRewardCount, true);
+            }
+        },
+        [this, life] {
+            if (!life.expired()) {
+                SetButtonsEnabled(true);
+            }
+        });
+}
+
+void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {
+    DataManager* data = DataManager::instance;
+    if (!data) {
+        return;
+    }
+    data->AddDiamond(n);
+    if (!m_goldFly || !ImgDiamond || !ShopDiamond) {
+        Landed(fromVideo);
+        return;
+    }
+    m_goldFly->GetNode().SetActive(true);
+    m_goldFly->InitFlyGoldShow(ImgDiamond->WorldPosition(), ShopDiamond->WorldPosition(),
+                               [this, fromVideo, life = GetNode().Life()] {
+                                   if (!life.expired()) {
+                                       Landed(fromVideo);
+                                   }
+                               });
+}
+
+void ChapterRewardDialog::Landed(bool fromVideo) {
+    DataManager* data = DataManager::instance;
+    if (TextCurDiamond && data) {
+        TextCurDiamond->SetText(std::to_string(data->Diamond()));
+    }
+    if (m_refreshHead) {
+        m_refreshHead();
+    }
+    if (!fromVideo && data && data->IsTarn()) {
+        bool shown = data->ShowAdInterstitial(
+            [this, life = GetNode().Life()] {
+                Log::Write("---Tarn ChapterReward Interstitial--");
+                if (!life.expired()) {
+                    CloseToSummary();
+                }
+            },
+            kInterstitialPlace);
+        if (shown) {
+            return;
+        }
+    }
+    m_close = Engine::Instance()->GetScheduler().Schedule(
+        kCloseAfter,
+        [this] {
+            m_close = 0;
+            CloseToSummary();
+        },
+        GetNode().Life());
+}
+
+void ChapterRewardDialog::CloseToSummary() {
+    std::function<void(bool)> show = m_showLevelComplete;
+    GetNode().SetActive(false);
+    if (show) {
+        show(false);
+    }
+}
+
+void ChapterRewardDialog::SetButtonsEnabled(bool enabled) {
+    for (Button* button : {BtNo, BtVideo}) {
+        if (button) {
+            button->SetInteractable(enabled);
+        }
+    }
+}
+
+void ChapterRewardDialog::OnDisable() {
+    CancelPending();
+}
+
+void ChapterRewardDialog::CancelPending() {
+    Scheduler* scheduler = Engine::Instance() ? &Engine::Instance()->GetScheduler() : nullptr;
+    for (Scheduler::Handle* handle : {&m_noShow, &m_close}) {
+        if (*handle != 0 && scheduler) {
+            scheduler->Cancel(*handle);
+        }
+        *handle = 0;
+    }
+}
+
+} // namespace Quenbrook

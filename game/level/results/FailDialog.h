@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Component.h"
+
+namespace Quenbrook {
+
+class Button;
+class Node;
+
+// After a miss: retry the level from its first question, skip it by a video, or leave for the
+// home screen. Type 1 (the first miss on question 1) offers the retry only; type 2 the skip too.
+// The quit button comes late so that a hasty tap retries rather than leaves.
+class FailDialog : public Component {
+public:
+    Node* ImgTitle = nullptr;
+    Button* BtSkip = nullptr;
+    Button* BtRetry = nullptr;
+    Button* BtQuit = nullptr;
+
+    static constexpr float kTitleAt = 0.05f;
+    static constexpr float kSkipAt = 0.15f;
+    static constexpr float kRetryAt = 0.25f;
+    static constexpr float kQuitAfterType1 = 1.65f;
+    static constexpr float kQuitAfterType2 = 1.75f;
+    static constexpr const char* kInterstitialPlace = "chaping";
+
+    void Show(int nType);
+    void OnClickBtRetry();
+    void OnClickBtSkip();
+    void OnClickBtQuit();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void CancelQuit();
+    Scheduler::Handle m_quitShow = 0;
+};
+
+} // namespace Quenbrook

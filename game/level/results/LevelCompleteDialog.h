@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+
+namespace Quenbrook {
+
+class Button;
+class GoldFly;
+class Image;
+class Node;
+class Text;
+
+// The summary of a finished level: its three right answers, the picture's pieces with the new
+// one dropping into place, and the way on to the next level. A completed picture leads on by
+// itself after a moment.
+class LevelCompleteDialog : public Component {
+public:
+    Text* TextDiamond = nullptr;
+    Node* ImgTitle = nullptr;
+    Node* ImgBoard = nullptr;
+    Node* ImgPic = nullptr;
+    std::array<Text*, 3> TextAnswers{};
+    std::array<Node*, 4> Pieces{};
+    Button* BtNext = nullptr;
+    Button* BtVideo = nullptr;
+    Node* VideoDiamond = nullptr;
+    Node* HeadDiamond = nullptr;
+    GoldFly* m_goldFly = nullptr;
+    Node* Particle = nullptr;
+
+    static constexpr float kTitleAt = 0.05f;
+    static constexpr float kBoardAt = 0.15f;
+    static constexpr float kPicAt = 0.25f;
+    static constexpr float kButtonsAt = 0.35f;
+    static constexpr float kPieceAfter = 0.85f;
+    static constexpr float kPieceDropScale = 3.0f;
+    static constexpr float kPieceDrop = 0.25f;
+    static constexpr float kPictureDoneAfter = 1.5f;
+    static constexpr int kVideoDiamonds = 50;
+    // The level whose finish makes the next button try an interstitial (the chapter's half-way).
+    static constexpr int kInterstitialLevel = 3;
+    static constexpr const char* kInterstitialPlace = "chaping";
+
+    // A completed picture counts one chapter for the daily faith task, and then opens the share
+    // screen; both are connected by their own work. Without a share screen the next level loads.
+    void SetCountChapter(std::function<void()> count) { m_countChapter = std::move(count); }
+    void SetOpenShare(std::function<void()> open) { m_openShare = std::move(open); }
+    // Redraws the head-up display after diamonds landed.
+    void SetRefreshHead(std::function<void()> refresh) { m_refreshHead = std::move(refresh); }
+
+    void Show(bool bNext);
+    void OnClickBtNext();
+    void OnClickBtVideo();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void AddPiece(int n);
+    void SetButtonsEnabled(bool enabled);
+    void CancelPending();
+
+    std::function<void()> m_countChapter;
+    std::function<void()> m_openShare;
+    std::function<void()> m_refreshHead;
+    Scheduler::Handle m_pictureDone = 0;
+    Sequence m_pieceDrop;
+    Tween m_pieceLand;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,109 @@
+#include "game/level/results/RecoveryDialog.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ads/VideoType.h"
+#include "game/foundation/DataManager.h"
+#include "game/level/MainManager.h"
+#include "game/level/results/ResultUi.h"
+
+namespace Quenbrook {
+
+void RecoveryDialog::Show() {
+    GetNode().SetActive(true);
+    GetNode().SetAsLastSibling();
+    CancelNoButton();
+    if (BtNo) {
+        BtNo->GetNode().SetActive(false);
+        Node* no = &BtNo->GetNode();
+        m_noShow = Engine::Instance()->GetScheduler().Schedule(
+            kNoButtonAfter, [no] { no->SetActive(true); }, GetNode().Life());
+    }
+    FullTime = kFullTime;
+    LeftTime = kFullTime;
+    ShowTime = static_cast<int>(kFullTime);
+    if (ImgLoading) {
+        ImgLoading->SetFillAmount(1.0f);
+    }
+    DrawDigit(false);
+    m_bRunning = true;
+}
+
+void RecoveryDialog::Update(float deltaSeconds) {
+    if (!m_bRunning) {
+        return;
+    }
+    LeftTime -= deltaSeconds;
+    if (ImgLoading) {
+        ImgLoading->SetFillAmount(LeftTime > 0.0f ? LeftTime / FullTime : 0.0f);
+    }
+    if (LeftTime > 0.0f && static_cast<int>(LeftTime) != ShowTime) {
+        ShowTime = static_cast<int>(LeftTime);
+        DrawDigit(true);
+    }
+    if (LeftTime <= 0.0f) {
+        ShowTime = 0;
+        EndOffer();
+    }
+}
+
+void RecoveryDialog::DrawDigit(bool running) {
+    if (!ImgOne) {
+        return;
+    }
+    int digit = running ? (ShowTime + 1) % 10 : ShowTime % 10;
+    ImgOne->SetPicture(NumArray[static_cast<size_t>(digit)]);
+}
+
+void RecoveryDialog::EndOffer() {
+    m_bRunning = false;
+    DrawDigit(false);
+    GetNode().SetActive(false);
+    if (m_showFail) {
+        m_showFail(2);
+    }
+}
+
+void RecoveryDialog::OnClickBtRecover() {
+    ResultUi::Click();
+    if (!DataManager::instance) {
+        return;
+    }
+    // No failure action: a video that does not finish leaves the offer as it was.
+    DataManager::instance->ShowRewardVideo(VideoType::Life, [this, life = GetNode().Life()] {
+        if (life.expired()) {
+            return;
+        }
+        m_bRunning = false;
+        GetNode().SetActive(false);
+        if (MainManager::instance) {
+            MainManager::instance->Replay();
+        }
+    });
+}
+
+void RecoveryDialog::OnClickBtNo() {
+    ResultUi::Click();
+    m_bRunning = false;
+    GetNode().SetActive(false);
+    if (m_showFail) {
+        m_showFail(2);
+    }
+}
+
+void RecoveryDialog::OnDisable() {
+    CancelNoButton();
+}
+
+void RecoveryDialog::CancelNoButton() {
+    if (m_noShow != 0) {
+        if (Engine* engine = Engine::Instance()) {
+            engine->GetScheduler().Cancel(m_noShow);
+        }
+        m_noShow = 0;
+    }
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Component.h"
+
+namespace Quenbrook {
+
+class Button;
+class Image;
+class Node;
+
+// A miss on question 2 or 3 offers the same question again for a video, for six seconds shown
+// as one digit over a draining ring. Declining or letting the time run out leads to the fail
+// dialog with the skip.
+class RecoveryDialog : public Component {
+public:
+    Button* BtNo = nullptr;
+    Button* BtRecover = nullptr;
+    Node* Container = nullptr;
+    Image* ImgOne = nullptr;
+    Image* ImgLoading = nullptr;
+    std::array<std::string, 10> NumArray{};
+    float FullTime = kFullTime;
+    float LeftTime = kFullTime;
+    int ShowTime = static_cast<int>(kFullTime);
+    bool m_bRunning = false;
+
+    static constexpr float kFullTime = 6.0f;
+    static constexpr float kNoButtonAfter = 1.0f;
+
+    // What the dialog opens when the offer ends unused; the scene connects the fail dialog.
+    void SetShowFail(std::function<void(int nType)> showFail) { m_showFail = std::move(showFail); }
+
+    void Show();
+    void OnClickBtRecover();
+    void OnClickBtNo();
+    void Update(float deltaSeconds) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    // The digit while counting stands one ahead of the whole seconds left, so that the edge
+    // form's 6 at the start is followed by 6 again, then 5 down to 1, and the edge form's 0.
+    void DrawDigit(bool running);
+    void EndOffer();
+    void CancelNoButton();
+
+    std::function<void(int)> m_showFail;
+    Scheduler::Handle m_noShow = 0;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,251 @@
+#include "game/level/results/ResultDialogsBuilder.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/ui/Palette.h"
+#include "game/foundation/ui/UiFactory.h"
+#include "game/level/MainManager.h"
+#include "game/level/head/GameHead.h"
+#include "game/level/head/GameHeadBuilder.h"
+#include "game/level/head/GoldFly.h"
+#include "game/level/results/ChapterRewardDialog.h"
+#include "game/level/results/FailDialog.h"
+#include "game/level/results/LevelCompleteDialog.h"
+#include "game/level/results/RecoveryDialog.h"
+#include "game/level/results/ResultUi.h"
+
+namespace Quenbrook::ResultUi {
+
+namespace {
+
+// Above the tutorial's mask and the no-prop dialog: a result ends whatever was on screen.
+constexpr int kResultSortOrder = 40;
+constexpr Vec2 kButtonSize{360.0f, 104.0f};
+
+void RefreshHead() {
+    if (GameHead::instance) {
+        GameHead::instance->Init();
+    }
+}
+
+// The dialog's object, held inactive: a backdrop that takes every tap, and the framed panel.
+Node& Frame(Node& canvas, const std::string& name, Vec2 panelSize, Node*& back) {
+    Node& node = canvas.AddChild(name);
+    node.SetStretch(true);
+    node.SetSortOrder(kResultSortOrder);
+    Ui::Panel(node, "PanelImage", {}, Palette::Backdrop()).GetNode().SetStretch(true);
+    back = &Ui::Panel(node, "BackImage", panelSize, Palette::Panel(), 36).GetNode();
+    node.SetActive(false);
+    return node;
+}
+
+Node& Title(Node& parent, const std::string& text, Vec2 position, Color color = Palette::Gold()) {
+    Image& ribbon = Ui::Panel(parent, "ImgTitle", {460.0f, 100.0f}, color, 50.0f, position);
+    ribbon.SetRaycastTarget(false);
+    Text& label = Ui::Label(ribbon.GetNode(), "Text", text, 44, Palette::Light(), {430.0f, 90.0f});
+    label.SetBold(true);
+    label.SetBestFit(true);
+    label.SetOutline(Color::Rgb(0x000000, 0.25f), 2.0f);
+    return ribbon.GetNode();
+}
+
+Button& Action(Node& parent, const std::string& name, const std::string& label, Color color, Vec2 position,
+               Vec2 size = kButtonSize) {
+    Button& button = Ui::RoundButton(parent, name, label, size, color, position);
+    if (Text* text = button.GetNode().Find("Text")->GetComponent<Text>()) {
+        text->SetBestFit(true);
+    }
+    return button;
+}
+
+// The diamond count the dialogs show, with its icon.
+Text& DiamondCount(Node& parent, const std::string& textName, Vec2 position, Node*& icon) {
+    Image& pill =
+        Ui::Panel(parent, "DiamondCount", {200.0f, 64.0f}, Palette::BackgroundDeep(), 32.0f, position);
+    pill.SetRaycastTarget(false);
+    icon = &Ui::Picture(pill.GetNode(), "Diamond", "Head/diamond", {52.0f, 52.0f}, {-66.0f, 0.0f}).GetNode();
+    Text& text =
+        Ui::Label(pill.GetNode(), textName, "0", 34, Palette::Light(), {120.0f, 56.0f}, {24.0f, 0.0f});
+    text.SetBold(true);
+    return text;
+}
+
+// A video button: the play mark on the left, the label moved aside for it.
+void VideoIcon(Button& button) {
+    Node& node = button.GetNode();
+    Ui::Picture(node, "Video", "Props/video", {56.0f, 56.0f}, {-128.0f, 0.0f}).SetRaycastTarget(false);
+    if (Node* label = node.Find("Text")) {
+        label->SetLocalPosition({32.0f, 0.0f});
+        label->SetSize({250.0f, label->Size().y});
+    }
+}
+
+// The glow that lights up behind a button once it has come in.
+Node& Shine(Node& parent, Vec2 position) {
+    Image& shine = Ui::Picture(parent, "Particle", "Results/shine", {520.0f, 190.0f}, position);
+    shine.SetPreserveAspect(false);
+    shine.SetRaycastTarget(false);
+    shine.GetNode().SetActive(false);
+    return shine.GetNode();
+}
+
+FailDialog& BuildFail(Node& canvas) {
+    Node* back = nullptr;
+    Node& node = Frame(canvas, "FailDialog", {600.0f, 620.0f}, back);
+    FailDialog& dialog = node.AddComponent<FailDialog>();
+    dialog.ImgTitle = &Title(*back, TextOf("fail_1"), {0.0f, 250.0f}, Palette::Danger());
+    Ui::Picture(*back, "Icon", "Results/miss", {150.0f, 150.0f}, {0.0f, 110.0f}).SetRaycastTarget(false);
+    dialog.BtSkip = &Action(*back, "BtSkip", TextOf("skip"), Palette::Secondary(), {0.0f, -20.0f});
+    VideoIcon(*dialog.BtSkip);
+    dialog.BtRetry = &Action(*back, "BtRetry", TextOf("fail_2"), Palette::Action(), {0.0f, -140.0f});
+    dialog.BtQuit =
+        &Action(*back, "BtQuit", TextOf("fail_3"), Palette::InkSoft(), {0.0f, -250.0f}, {260.0f, 80.0f});
+    dialog.BtSkip->AddListener([&dialog] { dialog.OnClickBtSkip(); });
+    dialog.BtRetry->AddListener([&dialog] { dialog.OnClickBtRetry(); });
+    dialog.BtQuit->AddListener([&dialog] { dialog.OnClickBtQuit(); });
+    return dialog;
+}
+
+RecoveryDialog& BuildRecovery(Node& canvas) {
+    Node* back = nullptr;
+    Node& node = Frame(canvas, "RecoveryDialog", {600.0f, 640.0f}, back);
+    RecoveryDialog& dialog = node.AddComponent<RecoveryDialog>();
+    for (int k = 0; k < 10; ++k) {
+        dialog.NumArray[static_cast<size_t>(k)] = "Timer/digit_" + std::to_string(k);
+    }
+    Title(*back, TextOf("recover_1"), {0.0f, 260.0f});
+    Node& container = back->AddChild("Container");
+    container.SetLocalPosition({0.0f, 70.0f});
+    container.SetSize({240.0f, 240.0f});
+    dialog.Container = &container;
+    Ui::Picture(container, "Dial", "Timer/dial", {240.0f, 240.0f}).SetRaycastTarget(false);
+    Image& ring = Ui::Picture(container, "ImgLoading", "Timer/ring", {240.0f, 240.0f});
+    ring.SetFillMethod(FillMethod::Radial360);
+    ring.SetRaycastTarget(false);
+    dialog.ImgLoading = &ring;
+    dialog.ImgOne = &Ui::Picture(container, "ImgOne", dialog.NumArray[6], {70.0f, 110.0f});
+    dialog.ImgOne->SetRaycastTarget(false);
+    dialog.BtRecover = &Action(*back, "BtRecover", TextOf("recover_2"), Palette::Action(), {0.0f, -130.0f});
+    VideoIcon(*dialog.BtRecover);
+    dialog.BtNo =
+        &Action(*back, "BtNo", TextOf("complete_7"), Palette::InkSoft(), {0.0f, -245.0f}, {260.0f, 80.0f});
+    dialog.BtRecover->AddListener([&dialog] { dialog.OnClickBtRecover(); });
+    dialog.BtNo->AddListener([&dialog] { dialog.OnClickBtNo(); });
+    return dialog;
+}
+
+LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
+    Node* back = nullptr;
+    Node& node = Frame(canvas, "LevelCompleteDialog", {640.0f, 1000.0f}, back);
+    LevelCompleteDialog& dialog = node.AddComponent<LevelCompleteDialog>();
+    dialog.TextDiamond = &DiamondCount(*back, "TextDiamond", {200.0f, 440.0f}, dialog.HeadDiamond);
+    dialog.ImgTitle = &Title(*back, TextOf("complete_1"), {0.0f, 350.0f});
+
+    Image& board =
+        Ui::Panel(*back, "ImgBoard", {560.0f, 280.0f}, Palette::PanelEdge(), 28.0f, {0.0f, 160.0f});
+    board.SetRaycastTarget(false);
+    Ui::Label(board.GetNode(), "TextTitle", TextOf("complete_4"), 30, Palette::InkSoft(), {500.0f, 44.0f},
+              {0.0f, 105.0f})
+        .SetBold(true);
+    for (int k = 0; k < 3; ++k) {
+        float y = 45.0f - 70.0f * static_cast<float>(k);
+        Image& row = Ui::Panel(board.GetNode(), "Answer" + std::to_string(k), {520.0f, 60.0f},
+                               Palette::Panel(), 30.0f, {0.0f, y});
+        row.SetRaycastTarget(false);
+        Ui::Panel(row.GetNode(), "Badge", {44.0f, 44.0f}, Palette::Action(), 22.0f, {-232.0f, 0.0f})
+            .SetRaycastTarget(false);
+        Text& text =
+            Ui::Label(row.GetNode(), "TextAnswer", "", 28, Palette::Ink(), {440.0f, 54.0f}, {20.0f, 0.0f});
+        text.SetBestFit(true);
+        dialog.TextAnswers[static_cast<size_t>(k)] = &text;
+    }
+
+    // The picture: a frame with four quarters over it, each piece one finished level.
+    Image& pic =
+        Ui::Panel(*back, "ImgPic", {300.0f, 300.0f}, Palette::BackgroundDeep(), 20.0f, {0.0f, -170.0f});
+    pic.SetRaycastTarget(false);
+    Ui::Picture(pic.GetNode(), "Outline", "Results/puzzle_empty", {280.0f, 280.0f}).SetRaycastTarget(false);
+    const Vec2 quarters[4] = {{-70.0f, 70.0f}, {70.0f, 70.0f}, {-70.0f, -70.0f}, {70.0f, -70.0f}};
+    for (int k = 0; k < 4; ++k) {
+        Image& piece = Ui::Picture(pic.GetNode(), "Piece" + std::to_string(k),
+                                   "Results/piece_" + std::to_string(k), {140.0f, 140.0f}, quarters[k]);
+        piece.SetRaycastTarget(false);
+        piece.GetNode().SetActive(false);
+        dialog.Pieces[static_cast<size_t>(k)] = &piece.GetNode();
+    }
+
+    dialog.Particle = &Shine(*back, {0.0f, -400.0f});
+    dialog.BtNext = &Action(*back, "BtNext", TextOf("complete_2"), Palette::Action(), {0.0f, -400.0f});
+    dialog.BtVideo =
+        &Action(*back, "BtVideo", "+50", Palette::Secondary(), {210.0f, -400.0f}, {180.0f, 96.0f});
+    dialog.BtVideo->GetNode().SetActive(false);
+    dialog.BtNext->AddListener([&dialog] { dialog.OnClickBtNext(); });
+    dialog.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
+
+    GoldFly& fly = HeadUi::BuildGoldFly(node, "GoldFly");
+    fly.GetNode().SetActive(false);
+    dialog.m_goldFly = &fly;
+    dialog.VideoDiamond = &dialog.BtVideo->GetNode();
+    dialog.SetRefreshHead(RefreshHead);
+    return dialog;
+}
+
+ChapterRewardDialog& BuildChapterReward(Node& canvas) {
+    Node* back = nullptr;
+    Node& node = Frame(canvas, "ChapterRewardDialog", {620.0f, 760.0f}, back);
+    ChapterRewardDialog& dialog = node.AddComponent<ChapterRewardDialog>();
+    dialog.TextCurDiamond = &DiamondCount(*back, "TextCurDiamond", {190.0f, 330.0f}, dialog.ShopDiamond);
+    dialog.ImgTitle = &Title(*back, TextOf("complete_6"), {0.0f, 240.0f});
+
+    Node& group = back->AddChild("DiamondGroup");
+    group.SetLocalPosition({0.0f, 40.0f});
+    group.SetSize({400.0f, 300.0f});
+    dialog.DiamondGroup = &group;
+    Image& light = Ui::Picture(group, "Light", "Results/light", {300.0f, 300.0f}, {0.0f, 20.0f});
+    light.SetRaycastTarget(false);
+    dialog.Light = &light.GetNode();
+    dialog.ImgDiamond =
+        &Ui::Picture(group, "ImgDiamond", "Head/diamond", {130.0f, 130.0f}, {0.0f, 20.0f}).GetNode();
+    Text& tips = Ui::Label(group, "TipsText", "", 34, Palette::Ink(), {540.0f, 60.0f}, {0.0f, -130.0f});
+    tips.SetBold(true);
+    tips.SetBestFit(true);
+    dialog.TipsText = &tips;
+
+    dialog.Particle = &Shine(*back, {0.0f, -200.0f});
+    dialog.BtVideo = &Action(*back, "BtVideo", TextOf("complete_8"), Palette::Action(), {0.0f, -200.0f});
+    VideoIcon(*dialog.BtVideo);
+    dialog.BtNo =
+        &Action(*back, "BtNo", TextOf("complete_7"), Palette::InkSoft(), {0.0f, -310.0f}, {260.0f, 80.0f});
+    dialog.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
+    dialog.BtNo->AddListener([&dialog] { dialog.OnClickBtNo(); });
+
+    GoldFly& fly = HeadUi::BuildGoldFly(node, "GoldFly");
+    fly.GetNode().SetActive(false);
+    dialog.m_goldFly = &fly;
+    dialog.SetRefreshHead(RefreshHead);
+    return dialog;
+}
+
+} // namespace
+
+void BuildResultDialogs(Node& canvas, MainManager& main) {
+    FailDialog& fail = BuildFail(canvas);
+    RecoveryDialog& recovery = BuildRecovery(canvas);
+    LevelCompleteDialog& complete = BuildLevelComplete(canvas);
+    ChapterRewardDialog& reward = BuildChapterReward(canvas);
+    recovery.SetShowFail([&fail](int nType) { fail.Show(nType); });
+    reward.SetShowLevelComplete([&complete](bool bNext) { complete.Show(bNext); });
+
+    MainManager::ResultDialogs hooks;
+    hooks.ShowFail = [&fail](int nType) { fail.Show(nType); };
+    hooks.ShowRecovery = [&recovery] { recovery.Show(); };
+    hooks.ShowLevelComplete = [&complete] { complete.Show(true); };
+    hooks.ShowChapterReward = [&reward] { reward.Show(); };
+    main.SetResultDialogs(std::move(hooks));
+}
+
+} // namespace Quenbrook::ResultUi
