@@ -1,36 +1,16 @@
-#include "tests/support/DriverProcess.h"
+#include "tests/e2e/LevelSession.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 namespace Quenbrook::Testing {
 namespace {
 
-using Json = nlohmann::json;
+// A level session of a new player: the tutorial is not skipped.
+struct GuideSession : LevelSession {
+    using LevelSession::LevelSession;
 
-std::string RightAnswer(int chapter, int level, int order) {
-    std::ifstream in(std::string(QUEN_SOURCE_DIR) + "/content/config/LevelConfig_ES.json");
-    Json catalogue = Json::parse(in);
-    for (const Json& item : catalogue["LevelList"]) {
-        if (item["Chapter"] == chapter && item["Level"] == level && item["Order"] == order) {
-            return item["Answer"][0];
-        }
-    }
-    return "";
-}
-
-struct GuideSession {
-    DriverProcess game;
-    explicit GuideSession(const std::filesystem::path& data)
-        : game(data, {"--now", "2026-12-23 10:00:00", "--seed", "7"}) {}
-
-    Json Send(const std::string& command) { return game.Send(command); }
-    int Pref(const std::string& key) {
-        Json value = Send("pref " + key)["value"];
-        return value.is_number() ? value.get<int>() : 0;
-    }
     bool Shows(const std::string& query) { return Send("exists " + query)["found"] == true; }
     // From the home screen into the level, to the moment the tutorial has had its 0.6 s.
     void Play() {
@@ -39,16 +19,6 @@ struct GuideSession {
         ASSERT_EQ(Send("wait 0.7")["ok"], true);
         ASSERT_EQ(Send("scene")["scene"], "Main");
         ASSERT_EQ(Send("wait 0.7")["ok"], true);
-    }
-    std::string RightButton(int chapter, int level, int order) {
-        std::string right = RightAnswer(chapter, level, order);
-        for (int i = 0; i < 4; ++i) {
-            Json answer = Send("get Answer" + std::to_string(i) + "/TextAnswer");
-            if (answer["ok"] == true && answer["text"] == right) {
-                return "Answer" + std::to_string(i);
-            }
-        }
-        return "";
     }
     bool LogHas(const std::string& text) {
         Json answer = Send("log"); // held: the lines must outlive the loop
