@@ -19,7 +19,7 @@ Scheduler::Handle Scheduler::Schedule(float delaySeconds, std::function<void()> 
 Scheduler::Handle Scheduler::ScheduleRepeating(float intervalSeconds, std::function<void()> callback,
                                                LifeToken owner) {
     Handle h = m_nextHandle++;
-    bool hasOwner = !owner.expired();
+    bool hasOwner = HasOwner(owner);
     float interval = std::max(intervalSeconds, 1e-4f);
     m_entries.push_back({h, interval, interval, std::move(callback), std::move(owner), hasOwner});
     return h;

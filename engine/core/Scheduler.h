@@ -10,6 +10,13 @@ namespace Quenbrook {
 // An owner's life: the entry is dropped unrun once the owner is gone.
 using LifeToken = std::weak_ptr<const void>;
 
+// A default token means "no owner"; an owner that is already gone still counts as given, so what
+// it owns is dropped rather than run.
+inline bool HasOwner(const LifeToken& owner) {
+    LifeToken none;
+    return owner.owner_before(none) || none.owner_before(owner);
+}
+
 // Timed waits on the main loop. Callbacks run inside Update, in the order they
 // fall due; a callback may schedule or cancel other entries, which takes effect
 // at once (a cancelled entry never runs, a new one is first advanced next frame).

@@ -22,13 +22,6 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return true;
 }
 
-// A default token means "no owner"; an owner that is already gone still counts
-// as given, so its callback is dropped rather than run.
-bool IsGiven(const LifeToken& owner) {
-    LifeToken none;
-    return owner.owner_before(none) || none.owner_before(owner);
-}
-
 } // namespace
 
 HttpClient::HttpClient() = default;
@@ -44,7 +37,7 @@ HttpWorker& HttpClient::Worker() {
 
 HttpClient::Handle HttpClient::Get(const std::string& url, Callback done, LifeToken owner) {
     Handle handle = m_nextHandle++;
-    bool hasOwner = IsGiven(owner);
+    bool hasOwner = HasOwner(owner);
     m_pending.emplace(handle, Pending{std::move(done), std::move(owner), hasOwner});
     if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) {
         Worker().Submit({handle, url, m_timeoutMs, m_maxBodyBytes, kMaxRedirects});

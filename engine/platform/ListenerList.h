@@ -16,8 +16,7 @@ public:
     using Listener = std::function<void(Arg)>;
 
     int Add(Listener listener, LifeToken owner) {
-        LifeToken none;
-        bool hasOwner = owner.owner_before(none) || none.owner_before(owner);
+        bool hasOwner = HasOwner(owner);
         int id = m_nextId++;
         m_entries.push_back({id, std::move(listener), std::move(owner), hasOwner});
         return id;

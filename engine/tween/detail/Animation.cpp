@@ -15,11 +15,6 @@ constexpr float kSnap = 1e-5f;
 constexpr int kFoldPasses = 1024;
 } // namespace
 
-bool IsEmptyToken(const LifeToken& token) {
-    LifeToken empty;
-    return !token.owner_before(empty) && !empty.owner_before(token);
-}
-
 float Animation::TotalDuration() const {
     if (m_loops < 0) {
         return std::numeric_limits<float>::infinity();
@@ -38,7 +33,7 @@ bool Animation::IsActive() const {
 }
 
 void Animation::SetLink(LifeToken link) {
-    m_bHasLink = !IsEmptyToken(link);
+    m_bHasLink = HasOwner(link);
     m_link = std::move(link);
 }
 

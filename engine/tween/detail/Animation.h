@@ -84,9 +84,6 @@ private:
     const Animation* m_pParent = nullptr;
 };
 
-// True for a token that never belonged to anything (as opposed to one whose owner has died).
-bool IsEmptyToken(const LifeToken& token);
-
 // Runs a callback held by an animation; the callback may replace itself or kill its animation.
 inline void RunCallback(const std::function<void()>& callback) {
     if (callback) {

@@ -19,7 +19,7 @@ protected:
     // A null target node with an empty token is a tween that writes to nothing of the scene.
     TweenCore(float duration, const Node* targetNode, LifeToken targetLife)
         : m_duration(duration > 0.0f ? duration : 0.0f), m_pTargetNode(targetNode),
-          m_targetLife(std::move(targetLife)), m_bHasTarget(!IsEmptyToken(m_targetLife)) {}
+          m_targetLife(std::move(targetLife)), m_bHasTarget(HasOwner(m_targetLife)) {}
 
     bool TargetAlive() const override { return !m_bHasTarget || !m_targetLife.expired(); }
     void Render(float bodyPosition, bool /*runCallbacks*/) override {

@@ -36,7 +36,12 @@ TEST(Scheduler, OwnedEntriesDieWithTheirOwnerAndRepeatingOnesKeepCadence) {
     s.Schedule(
         0.1f, [&] { ++owned; }, owner);
     s.ScheduleRepeating(1.0f, [&] { ++repeats; });
+    s.ScheduleRepeating(
+        1.0f, [&] { ++owned; }, owner);
     owner.reset();
+    std::weak_ptr<int> gone = std::make_shared<int>(0); // an owner that died before the wait was made
+    s.ScheduleRepeating(
+        1.0f, [&] { ++owned; }, gone);
     for (int i = 0; i < 35; ++i) {
         s.Update(0.1f);
     }
