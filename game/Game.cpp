@@ -7,10 +7,10 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/FaithEventManager.h"
 #include "game/foundation/text/LanguageManager.h"
-#include "game/foundation/ui/DialogBase.h"
 #include "game/home/StartScene.h"
 #include "game/level/MainScene.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/DialogBase.h"
 
 namespace Quenbrook {
 

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-open-sans
   xvfb xauth
-  clang-format
+  clang-format clang-tidy python3
 )
 
 missing=()

@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 
 #include "engine/Engine.h"
-#include "game/ads/AdGate.h"
+#include "game/foundation/ads/AdGate.h"
 #include "game/foundation/content/ContentParse.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/TaskKind.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
-#include "game/tasks/TaskKind.h"
 
 namespace Quenbrook {
 

@@ -8,7 +8,7 @@
 #include "engine/core/LocalDateTime.h"
 #include "engine/scene/Component.h"
 #include "engine/store/SettingsStore.h"
-#include "game/ads/VideoType.h"
+#include "game/foundation/ads/VideoType.h"
 #include "game/foundation/content/GameSettings.h"
 #include "game/foundation/content/LevelCatalogue.h"
 #include "game/foundation/content/PropType.h"

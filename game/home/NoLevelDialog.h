@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/ui/DialogBase.h"
+#include "game/ui/base/DialogBase.h"
 
 namespace Quenbrook {
 

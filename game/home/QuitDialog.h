@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/ui/DialogBase.h"
+#include "game/ui/base/DialogBase.h"
 
 namespace Quenbrook {
 

@@ -6,14 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/GameStartup.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/text/PictureSize.h"
-#include "game/home/GameStartup.h"
 #include "game/home/NoLevelDialog.h"
-#include "game/home/TipsFloatDialog.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/tips/TipsFloatDialog.h"
 
 namespace Quenbrook {
 

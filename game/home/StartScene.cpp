@@ -6,17 +6,17 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/rewards/RewardDialog.h"
-#include "game/foundation/rewards/RewardDialogBuilders.h"
-#include "game/foundation/settings/SettingsBuilders.h"
 #include "game/foundation/text/LanguageManager.h"
-#include "game/foundation/ui/Palette.h"
-#include "game/foundation/ui/UiFactory.h"
 #include "game/home/NoLevelDialog.h"
 #include "game/home/QuitDialog.h"
 #include "game/home/StartManager.h"
-#include "game/home/TipsFloatDialog.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/Palette.h"
+#include "game/ui/base/UiFactory.h"
+#include "game/ui/rewards/RewardDialog.h"
+#include "game/ui/rewards/RewardDialogBuilders.h"
+#include "game/ui/settings/SettingsBuilders.h"
+#include "game/ui/tips/TipsFloatDialog.h"
 
 namespace Quenbrook {
 

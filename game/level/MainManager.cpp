@@ -7,15 +7,15 @@
 #include "engine/scene/Node.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/TaskKind.h"
 #include "game/level/LevelProgress.h"
-#include "game/level/boards/AnswerBoard.h"
-#include "game/level/boards/QuestionBoard.h"
-#include "game/level/boards/ShowImagePanel.h"
-#include "game/level/head/GameHead.h"
 #include "game/level/props/PropButtons.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/services/SdkManager.h"
-#include "game/tasks/TaskKind.h"
+#include "game/ui/boards/AnswerBoard.h"
+#include "game/ui/boards/QuestionBoard.h"
+#include "game/ui/boards/ShowImagePanel.h"
+#include "game/ui/head/GameHead.h"
 
 namespace Quenbrook {
 

@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/text/LanguageManager.h"
-#include "game/foundation/ui/Palette.h"
-#include "game/foundation/ui/UiFactory.h"
 #include "game/level/MainManager.h"
-#include "game/level/boards/AnswerBoard.h"
 #include "game/level/guide/GuideManager.h"
 #include "game/level/guide/GuideRate.h"
 #include "game/level/props/PropButtons.h"
-#include "game/level/timer/TimeCountHold.h"
+#include "game/ui/base/Palette.h"
+#include "game/ui/base/UiFactory.h"
+#include "game/ui/boards/AnswerBoard.h"
+#include "game/ui/clock/TimeCountHold.h"
 
 namespace Quenbrook::GuideUi {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/settings/RateLinks.h"
-#include "game/foundation/ui/DialogBase.h"
+#include "game/ui/base/DialogBase.h"
+#include "game/ui/settings/RateLinks.h"
 
 namespace Quenbrook {
 

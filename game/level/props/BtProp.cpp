@@ -9,9 +9,9 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/level/MainManager.h"
-#include "game/level/boards/AnswerBoard.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/boards/AnswerBoard.h"
 
 namespace Quenbrook {
 

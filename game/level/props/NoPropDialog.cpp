@@ -3,8 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/VideoType.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/LanguageManager.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/foundation/content/PropType.h"
-#include "game/foundation/ui/DialogBase.h"
+#include "game/ui/base/DialogBase.h"
 
 namespace Quenbrook {
 

@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/text/LanguageManager.h"
-#include "game/foundation/ui/Palette.h"
-#include "game/foundation/ui/UiFactory.h"
-#include "game/level/head/GameHeadBuilder.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/props/BtProp.h"
 #include "game/level/props/NoPropDialog.h"
 #include "game/level/props/PropButtons.h"
-#include "game/level/timer/TimeCountHold.h"
+#include "game/ui/base/Palette.h"
+#include "game/ui/base/UiFactory.h"
+#include "game/ui/clock/TimeCountHold.h"
+#include "game/ui/head/GameHeadBuilder.h"
+#include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook::PropUi {
 

@@ -7,16 +7,16 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/ads/VideoType.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/level/MainManager.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/props/BtProp.h"
 #include "game/level/props/OnlineRewardSource.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook {
 

@@ -7,11 +7,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/VideoType.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/ads/VideoType.h"
 #include "game/level/LevelProgress.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/results/ResultUi.h"
+#include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook {
 

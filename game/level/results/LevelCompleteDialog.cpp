@@ -8,13 +8,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ads/VideoType.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/level/LevelProgress.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/results/ResultUi.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook {
 

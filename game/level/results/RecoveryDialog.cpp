@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ads/VideoType.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/ads/VideoType.h"
 #include "game/level/MainManager.h"
 #include "game/level/results/ResultUi.h"
 

@@ -6,17 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ui/Palette.h"
-#include "game/foundation/ui/UiFactory.h"
 #include "game/level/MainManager.h"
-#include "game/level/head/GameHead.h"
-#include "game/level/head/GameHeadBuilder.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/results/ChapterRewardDialog.h"
 #include "game/level/results/FailDialog.h"
 #include "game/level/results/LevelCompleteDialog.h"
 #include "game/level/results/RecoveryDialog.h"
 #include "game/level/results/ResultUi.h"
+#include "game/ui/base/Palette.h"
+#include "game/ui/base/UiFactory.h"
+#include "game/ui/head/GameHead.h"
+#include "game/ui/head/GameHeadBuilder.h"
+#include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook::ResultUi {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/TaskKind.h"
 #include "game/foundation/text/PictureSize.h"
 #include "game/services/SdkManager.h"
-#include "game/tasks/TaskKind.h"
 
 namespace Quenbrook {
 
@@ -21,12 +21,14 @@ TimeCount* TimeCount::instance = nullptr;
 
 TimeCount::TimeCount() {
     instance = this;
+    Register();
 }
 
 TimeCount::~TimeCount() {
     if (instance == this) {
         instance = nullptr;
     }
+    Unregister();
 }
 
 void TimeCount::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "game/foundation/events/EventParams.h"
+#include "game/ui/clock/QuestionClock.h"
 
 namespace Quenbrook {
 
@@ -17,7 +18,7 @@ class Node;
 // The countdown of one question: a two-digit number over a ring that empties. Every question
 // starts from the full Deadline; running out counts as a wrong answer. Whatever covers the
 // question (a dialog, the answer flip) stops it through the running flag, and the last writer wins.
-class TimeCount : public Component {
+class TimeCount : public Component, public QuestionClock {
 public:
     static TimeCount* instance;
 
@@ -59,8 +60,8 @@ public:
     // The extra-time prop: paid with an owned prop, else with diamonds; on payment end runs and
     // 20 s are added. False when it could not be paid (nothing changes then).
     bool AddTime(std::function<void()> end);
-    void SetTimeStatus(bool bRunning) { m_bRunning = bRunning; }
-    bool IsRunning() const { return m_bRunning; }
+    void SetTimeStatus(bool bRunning) override { m_bRunning = bRunning; }
+    bool IsRunning() const override { return m_bRunning; }
     // Tutorial: drawn above the tutorial's mask, or back at the normal order.
     void SetInGuide(bool isInGuide);
 

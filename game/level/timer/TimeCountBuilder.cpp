@@ -4,8 +4,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "game/foundation/ui/UiFactory.h"
 #include "game/level/timer/TimeCount.h"
+#include "game/ui/base/UiFactory.h"
 
 namespace Quenbrook {
 

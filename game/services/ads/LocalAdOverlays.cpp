@@ -7,13 +7,46 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NodeBuilders.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ui/Palette.h"
-#include "game/foundation/ui/UiFactory.h"
 
 namespace Quenbrook {
 
 namespace {
+
+// The stand-in ad network's own look: dark blue screens, cream cards, gold and green calls to action.
+namespace AdLook {
+Color Screen() {
+    return Color::Rgb(0x1E3A5F);
+}
+Color ScreenDeep() {
+    return Color::Rgb(0x142842);
+}
+Color Card() {
+    return Color::Rgb(0xFFF6E3);
+}
+Color Accent() {
+    return Color::Rgb(0xF2B233);
+}
+Color Ink() {
+    return Color::Rgb(0x2E2A35);
+}
+Color InkSoft() {
+    return Color::Rgb(0x6B6375);
+}
+Color Install() {
+    return Color::Rgb(0x3DAA5C);
+}
+Color Open() {
+    return Color::Rgb(0x3F7FD9);
+}
+Color Light() {
+    return Color::Rgb(0xFFFFFF);
+}
+Color Dim() {
+    return Color::Rgb(0x0B1420, 0.72f);
+}
+} // namespace AdLook
 
 constexpr int kFullScreenOrder = 1000;
 constexpr int kBannerOrder = 900;
@@ -31,7 +64,7 @@ Node& FullScreen(Node& parent, const std::string& name, Color backdrop, int orde
 }
 
 Button& CloseButton(Node& parent) {
-    return Ui::RoundButton(parent, "BtAdClose", "X", {88, 88}, Palette::InkSoft(), {290, 570});
+    return Ui::RoundButton(parent, "BtAdClose", "X", {88, 88}, AdLook::InkSoft(), {290, 570});
 }
 
 int SecondsLeft(float left) {
@@ -83,41 +116,41 @@ void MediationDebuggerOverlay::Update(float) {
 }
 
 RewardedVideoOverlay& BuildRewardedVideoOverlay(Node& parent, float lengthSeconds) {
-    Node& node = FullScreen(parent, "AdRewardedVideo", Palette::BackgroundDeep(), kFullScreenOrder);
+    Node& node = FullScreen(parent, "AdRewardedVideo", AdLook::ScreenDeep(), kFullScreenOrder);
     auto& overlay = node.AddComponent<RewardedVideoOverlay>(lengthSeconds);
-    Ui::Label(node, "TextSponsor", "Anuncio", 26, Palette::InkSoft(), {300, 50}, {-200, 570});
+    Ui::Label(node, "TextSponsor", "Anuncio", 26, AdLook::InkSoft(), {300, 50}, {-200, 570});
 
-    Image& frame = Ui::Panel(node, "VideoFrame", {640, 420}, Palette::Background(), 28, {0, 180});
+    Image& frame = Ui::Panel(node, "VideoFrame", {640, 420}, AdLook::Screen(), 28, {0, 180});
     frame.SetRaycastTarget(false);
     Ui::Picture(frame.GetNode(), "Logo", "Ads/promo_logo", {220, 220}, {0, 50});
-    Ui::Label(frame.GetNode(), "TextAd", "<b>¡Descubre más juegos de preguntas!</b>", 34, Palette::Light(),
+    Ui::Label(frame.GetNode(), "TextAd", "<b>¡Descubre más juegos de preguntas!</b>", 34, AdLook::Light(),
               {600, 90}, {0, -140});
 
-    Image& track = Ui::Panel(node, "ProgressBar", {640, 18}, Palette::Background(), 9, {0, -70});
+    Image& track = Ui::Panel(node, "ProgressBar", {640, 18}, AdLook::Screen(), 9, {0, -70});
     track.SetRaycastTarget(false);
-    Image& fill = Ui::Panel(track.GetNode(), "ProgressFill", {640, 18}, Palette::Gold(), 9);
+    Image& fill = Ui::Panel(track.GetNode(), "ProgressFill", {640, 18}, AdLook::Accent(), 9);
     fill.SetRaycastTarget(false);
     fill.SetFillMethod(FillMethod::Horizontal);
     overlay.Progress = &fill;
-    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 34, Palette::Light(), {640, 70}, {0, -140});
+    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 34, AdLook::Light(), {640, 70}, {0, -140});
 
-    overlay.Click = &Ui::RoundButton(node, "BtAdClick", "Instalar", {420, 110}, Palette::Action(), {0, -330});
+    overlay.Click = &Ui::RoundButton(node, "BtAdClick", "Instalar", {420, 110}, AdLook::Install(), {0, -330});
     overlay.Close = &CloseButton(node);
     overlay.Update(0.0f);
     return overlay;
 }
 
 InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeconds) {
-    Node& node = FullScreen(parent, "AdInterstitial", Palette::Backdrop(), kFullScreenOrder);
+    Node& node = FullScreen(parent, "AdInterstitial", AdLook::Dim(), kFullScreenOrder);
     auto& overlay = node.AddComponent<InterstitialOverlay>(closeDelaySeconds);
-    Image& card = Ui::Panel(node, "AdCard", {600, 820}, Palette::Panel(), 36, {0, 20});
-    Ui::Label(card.GetNode(), "TextSponsor", "Anuncio", 26, Palette::InkSoft(), {200, 44}, {-190, 370});
+    Image& card = Ui::Panel(node, "AdCard", {600, 820}, AdLook::Card(), 36, {0, 20});
+    Ui::Label(card.GetNode(), "TextSponsor", "Anuncio", 26, AdLook::InkSoft(), {200, 44}, {-190, 370});
     Ui::Picture(card.GetNode(), "Logo", "Ads/promo_logo", {300, 300}, {0, 150});
-    Ui::Label(card.GetNode(), "TextAd", "<b>Un nuevo reto cada día</b>", 40, Palette::Ink(), {540, 80},
+    Ui::Label(card.GetNode(), "TextAd", "<b>Un nuevo reto cada día</b>", 40, AdLook::Ink(), {540, 80},
               {0, -60});
     overlay.Click =
-        &Ui::RoundButton(card.GetNode(), "BtAdClick", "Ver más", {380, 110}, Palette::Action(), {0, -280});
-    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 28, Palette::Light(), {400, 60}, {140, 570});
+        &Ui::RoundButton(card.GetNode(), "BtAdClick", "Ver más", {380, 110}, AdLook::Install(), {0, -280});
+    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 28, AdLook::Light(), {400, 60}, {140, 570});
     overlay.Close = &CloseButton(node);
     overlay.Close->GetNode().SetActive(false);
     overlay.Update(0.0f);
@@ -130,24 +163,24 @@ Node& BuildBanner(Node& parent) {
     node.SetLocalPosition({0, -(kCanvasHeight - kBannerHeight) / 2});
     node.SetSortOrder(kBannerOrder);
     Ui::Panel(node, "Background", {720, kBannerHeight}, Color::Clear());
-    Image& creative = Ui::Panel(node, "Creative", {660, 100}, Palette::Panel(), 18);
+    Image& creative = Ui::Panel(node, "Creative", {660, 100}, AdLook::Card(), 18);
     creative.SetRaycastTarget(false);
     Ui::Label(creative.GetNode(), "TextAd", "<b>Quenbrook</b> · juegos de preguntas gratis", 26,
-              Palette::Ink(), {440, 60}, {-90, 0});
-    Ui::RoundButton(creative.GetNode(), "BtAdClick", "Abrir", {170, 70}, Palette::Secondary(), {225, 0});
+              AdLook::Ink(), {440, 60}, {-90, 0});
+    Ui::RoundButton(creative.GetNode(), "BtAdClick", "Abrir", {170, 70}, AdLook::Open(), {225, 0});
     node.SetActive(false);
     return node;
 }
 
 MediationDebuggerOverlay& BuildMediationDebugger(Node& parent, std::function<std::string()> describe) {
-    Node& node = FullScreen(parent, "MediationDebugger", Palette::Backdrop(), kDebuggerOrder);
+    Node& node = FullScreen(parent, "MediationDebugger", AdLook::Dim(), kDebuggerOrder);
     auto& overlay = node.AddComponent<MediationDebuggerOverlay>(std::move(describe));
-    Image& panel = Ui::Panel(node, "BackImage", {640, 720}, Palette::Panel(), 36);
-    Ui::Label(panel.GetNode(), "TextTitle", "<b>Mediation debugger</b>", 40, Palette::Ink(), {580, 70},
+    Image& panel = Ui::Panel(node, "BackImage", {640, 720}, AdLook::Card(), 36);
+    Ui::Label(panel.GetNode(), "TextTitle", "<b>Mediation debugger</b>", 40, AdLook::Ink(), {580, 70},
               {0, 300});
-    overlay.Units = &Ui::Label(panel.GetNode(), "TextUnits", "", 28, Palette::InkSoft(), {580, 440}, {0, 20});
+    overlay.Units = &Ui::Label(panel.GetNode(), "TextUnits", "", 28, AdLook::InkSoft(), {580, 440}, {0, 20});
     Button& close =
-        Ui::RoundButton(panel.GetNode(), "BtClose", "Cerrar", {300, 96}, Palette::Secondary(), {0, -280});
+        Ui::RoundButton(panel.GetNode(), "BtClose", "Cerrar", {300, 96}, AdLook::Open(), {0, -280});
     close.AddListener([&node] { node.Destroy(); });
     overlay.Update(0.0f);
     return overlay;

@@ -6,8 +6,8 @@
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/EventListener.h"
+#include "game/foundation/events/TaskKind.h"
 #include "game/services/SdkManager.h"
-#include "game/tasks/TaskKind.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook {

@@ -1,6 +1,6 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/FaithEventManager.h"
-#include "game/tasks/TaskKind.h"
+#include "game/foundation/events/TaskKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/foundation/GameStartup.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/EventListener.h"
-#include "game/home/GameStartup.h"
 #include "game/home/NoLevelDialog.h"
-#include "game/home/TipsFloatDialog.h"
+#include "game/ui/tips/TipsFloatDialog.h"
 #include "tests/game/home/StartFixture.h"
 
 namespace Quenbrook::HomeTest {

@@ -17,11 +17,11 @@
 #include "game/foundation/text/LanguageManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/MainScene.h"
-#include "game/level/boards/AnswerBoard.h"
-#include "game/level/boards/AnswerItem.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/services/SdkManager.h"
 #include "game/services/ads/LocalAdNetwork.h"
+#include "game/ui/boards/AnswerBoard.h"
+#include "game/ui/boards/AnswerItem.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook::Testing {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
-#include "game/level/boards/QuestionBoard.h"
-#include "game/level/head/GameHead.h"
-#include "game/tasks/TaskKind.h"
+#include "game/foundation/events/TaskKind.h"
+#include "game/ui/boards/QuestionBoard.h"
+#include "game/ui/head/GameHead.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
 namespace Quenbrook::Testing {

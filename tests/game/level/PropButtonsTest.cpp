@@ -2,11 +2,11 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Text.h"
-#include "game/level/head/GameHead.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/props/BtProp.h"
 #include "game/level/props/NoPropDialog.h"
 #include "game/level/props/OnlineRewardSource.h"
+#include "game/ui/head/GameHead.h"
+#include "game/ui/head/GoldFly.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
 namespace Quenbrook::Testing {

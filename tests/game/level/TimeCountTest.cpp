@@ -7,10 +7,10 @@
 #include "game/foundation/DataManager.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/TaskKind.h"
 #include "game/level/timer/TimeCountBuilder.h"
-#include "game/level/timer/TimeCountHold.h"
 #include "game/services/SdkManager.h"
-#include "game/tasks/TaskKind.h"
+#include "game/ui/clock/TimeCountHold.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook {

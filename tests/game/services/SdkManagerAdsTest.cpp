@@ -3,7 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/game/ads/AdTestSupport.h"
+#include "tests/game/foundation/ads/AdTestSupport.h"
 
 namespace Quenbrook {
 namespace {

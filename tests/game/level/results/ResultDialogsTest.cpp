@@ -2,11 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/head/GoldFly.h"
 #include "game/level/results/ChapterRewardDialog.h"
 #include "game/level/results/FailDialog.h"
 #include "game/level/results/LevelCompleteDialog.h"
 #include "game/level/results/RecoveryDialog.h"
+#include "game/ui/head/GoldFly.h"
 #include "tests/e2e/LevelSession.h"
 #include "tests/game/level/LevelSceneFixture.h"
 

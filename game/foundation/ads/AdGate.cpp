@@ -1,0 +1,63 @@
+#include "game/foundation/ads/AdGate.h"
+
+#include "engine/Engine.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/events/TaskKind.h"
+#include "game/services/SdkManager.h"
+
+namespace Quenbrook::AdGate {
+
+namespace {
+
+// Reads the counter, lets the milestone look at the old value, stores one more.
+int Count(const char* key) {
+    ISettingsStore& store = Engine::Instance()->Store();
+    int before = store.GetInt(key, 0);
+    store.SetInt(key, before + 1);
+    store.Save();
+    return before;
+}
+
+void OnRewardGranted(const std::function<void()>& overEvent) {
+    EnumEventSystem::SendEvent(TaskEvent::TaskDone, TaskKind::ExtraWatchVideo);
+    if (Count(kWatchRewardVideoCount) == 2) {
+        SdkManager::Instance().AdjustTrackEvent("REWARD_AD_3");
+    }
+    if (overEvent) {
+        overEvent();
+    }
+}
+
+} // namespace
+
+bool ShowRewardVideo(VideoType type, std::function<void()> overEvent, std::function<void()> failEvent) {
+    auto rewardStep = [over = std::move(overEvent)] { OnRewardGranted(over); };
+    return SdkManager::Instance().ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
+                                                    std::move(failEvent));
+}
+
+bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
+    if (!SdkManager::Instance().ShowAdInterstitial(std::move(closeEvent), placeName)) {
+        return false;
+    }
+    if (Count(kShowAdInterstitialCount) == 9) {
+        SdkManager::Instance().AdjustTrackEvent("INTER_AD_10");
+    }
+    return true;
+}
+
+void ShowBanner() {
+    SdkManager::Instance().ShowAdBanner();
+}
+
+bool HomeInterstitialDue(const std::string& lastHomeInterstitialTime, const LocalDateTime& now) {
+    if (lastHomeInterstitialTime.empty()) {
+        return true;
+    }
+    auto last = LocalDateTime::Parse(lastHomeInterstitialTime);
+    // A text that does not parse back gates nothing, like an empty one.
+    return !last || last->ToSeconds() < now.Date().ToSeconds();
+}
+
+} // namespace Quenbrook::AdGate

@@ -1,0 +1,56 @@
+#include "game/ui/base/DialogBase.h"
+
+#include "engine/scene/Node.h"
+
+namespace Quenbrook {
+
+void DialogBase::ShowPanelEvent(std::function<void()> ShowEvent) {
+    // Opening an open dialog runs the animation again from the start.
+    m_backdropFade.Kill();
+    m_popIn.Kill();
+
+    if (PanelImage) {
+        PanelImage->SetAlpha(kBackdropStartAlpha);
+    }
+    GetNode().SetActive(true);
+    GetNode().SetAsLastSibling();
+    if (BackImage) {
+        BackImage->SetActive(false);
+    }
+    if (PanelImage) {
+        m_backdropFade = Tweens::Fade(*PanelImage, 1.0f, kBackdropFade);
+    }
+    if (!BackImage) {
+        if (ShowEvent) {
+            ShowEvent();
+        }
+        return;
+    }
+    Node* back = BackImage;
+    m_popIn = Tweens::NewSequence();
+    m_popIn.SetLink(GetNode());
+    m_popIn.Append(Tweens::Scale(*back, 0.0f, 0.12f));
+    m_popIn.AppendCallback([back] { back->SetActive(true); });
+    m_popIn.Append(Tweens::Scale(*back, 1.01f, 0.24f).SetEase(Ease::InOutCubic));
+    m_popIn.Append(Tweens::Scale(*back, 0.98f, 0.15f).SetEase(Ease::InOutCubic));
+    m_popIn.Append(Tweens::Scale(*back, 1.0f, 0.12f).SetEase(Ease::InOutCubic));
+    if (ShowEvent) {
+        m_popIn.AppendCallback(std::move(ShowEvent));
+    }
+}
+
+void DialogBase::Close() {
+    GetNode().SetActive(false);
+}
+
+bool DialogBase::IsOpen() const {
+    return GetNode().IsActiveInHierarchy();
+}
+
+void DialogBase::OnDisable() {
+    // A closed dialog does not finish an opening it was still playing.
+    m_backdropFade.Kill();
+    m_popIn.Kill();
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/NodeBuilders.h"
+#include "game/ui/base/DialogBase.h"
+
+namespace Quenbrook::Ui {
+
+// A dialog object held inactive under the canvas: a stretched backdrop "PanelImage" and a
+// framed panel "BackImage" of the given size, in the game's palette. The caller fills BackImage.
+template <typename TDialog> TDialog& Dialog(Node& canvas, const std::string& name, Vec2 panelSize);
+
+Node& MakeDialogFrame(Node& canvas, const std::string& name, Vec2 panelSize, DialogBase& (*attach)(Node&));
+
+template <typename TDialog> TDialog& Dialog(Node& canvas, const std::string& name, Vec2 panelSize) {
+    Node& node = MakeDialogFrame(canvas, name, panelSize,
+                                 [](Node& n) -> DialogBase& { return n.AddComponent<TDialog>(); });
+    return *node.GetComponent<TDialog>();
+}
+
+} // namespace Quenbrook::Ui

@@ -1,0 +1,184 @@
+#include "game/ui/boards/AnswerBoard.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
+#include "game/ui/boards/AnswerItem.h"
+
+namespace Quenbrook {
+
+AnswerBoard* AnswerBoard::instance = nullptr;
+
+namespace {
+
+const std::string& Entry(const std::vector<std::string>& list, int index) {
+    static const std::string none;
+    if (list.empty()) {
+        return none;
+    }
+    return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
+}
+
+} // namespace
+
+AnswerBoard::AnswerBoard() {
+    instance = this;
+}
+
+AnswerBoard::~AnswerBoard() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void AnswerBoard::Start() {
+    RecordLayout();
+}
+
+void AnswerBoard::RecordLayout() {
+    if (m_bLayoutRecorded) {
+        return;
+    }
+    m_bLayoutRecorded = true;
+    AnswerPosList.clear();
+    for (AnswerItem* item : AnswerList) {
+        AnswerPosList.push_back(item->GetNode().LocalPosition());
+    }
+}
+
+std::vector<Vec2> AnswerBoard::LayoutFor(int n) const {
+    if (n == 2) {
+        return {{0, 300}, {0, 160}};
+    }
+    if (n == 3) {
+        return {{0, 347}, {0, 234}, {0, 125}};
+    }
+    return AnswerPosList;
+}
+
+void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
+    // The controller may show the first question before the scene's first frame.
+    RecordLayout();
+    DataManager* data = DataManager::instance;
+    const LevelItem* item =
+        data ? data->GetLevelData(data->CurrentChapter(), data->CurrentLevel(), nOrder) : nullptr;
+    if (!item) {
+        Log::Write("[AnswerBoard] no question for order " + std::to_string(nOrder));
+        return;
+    }
+    m_itemLevel = *item;
+    m_bAnswered = false;
+    const int n = static_cast<int>(m_itemLevel.Answer.size());
+
+    std::vector<Vec2> layout = LayoutFor(n);
+    for (size_t i = 0; i < AnswerList.size() && i < layout.size(); ++i) {
+        AnswerList[i]->GetNode().SetLocalPosition(layout[i]);
+    }
+
+    Random& random = Engine::Instance()->GetRandom();
+    for (int i = 0; i < static_cast<int>(AnswerList.size()); ++i) {
+        AnswerItem& answer = *AnswerList[static_cast<size_t>(i)];
+        Node& node = answer.GetNode();
+        if (i >= n) {
+            node.SetActive(false);
+            continue;
+        }
+        node.SetActive(true);
+        answer.Init(m_itemLevel.Answer[static_cast<size_t>(i)], i == 0);
+        answer.PlayPopIn(fDelayTime);
+        if (!isReply) {
+            Node& other = AnswerList[static_cast<size_t>(random.Range(0, n))]->GetNode();
+            Vec2 mine = node.LocalPosition();
+            node.SetLocalPosition(other.LocalPosition());
+            other.SetLocalPosition(mine);
+        }
+    }
+}
+
+std::string AnswerBoard::GetAnswerButtonSprite(ButtonType type) const {
+    int back = 0, button = 0, font = 0;
+    if (DataManager::instance) {
+        DataManager::instance->GetGameThemeType(back, button, font);
+    }
+    switch (type) {
+    case ButtonType::Normal:
+        return Entry(NormalSprites, button);
+    case ButtonType::Between:
+        return Entry(BetweenSprites, button);
+    case ButtonType::Light:
+        return Entry(LightSprites, button);
+    case ButtonType::Right:
+        return Entry(RightSprites, button);
+    case ButtonType::Wrong:
+        return Entry(WrongSprites, button);
+    }
+    return Entry(NormalSprites, 0);
+}
+
+void AnswerBoard::RefreshAnswerShow() {
+    for (AnswerItem* item : AnswerList) {
+        item->RefreshNormalShow();
+    }
+}
+
+void AnswerBoard::Hint(std::function<void()> end, bool isRight) {
+    // Once the question is answered its verdict is on its way; a second one must never follow.
+    if (m_bAnswered) {
+        return;
+    }
+    for (AnswerItem* item : AnswerList) {
+        if (item->GetNode().ActiveSelf() && item->CanHint(isRight)) {
+            item->HintSelf(std::move(end), isRight);
+            return;
+        }
+    }
+}
+
+void AnswerBoard::SetAllAnswerClock() {
+    for (AnswerItem* item : AnswerList) {
+        if (item->BtSelf) {
+            item->BtSelf->SetInteractable(false);
+        }
+    }
+}
+
+void AnswerBoard::SetAllWrongDark() {
+    const Color grey{0.5f, 0.5f, 0.5f, 1.0f};
+    for (AnswerItem* item : AnswerList) {
+        Color to = item->IsRight() ? Color::White() : grey;
+        if (item->ImgSelf) {
+            Tweens::Colour(*item->ImgSelf, to, kDarkFade);
+        }
+        if (item->TextAnswer) {
+            Tweens::Colour(*item->TextAnswer, to, kDarkFade);
+        }
+    }
+}
+
+void AnswerBoard::SetInGuide(bool isInGuide) {
+    if (!isInGuide) {
+        for (AnswerItem* item : AnswerList) {
+            item->GetNode().SetSortOrder(kNormalSortOrder);
+        }
+        return;
+    }
+    for (AnswerItem* item : AnswerList) {
+        if (item->GetNode().ActiveSelf() && item->IsRight()) {
+            item->GetNode().SetSortOrder(kGuideSortOrder);
+            if (Actions.PointGuideHand) {
+                Actions.PointGuideHand(item->GetNode());
+            }
+            return;
+        }
+    }
+}
+
+} // namespace Quenbrook

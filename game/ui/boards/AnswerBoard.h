@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "game/foundation/content/LevelItem.h"
+#include "game/foundation/content/PropType.h"
+#include "game/ui/boards/ButtonType.h"
+
+namespace Quenbrook {
+
+class AnswerItem;
+class Node;
+
+// What the answer board asks of the rest of the level scene. Every entry may be left empty;
+// the board then simply does not take that step.
+struct AnswerBoardActions {
+    // The verdict, 1.65 s after the tap: MainManager::WhenRight (true) or WhenFail (false).
+    std::function<void(bool right)> Verdict;
+    // Stops the question timer at the tap.
+    std::function<void()> StopTimer;
+    // The diamond flight of a right answer; the board has already paid the diamonds.
+    std::function<void(Node& from, int diamonds)> RightDiamondFlight;
+    // Adds the faith of a right answer and shows its flight from the button.
+    std::function<void(Node& from, int faith)> AddFaith;
+    // Redraws the head-up display's counts after a prop was paid with diamonds.
+    std::function<void()> RefreshHead;
+    // Counts one prop use for the daily faith task.
+    std::function<void()> DailyPropAdd;
+    // Opens the no-prop dialog for a prop; onVideoDone runs once a free video has finished.
+    std::function<void(PropType prop, std::function<void()> onVideoDone)> ShowNoPropDialog;
+    // The tutorial is showing in this scene (GuideManager::IsNormalGuide).
+    std::function<bool()> IsNormalGuide;
+    // Points the tutorial hand at the lifted right answer.
+    std::function<void(Node& target)> PointGuideHand;
+};
+
+// Lays out the answer buttons of the current question in a shuffled order, and applies the
+// hint and delete props. The right answer is always button 0 of the list; only where it stands
+// is random.
+class AnswerBoard : public Component {
+public:
+    static AnswerBoard* instance;
+
+    // --- set in the scene
+    std::vector<AnswerItem*> AnswerList;
+    std::vector<std::string> NormalSprites, BetweenSprites, LightSprites, RightSprites, WrongSprites;
+    std::vector<Vec2> AnswerPosList;
+    AnswerBoardActions Actions;
+    // The faith a right answer pays; the faith configuration replaces it once it is read.
+    int RightFaith = 5;
+
+    LevelItem m_itemLevel;
+
+    static constexpr int kRightDiamonds = 2;
+    static constexpr float kPopInGrow = 0.4f;
+    static constexpr float kPopInSettle = 0.2f;
+    static constexpr float kDarkFade = 0.2f;
+    static constexpr int kGuideSortOrder = 20;
+    static constexpr int kNormalSortOrder = 5;
+
+    AnswerBoard();
+    ~AnswerBoard() override;
+
+    // Layout positions for a question of n answers; four answers stand at AnswerPosList.
+    std::vector<Vec2> LayoutFor(int n) const;
+
+    void Show(float fDelayTime, int nOrder, bool isReply);
+    std::string GetAnswerButtonSprite(ButtonType type) const;
+    void RefreshAnswerShow();
+    void Hint(std::function<void()> end, bool isRight);
+    void SetAllAnswerClock();
+    void SetAllWrongDark();
+    void SetInGuide(bool isInGuide);
+    // True once a button of this question was tapped or hinted into an answer.
+    bool IsAnswered() const { return m_bAnswered; }
+    void MarkAnswered() { m_bAnswered = true; }
+
+    void Start() override;
+
+private:
+    void RecordLayout();
+
+    bool m_bLayoutRecorded = false;
+    bool m_bAnswered = false;
+};
+
+} // namespace Quenbrook

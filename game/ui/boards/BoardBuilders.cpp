@@ -1,0 +1,150 @@
+#include "game/ui/boards/BoardBuilders.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/base/Palette.h"
+#include "game/ui/base/UiFactory.h"
+#include "game/ui/boards/AnswerBoard.h"
+#include "game/ui/boards/AnswerItem.h"
+#include "game/ui/boards/BoardPictures.h"
+#include "game/ui/boards/QuestionBoard.h"
+#include "game/ui/boards/ShowImagePanel.h"
+
+namespace Quenbrook {
+
+namespace {
+
+// Spaced so that four buttons at rest (scale 0.8, 96 units tall) keep a clear gap for a thumb.
+constexpr Vec2 kFourAnswerLayout[] = {{0, 360}, {0, 250}, {0, 140}, {0, 30}};
+constexpr Vec2 kPictureSize{400, 250};
+
+} // namespace
+
+ShowImagePanel& BuildShowImagePanel(Node& canvas) {
+    Node& node = canvas.AddChild("ShowImagePanel");
+    node.SetStretch(true);
+    // Above the boards (whose sort orders are 1 and 5), below the tutorial mask.
+    node.SetSortOrder(kShowImagePanelSortOrder);
+    ShowImagePanel& panel = node.AddComponent<ShowImagePanel>();
+    Image& backdrop = Ui::Panel(node, "PanelImage", {}, Palette::Backdrop());
+    backdrop.GetNode().SetStretch(true);
+    panel.PanelImage = &backdrop.GetNode();
+    panel.ShowImage = &Ui::Picture(node, "ShowImage", "", kPictureSize);
+    // A tap anywhere closes the view, the picture included.
+    Image& close = Ui::Panel(node, "CloseButton", {}, Color::Clear());
+    close.GetNode().SetStretch(true);
+    close.GetNode().AddComponent<Button>().AddListener([&panel] { panel.OnClickCloseButton(); });
+    node.SetActive(false);
+    return panel;
+}
+
+QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
+    Node& node = parent.AddChild("QuestionBoard");
+    node.SetSize(kQuestionBoardSize);
+    node.SetLocalPosition(QuestionBoard::kTextBoardPos);
+    node.SetSortOrder(QuestionBoard::kNormalSortOrder);
+    QuestionBoard& board = node.AddComponent<QuestionBoard>();
+
+    board.BackSpr = BoardPictures::BackSpr();
+    board.BackFrameSpr = BoardPictures::BackFrameSpr();
+    board.QuesSpr = BoardPictures::QuesSpr();
+    board.RightSpr = BoardPictures::RightSpr();
+    board.WrongSpr = BoardPictures::WrongSpr();
+    board.Orlam_0_BackSpr = BoardPictures::Orlam_0_BackSpr;
+    board.Orlam_0_BackFrameSpr = BoardPictures::Orlam_0_BackFrameSpr;
+    board.Orlam_0_BackQuesSpr = BoardPictures::Orlam_0_BackQuesSpr;
+    board.Orlam_0_RightSpr = BoardPictures::Orlam_0_RightSpr;
+    board.Orlam_0_WrongSpr = BoardPictures::Orlam_0_WrongSpr;
+    board.SpriteNet = BoardPictures::SpriteNet;
+
+    // The background takes the taps of the board's own button.
+    board.ImgBack = &Ui::Picture(node, "ImgBack", board.BackSpr[0], kQuestionBoardSize);
+    board.ImgBack->SetPreserveAspect(false);
+    board.ImgBack->SetRaycastTarget(true);
+    board.ImageFrame = &Ui::Picture(node, "ImageFrame", board.BackFrameSpr[0], kQuestionBoardSize);
+    board.ImageFrame->SetPreserveAspect(false);
+
+    Text& tips = Ui::Label(node, "TextTips", "", 36, Palette::Ink(), {570, 400});
+    tips.SetBestFit(true);
+    tips.SetLineSpacing(1.15f);
+    board.TextTips = &tips;
+
+    board.ImageTips = &Ui::Picture(node, "ImageTips", board.SpriteNet, kPictureSize, {0, 85});
+    board.BigImageObject =
+        &Ui::Picture(node, "BigImageObject", BoardPictures::BigImageMarker, {60, 60}, {225, 185}).GetNode();
+    Text& net = Ui::Label(node, "TextNet", "", 28, Palette::Danger(), {560, 44}, {0, -62});
+    net.SetBestFit(true);
+    board.TextNet = &net;
+
+    board.TipsImage = &Ui::Picture(node, "TipsImage", board.QuesSpr[0], {600, 140}, {0, -158});
+    board.TipsImage->SetPreserveAspect(false);
+    Text& tips2 = Ui::Label(board.TipsImage->GetNode(), "TextTips2", "", 32, Palette::Ink(), {560, 124});
+    tips2.SetBestFit(true);
+    board.TextTips2 = &tips2;
+
+    Node& states = node.AddChild("StatesGroup");
+    states.SetLocalPosition({236, 196});
+    states.SetSize({160, 180});
+    states.SetAlpha(0.0f);
+    board.m_canvasGroup = &states;
+    board.ImgStates = &Ui::Picture(states, "ImgStates", board.RightSpr[0], {120, 120}, {0, 20});
+    Text& caption = Ui::Label(states, "TextStates", "", 28, Palette::Light(), {220, 40}, {0, -62});
+    caption.SetBold(true);
+    caption.SetOutline(Palette::Ink(), 3.0f);
+    board.TextStates = &caption;
+
+    board.m_ShowImagePanel = panel;
+    Button& button = node.AddComponent<Button>();
+    button.AddListener([&board] { board.OnClickBigImageButton(); });
+    button.SetInteractable(false);
+    board.BtSelf = &button;
+    return board;
+}
+
+AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position) {
+    Node& node = parent.AddChild("AnswerBoard");
+    node.SetLocalPosition(position);
+    node.SetSize({kAnswerButtonSize.x, 480});
+    AnswerBoard& board = node.AddComponent<AnswerBoard>();
+    board.NormalSprites = BoardPictures::NormalSprites();
+    board.BetweenSprites = BoardPictures::BetweenSprites();
+    board.LightSprites = BoardPictures::LightSprites();
+    board.RightSprites = BoardPictures::RightSprites();
+    board.WrongSprites = BoardPictures::WrongSprites();
+
+    for (int i = 0; i < 4; ++i) {
+        Image& face = Ui::Picture(node, "Answer" + std::to_string(i), board.NormalSprites[0],
+                                  kAnswerButtonSize, kFourAnswerLayout[i]);
+        face.SetPreserveAspect(false);
+        face.SetRaycastTarget(true);
+        Node& button = face.GetNode();
+        button.SetSortOrder(AnswerBoard::kNormalSortOrder);
+        button.SetLocalScale(AnswerItem::kRestScale);
+
+        AnswerItem& item = button.AddComponent<AnswerItem>();
+        item.m_pBoard = &board;
+        item.ImgSelf = &face;
+        Image& light = Ui::Picture(button, "ImgHtip", board.LightSprites[0], kAnswerButtonSize);
+        light.SetPreserveAspect(false);
+        item.ImgHtip = &light;
+        item.ImgHtipCanvasGroup = &light.GetNode();
+        light.GetNode().SetAlpha(0.0f);
+        // Sized for the button at rest: 44 on a 0.8 button reads as 35 on the screen.
+        Text& text = Ui::Label(button, "TextAnswer", "", 44, Palette::Ink(), {560, 100});
+        text.SetBold(true);
+        text.SetBestFit(true);
+        text.SetOutline(Palette::Light(), 2.0f);
+        item.TextAnswer = &text;
+        Button& tap = button.AddComponent<Button>();
+        tap.AddListener([&item] { item.OnClickBtAnswer(); });
+        item.BtSelf = &tap;
+        board.AnswerList.push_back(&item);
+    }
+    return board;
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,187 @@
+#include "game/ui/head/GameHead.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/text/LanguageManager.h"
+#include "game/services/SdkManager.h"
+
+namespace Quenbrook {
+
+GameHead* GameHead::instance = nullptr;
+
+namespace {
+
+constexpr float kGlowTurnTime = 2.0f;
+
+void ForEachButton(Node& node, const std::function<void(Button&)>& visit) {
+    for (const auto& component : node.Components()) {
+        if (auto* button = dynamic_cast<Button*>(component.get())) {
+            visit(*button);
+        }
+    }
+    for (const auto& child : node.Children()) {
+        ForEachButton(*child, visit);
+    }
+}
+
+// The settings button's analytics event in each scene that has a head.
+const char* SettingEventOf(const std::string& scene) {
+    if (scene == "Start") {
+        return "login:click:setting";
+    }
+    if (scene == "Main") {
+        return "level:click:pause";
+    }
+    if (scene == "Infinite") {
+        return "limit:click:pause";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameHead::~GameHead() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void GameHead::Awake() {
+    instance = this;
+}
+
+void GameHead::Start() {
+    instance = this;
+    PlaceOutOfView();
+}
+
+void GameHead::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void GameHead::PlaceOutOfView() {
+    if (m_bPlaced || !Container) {
+        return;
+    }
+    m_bPlaced = true;
+    m_layoutY = Container->LocalPosition().y;
+    Container->SetLocalPosition({Container->LocalPosition().x, m_layoutY + kSlideDistance});
+}
+
+void GameHead::Init() {
+    if (DataManager::instance && TextDiamond) {
+        TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
+    }
+    EnumEventSystem::SendEvent(EnumEvent::Prop);
+}
+
+void GameHead::Show() {
+    PlaceOutOfView();
+    Slide(m_layoutY, true);
+}
+
+void GameHead::Hide() {
+    PlaceOutOfView();
+    Slide(m_layoutY + kSlideDistance, false);
+}
+
+void GameHead::Slide(float targetY, bool enableAtEnd) {
+    if (!Container) {
+        Log::Write("[GameHead] the strip is missing");
+        return;
+    }
+    SetButtonsInteractable(false);
+    m_slide.Kill();
+    m_slide = Tweens::LocalMoveY(*Container, targetY, kSlideTime);
+    if (enableAtEnd) {
+        m_slide.OnComplete([this] { SetButtonsInteractable(true); });
+    }
+}
+
+void GameHead::SetButtonsInteractable(bool interactable) {
+    if (Container) {
+        ForEachButton(*Container, [interactable](Button& b) { b.SetInteractable(interactable); });
+    }
+}
+
+bool GameHead::InChallengeMode() const {
+    return m_challenge.IsChallengeMode && m_challenge.IsChallengeMode();
+}
+
+void GameHead::SetLevel() {
+    if (InChallengeMode() || !TextLevel) {
+        return;
+    }
+    DataManager* data = DataManager::instance;
+    if (!data) {
+        return;
+    }
+    std::optional<int> number =
+        data->Catalogue().DisplayedLevelNumber(data->CurrentChapter(), data->CurrentLevel());
+    if (!number) {
+        Log::Write("[GameHead] no first question for chapter " + std::to_string(data->CurrentChapter()) +
+                   " level " + std::to_string(data->CurrentLevel()));
+        return;
+    }
+    std::string prefix =
+        LanguageManager::instance ? LanguageManager::instance->GetTextById(0) : LanguageManager::MissingText;
+    TextLevel->SetText(prefix + std::to_string(*number));
+}
+
+void GameHead::SetParticleState(bool on) {
+    if (!Particle) {
+        return;
+    }
+    if (!on) {
+        m_glowSpin.Kill();
+        Particle->SetActive(false);
+        return;
+    }
+    Particle->SetActive(true);
+    if (!m_glowSpin.IsActive()) {
+        m_glowSpin = Tweens::Rotate(*Particle, -360.0f, kGlowTurnTime)
+                         .SetRelative()
+                         .SetEase(Ease::Linear)
+                         .SetLoops(-1, LoopType::Restart);
+    }
+}
+
+bool GameHead::IsGlowing() const {
+    return Particle && Particle->ActiveSelf();
+}
+
+void GameHead::OnClickBtSetting() {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+    }
+    if (InChallengeMode()) {
+        SdkManager::Instance().LogEvent("challenge:click:back");
+        if (!(m_challenge.IsBusy && m_challenge.IsBusy()) && m_challenge.FinishLevel) {
+            m_challenge.FinishLevel();
+        }
+        return;
+    }
+    Engine* engine = Engine::Instance();
+    const char* event = engine ? SettingEventOf(engine->Scenes().ActiveSceneName()) : nullptr;
+    if (m_openSetting) {
+        m_openSetting();
+    } else {
+        Log::Write("[GameHead] no settings dialog in this scene");
+    }
+    if (event) {
+        SdkManager::Instance().LogEvent(event);
+    }
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,115 @@
+#include "game/ui/head/RightDiamond.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
+#include "game/ui/head/GameHead.h"
+#include "game/ui/head/GoldFly.h"
+
+namespace Quenbrook {
+
+RightDiamond* RightDiamond::instance = nullptr;
+
+RightDiamond::~RightDiamond() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void RightDiamond::Awake() {
+    instance = this;
+}
+
+void RightDiamond::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void RightDiamond::Show(Vec2 posBt) {
+    GetNode().SetWorldPosition(posBt + Vec2{0.0f, kRiseAbove});
+    if (Container) {
+        Container->SetLocalPosition({Container->LocalPosition().x, kLabelFromY});
+        Container->SetAlpha(0.0f);
+        m_label.Kill();
+        m_label = Tweens::NewSequence()
+                      .Insert(0.0f, Tweens::Fade(*Container, 1.0f, kFade))
+                      .Insert(kFade, Tweens::Fade(*Container, 0.0f, kFade))
+                      .Insert(0.0f, Tweens::LocalMoveY(*Container, kLabelToY, kFade * 2.0f))
+                      .InsertCallback(kFlightAt, [this] { StartFlight(); })
+                      .SetLink(GetNode());
+    } else {
+        Log::Write("[RightDiamond] the reward label is missing");
+    }
+    if (DataManager::instance) {
+        DataManager::instance->AddDiamond(kDiamondReward);
+    }
+}
+
+void RightDiamond::StartFlight() {
+    auto landed = [this] {
+        if (GameHead::instance) {
+            GameHead::instance->Init();
+        }
+        if (m_goldFly) {
+            m_goldFly->GetNode().SetActive(false);
+        }
+    };
+    Engine* engine = Engine::Instance();
+    Node* target = engine ? engine->Scenes().SceneRoot().Find(GameHead::kDiamondIconPath) : nullptr;
+    if (!m_goldFly || !target) {
+        Log::Write(std::string("[RightDiamond] no flight to ") + GameHead::kDiamondIconPath);
+        landed();
+        return;
+    }
+    m_goldFly->GetNode().SetActive(true);
+    m_goldFly->InitFlyGoldShow(GetNode().WorldPosition(), target->WorldPosition(), landed);
+}
+
+int RightDiamond::LevelFaith() const {
+    std::optional<int> faith = m_levelFaith ? m_levelFaith() : std::nullopt;
+    return faith.value_or(kDefaultLevelFaith);
+}
+
+void RightDiamond::ShowFaith(Vec2 posShow) {
+    const int faith = LevelFaith();
+    if (m_addFaith) {
+        m_addFaith(faith);
+    }
+    Engine* engine = Engine::Instance();
+    if (!engine || engine->Scenes().ActiveSceneName() != "Main") {
+        return;
+    }
+    if (!m_faithObject || !m_faithButton) {
+        Log::Write("[RightDiamond] no faith token or faith button to fly to");
+        return;
+    }
+    Node& token = *m_faithObject;
+    Node& button = *m_faithButton;
+    if (m_faithText) {
+        m_faithText->SetText("+" + std::to_string(faith));
+    }
+    m_faith.Kill();
+    token.SetActive(true);
+    token.SetWorldPosition(posShow);
+    token.SetLocalScale(0.0f);
+    m_faith = Tweens::NewSequence()
+                  .Append(Tweens::Scale(token, 1.2f, kFaithPopUp))
+                  .Append(Tweens::Scale(token, 1.0f, kFaithPopBack))
+                  .Append(Tweens::Path(token, {button.WorldPosition()}, kFaithFlight).SetEase(Ease::Linear))
+                  .AppendCallback([&token, life = token.Life()] {
+                      if (!life.expired()) {
+                          token.SetActive(false);
+                      }
+                  })
+                  .Append(Tweens::Scale(button, 1.2f, kFaithPopUp))
+                  .Append(Tweens::Scale(button, 1.0f, kFaithPopBack))
+                  .SetLink(GetNode());
+}
+
+} // namespace Quenbrook

@@ -1,0 +1,33 @@
+#include "game/ui/rewards/FlightParts.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
+#include "game/ui/head/GameHead.h"
+#include "game/ui/head/GoldFly.h"
+
+namespace Quenbrook::Flight {
+
+void Hide(GoldFly* fly) {
+    if (!fly) {
+        return;
+    }
+    for (Node* gold : fly->Golds) {
+        if (gold) {
+            gold->SetActive(false);
+        }
+    }
+}
+
+void RefreshCounters(Text* counter) {
+    if (GameHead::instance) {
+        GameHead::instance->Init();
+    }
+    if (counter && DataManager::instance) {
+        counter->SetText(std::to_string(DataManager::instance->Diamond()));
+    }
+}
+
+} // namespace Quenbrook::Flight

@@ -1,0 +1,126 @@
+#include "game/ui/rewards/RewardDialog.h"
+
+#include <utility>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/DataManager.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/events/EnumEvent.h"
+#include "game/foundation/events/EnumEventSystem.h"
+#include "game/foundation/goods/GoodsCredit.h"
+#include "game/ui/head/GoldFly.h"
+#include "game/ui/rewards/FlightParts.h"
+
+namespace Quenbrook {
+
+namespace {
+
+void ShowItem(Node* item, Text* count, int amount) {
+    if (item) {
+        item->SetActive(true);
+    }
+    if (count) {
+        count->SetText("x" + std::to_string(amount));
+    }
+}
+
+} // namespace
+
+void RewardDialog::Show(const std::string& sPlace, const std::vector<GoodsInfo>& goodsList, bool bAdded,
+                        std::function<void()> closeAction) {
+    if (BtOK) {
+        BtOK->SetInteractable(true);
+    }
+    for (Node* item : {AddTimeObject, HintObject, DeleteObject, DiamondObject}) {
+        if (item) {
+            item->SetActive(false);
+        }
+    }
+    Flight::Hide(CoinFly);
+    ++m_nOpening;
+    ShowPanelEvent();
+    m_sPlace = sPlace;
+    m_actionClose = std::move(closeAction);
+    m_bCoinAdd = false;
+
+    DataManager* data = DataManager::instance;
+    if (!data) {
+        return;
+    }
+    // The counter shows what the player had; the flight on OK brings it up to date.
+    if (TextCurDiamond) {
+        TextCurDiamond->SetText(std::to_string(data->Diamond()));
+    }
+    const bool infinite = GoodsCredit::ActiveInfiniteEnabled();
+    // Paid as the dialog opens: a player who leaves the scene without tapping OK keeps them.
+    for (const GoodsInfo& goods : goodsList) {
+        switch (goods.GoodsId) {
+        case static_cast<int>(PropType::Time):
+            ShowItem(AddTimeObject, AddTimeText, goods.GoodsNum);
+            break;
+        case static_cast<int>(PropType::Hint):
+            ShowItem(HintObject, HintText, goods.GoodsNum);
+            break;
+        case static_cast<int>(PropType::Delete):
+            ShowItem(DeleteObject, DeleteText, goods.GoodsNum);
+            break;
+        case static_cast<int>(PropType::Diamond):
+            m_bCoinAdd = true;
+            ShowItem(DiamondObject, TextDiamondCount, goods.GoodsNum);
+            break;
+        default:
+            break;
+        }
+        GoodsCredit::Credit(*data, goods, infinite, bAdded);
+    }
+    LayoutItems();
+}
+
+void RewardDialog::LayoutItems() {
+    // The shown items stand in one centred row, so hidden ones leave no gap.
+    std::vector<Node*> shown;
+    for (Node* item : {AddTimeObject, HintObject, DeleteObject, DiamondObject}) {
+        if (item && item->ActiveSelf()) {
+            shown.push_back(item);
+        }
+    }
+    const float first = -0.5f * kItemSpacing * static_cast<float>(shown.size() - (shown.empty() ? 0 : 1));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->SetLocalPosition({first + kItemSpacing * static_cast<float>(i), 0.0f});
+    }
+}
+
+void RewardDialog::OnClickBtOK() {
+    AudioManager::PlayClick();
+    if (BtOK) {
+        BtOK->SetInteractable(false);
+    }
+    // Play resumes at once where a level is running; the flight only decorates the close.
+    EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
+    // The close action goes with this opening: a reward shown again during the flight brings its
+    // own, and the flight of the first must not close the second.
+    std::function<void()> action = std::exchange(m_actionClose, {});
+    if (m_bCoinAdd && CoinFly && DiamondObject && FlyEnd) {
+        CoinFly->GetNode().SetActive(true);
+        CoinFly->InitFlyGoldShow(DiamondObject->WorldPosition(), FlyEnd->WorldPosition(),
+                                 [this, opening = m_nOpening, action = std::move(action)] {
+                                     Finish(opening == m_nOpening, action);
+                                 });
+        return;
+    }
+    Finish(true, action);
+}
+
+void RewardDialog::Finish(bool closeDialog, const std::function<void()>& action) {
+    Flight::RefreshCounters(TextCurDiamond);
+    if (closeDialog) {
+        Close();
+    }
+    if (action) {
+        action();
+    }
+}
+
+} // namespace Quenbrook

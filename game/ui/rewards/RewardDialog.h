@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/foundation/goods/GoodsInfo.h"
+#include "game/ui/base/DialogBase.h"
+
+namespace Quenbrook {
+
+class Button;
+class GoldFly;
+class Node;
+class Text;
+
+// The received-goods dialog of the home and level scenes: pays a list of goods as it opens, shows
+// them, and on OK flies the diamonds among them to the dialog's own counter before it closes.
+class RewardDialog : public DialogBase {
+public:
+    Text* TextCurDiamond = nullptr;
+    Node* AddTimeObject = nullptr;
+    Text* AddTimeText = nullptr;
+    Node* HintObject = nullptr;
+    Text* HintText = nullptr;
+    Node* DeleteObject = nullptr;
+    Text* DeleteText = nullptr;
+    Node* DiamondObject = nullptr;
+    Text* TextDiamondCount = nullptr;
+    Button* BtOK = nullptr;
+    GoldFly* CoinFly = nullptr;
+    Node* FlyEnd = nullptr;
+
+    // sPlace names where the goods come from ("facebook"; may be empty). bAdded: the caller has
+    // already paid the diamonds of the list. closeAction, if any, runs once the dialog has closed.
+    void Show(const std::string& sPlace, const std::vector<GoodsInfo>& goodsList, bool bAdded,
+              std::function<void()> closeAction);
+    void OnClickBtOK();
+
+    static constexpr float kItemSpacing = 150.0f;
+
+    const std::string& Place() const { return m_sPlace; }
+    bool CoinAdded() const { return m_bCoinAdd; }
+
+private:
+    void LayoutItems();
+    void Finish(bool closeDialog, const std::function<void()>& action);
+
+    std::string m_sPlace;
+    bool m_bCoinAdd = false;
+    int m_nOpening = 0;
+    std::function<void()> m_actionClose;
+};
+
+} // namespace Quenbrook

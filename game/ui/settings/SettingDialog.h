@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/base/DialogBase.h"
+
+namespace Quenbrook {
+
+class Button;
+class Node;
+class Text;
+
+// The scene a settings dialog belongs to: it decides the title, which buttons show and which
+// events the back and resume buttons log.
+enum class SettingScene { Home, Level, Infinite };
+
+// What the owning scene lends its settings dialog. An empty hook leaves its button hidden.
+struct SettingHooks {
+    // Stops (false) or restarts (true) the question's countdown of the level scene.
+    std::function<void(bool running)> SetLevelTimer;
+    // Whether that countdown runs now: a countdown the dialog found stopped (an answer on its
+    // way, a result dialog) stays stopped when it closes.
+    std::function<bool()> LevelTimerRunning;
+    // Pauses (true) or unpauses (false) the infinite mode's time bar.
+    std::function<void(bool paused)> PauseInfiniteTimer;
+    // The home screen's "leave the game?" question.
+    std::function<void()> OpenQuitDialog;
+    // The level scene's theme choices.
+    std::function<void()> OpenTheme;
+};
+
+// The settings dialog of the home screen and the pause dialog of the play scenes: music and
+// sound switches, rating and feedback links (home), the social login, back to home and resume
+// (play scenes), and the quit question (home). While it is open the running countdown stands.
+class SettingDialog : public DialogBase {
+public:
+    static constexpr const char* kBackHomePlace = "chaping";
+
+    Text* TextTitle = nullptr;
+    Node* MusicOff = nullptr;
+    Node* MusicOn = nullptr;
+    Node* SoundOff = nullptr;
+    Node* SoundOn = nullptr;
+    Node* BtRate = nullptr;
+    Node* BtFeedback = nullptr;
+    // Hidden whenever the dialog opens. The layout has none: the play scenes' own row
+    // (BtBackHome, BtContinue) carries these two actions, side by side where the home screen
+    // shows its rate and feedback buttons.
+    Node* BtQuit = nullptr;
+    Node* BtResume = nullptr;
+    Node* BtBackHome = nullptr;
+    Node* BtContinue = nullptr;
+    Node* BtTheme = nullptr;
+    Node* BtQuitGame = nullptr;
+    Text* TextFacebook = nullptr;
+    Node* ImgCoin = nullptr;
+
+    void Setup(SettingScene scene, SettingHooks hooks);
+    SettingScene Scene() const { return m_scene; }
+
+    void Show();
+    // Wires the buttons present in the layout to their handlers; the builder calls it once.
+    void Bind(Button* close, Button* music, Button* sound, Button* rate, Button* feedback, Button* backHome,
+              Button* resume, Button* theme, Button* quitGame, Button* facebook);
+
+    void OnClickBtClose();
+    void OnClickBtMusic();
+    void OnClickBtSound();
+    void OnClickBtRate();
+    void OnClickBtFeedback();
+    void OnClickBtQuit();
+    void OnClickBtTheme();
+    void OnClickBtResume();
+    void OnClickBtQuitGame();
+    void OnClickBtFacebook();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void RefreshSwitches();
+    void RefreshFacebook();
+    void ResumeTimers();
+    void RequestBackHomeInterstitial();
+
+    SettingScene m_scene = SettingScene::Home;
+    SettingHooks m_hooks;
+    bool m_bHeldTimer = false;
+};
+
+} // namespace Quenbrook

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/ui/base/DialogBase.h"
+
+namespace Quenbrook {
+
+class Image;
+class Node;
+class ScrollView;
+class Text;
+
+// The level scene's theme choices: the question board's background, the answer buttons' style
+// and the colours of the texts on them. A choice is stored and redrawn at once.
+class ThemeDialog : public DialogBase {
+public:
+    static ThemeDialog* instance;
+
+    ~ThemeDialog() override;
+
+    Text* TitleText = nullptr;
+    Text* FontText = nullptr;
+    // Mark i shows while choice i is the selected one.
+    std::vector<Node*> BackChooseObjects;
+    std::vector<Node*> FontChooseObjects;
+    std::vector<Node*> ButtonChooseObjects;
+    ScrollView* BackContent = nullptr;
+    ScrollView* ButtonContent = nullptr;
+    // The first background's preview: its own look, or the variant board's when that runs.
+    Image* Back_1_Image = nullptr;
+    Image* Frame_1_Image = nullptr;
+    std::string NoOrlam_1_Sprites;
+    std::string NoOrlam_1_Frame;
+    std::string Orlam_1_Sprites;
+    std::string Orlam_1_Frame;
+
+    // Redraws the scene's boards in the stored themes.
+    void SetRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
+    // Whether the scene's question board runs its variant look.
+    void SetIsOrlamGame(std::function<bool()> query) { m_isOrlamGame = std::move(query); }
+
+    void InitThemeDialogShow();
+    void OnCloseButtonClick();
+    void OnBackThemeButtonClick(int index);
+    void OnFontThemeButtonClick(int index);
+    void OnButtonThemeButtonClick(int index);
+
+    // How far each list is scrolled so that the selected entry shows.
+    static float BackListOffset(int backId);
+    static float ButtonListOffset(int buttonId);
+
+    void Awake() override;
+
+private:
+    static void ShowMark(const std::vector<Node*>& marks, int selected);
+    void PlaceLists(bool scrollable);
+    void Redraw();
+
+    std::function<void()> m_redraw;
+    std::function<bool()> m_isOrlamGame;
+};
+
+} // namespace Quenbrook
