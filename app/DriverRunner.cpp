@@ -28,10 +28,10 @@ int RunDriver(App& app, int fps) {
         return false;
     };
     // The recorder belongs to the facade of the world that runs now.
-    hooks.takeEvents = [] { return SdkManager::Instance().Recorder().Take(); };
+    hooks.takeEvents = [] { return SdkManager::instance->Recorder().Take(); };
     hooks.ads = [](const std::string& kind, bool ready) -> std::optional<std::string> {
         AdFormat format = kind == "rewarded" ? AdFormat::Rewarded : AdFormat::Interstitial;
-        SdkManager::Instance().GetServices().LocalAds().SetReady(format, ready);
+        SdkManager::instance->GetServices().LocalAds().SetReady(format, ready);
         return std::nullopt;
     };
     if (RecordingAudioDevice* recorder = app.Recorder()) {

@@ -27,6 +27,7 @@ public:
 } // namespace
 
 Game::Game(Engine& engine) : m_engine(engine) {
+    SdkManager::CreateIfMissing();
     m_engine.Scenes().Register("Start", [](Node& root) { BuildStartScene(root); });
     m_engine.Scenes().Register("Main", BuildMainScene);
     m_audio = std::make_unique<AudioManager>(engine);
@@ -38,7 +39,7 @@ Game::Game(Engine& engine) : m_engine(engine) {
         }
     });
     m_language->SetSavePlayerDataAction(
-        [](const std::string& key, int value) { SdkManager::Instance().SavePlayerData(key, value); });
+        [](const std::string& key, int value) { SdkManager::instance->SavePlayerData(key, value); });
 }
 
 Game::~Game() {

@@ -94,7 +94,7 @@ void DataManager::Finish(const char* key, const ISettingsStore::Value& value, Sy
         m_store.Save();
     }
     if (sync == Sync::Mirror || sync == Sync::SaveAndMirror) {
-        SdkManager::Instance().SavePlayerData(key, value);
+        SdkManager::instance->SavePlayerData(key, value);
     }
 }
 
@@ -219,10 +219,10 @@ void DataManager::SetNativeResVer(const std::string& value) {
 
 void DataManager::AddDiamond(int num) {
     if (num > 0) {
-        SdkManager::Instance().LogEvent("asset:add", "2001", num);
+        SdkManager::instance->LogEvent("asset:add", "2001", num);
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::NormalCollectDiamond, num));
     } else if (num < 0) {
-        SdkManager::Instance().LogEvent("asset:cost", "2001", -num);
+        SdkManager::instance->LogEvent("asset:cost", "2001", -num);
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::ExtraSpendDiamond, num));
     }
     SetDiamond(Diamond() + num);

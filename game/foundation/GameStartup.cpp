@@ -7,7 +7,7 @@
 namespace Quenbrook {
 
 void StartGameServices() {
-    SdkManager::Instance().InitSdk();
+    SdkManager::instance->InitSdk();
     bool firstStart = DataManager::instance == nullptr;
     DataManager::CreateIfMissing();
     if (firstStart && LanguageManager::instance) {

@@ -20,7 +20,7 @@ namespace Quenbrook {
 namespace {
 
 void LogEvent(const std::string& name) {
-    SdkManager::Instance().LogEvent(name);
+    SdkManager::instance->LogEvent(name);
 }
 
 std::string TextByKey(const std::string& key, const std::string& fallback) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/home/NoLevelDialog.h"
 #include "game/home/QuitDialog.h"
 #include "game/home/StartManager.h"
@@ -24,10 +24,6 @@ namespace {
 
 constexpr float kFeatureSize = 124.0f;
 constexpr float kSideSize = 104.0f;
-
-std::string TextOf(const std::string& key, const std::string& fallback) {
-    return LanguageManager::instance ? LanguageManager::instance->GetTextByKey(key, fallback) : fallback;
-}
 
 Color Shadow() {
     return Color::Rgb(0x000000, 0.25f);
@@ -234,7 +230,7 @@ void BuildSettings(Node& canvas, Node& home, StartManager& manager) {
     face.GetNode().AddComponent<Button>().AddListener([&dialog] {
         AudioManager::PlayClick();
         dialog.Show();
-        SdkManager::Instance().LogEvent("login:click:setting");
+        SdkManager::instance->LogEvent("login:click:setting");
     });
 }
 

@@ -80,7 +80,7 @@ void MainManager::Start() {
         m_gameHead->Show();
     }
     Show(false);
-    SdkManager::Instance().LogEvent("level:open");
+    SdkManager::instance->LogEvent("level:open");
     EnumEventSystem::SendEvent(TaskEvent::TaskIconInit, 1);
     if (IsGuide) {
         Engine::Instance()->GetScheduler().Schedule(
@@ -97,7 +97,7 @@ void MainManager::Start() {
     }
     if (data->CurrentLevel() == kMilestoneLevel && data->CurrentChapter() == kMilestoneChapter &&
         data->CurrentOrder() == kMilestoneOrder) {
-        SdkManager::Instance().AdjustTrackEvent("PLAY_LEVEL_10");
+        SdkManager::instance->AdjustTrackEvent("PLAY_LEVEL_10");
     }
 }
 
@@ -138,8 +138,8 @@ void MainManager::LogAnswer(bool right) {
         return;
     }
     std::string name = AnswerName(chapter, level, m_nOrder);
-    SdkManager::Instance().LogEvent("level:word:" + name + (right ? ":right" : ":wrong"));
-    SdkManager::Instance().LogAchieveLevel(level, name, right);
+    SdkManager::instance->LogEvent("level:word:" + name + (right ? ":right" : ":wrong"));
+    SdkManager::instance->LogAchieveLevel(level, name, right);
 }
 
 void MainManager::WhenRight() {

@@ -29,7 +29,7 @@ std::string NewInstallId(Random& random) {
 
 } // namespace
 
-SdkManager& SdkManager::Instance() {
+SdkManager& SdkManager::CreateIfMissing() {
     if (!instance) {
         instance = new SdkManager();
     }

@@ -19,12 +19,15 @@ class Engine;
 class Node;
 
 // The one facade between the game and the outside services: start-up, analytics and small device
-// utilities. A plain object made on first use, kept for the whole run; the game's world ends it
-// with DestroyInstance so the next world starts fresh. Needs a live Engine.
+// utilities. A plain object made with the game's world and kept for the whole run, reached through
+// `instance` like every other long-lived manager; the world ends it with DestroyInstance so the
+// next world starts fresh. Needs a live Engine.
 class SdkManager {
 public:
     static SdkManager* instance;
-    static SdkManager& Instance();
+    // Makes the facade when there is none yet (the game does at start; tests that need no whole
+    // game do it themselves).
+    static SdkManager& CreateIfMissing();
     static void DestroyInstance();
 
     SdkManager(const SdkManager&) = delete;

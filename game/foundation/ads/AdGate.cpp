@@ -22,7 +22,7 @@ int Count(const char* key) {
 void OnRewardGranted(const std::function<void()>& overEvent) {
     EnumEventSystem::SendEvent(TaskEvent::TaskDone, TaskKind::ExtraWatchVideo);
     if (Count(kWatchRewardVideoCount) == 2) {
-        SdkManager::Instance().AdjustTrackEvent("REWARD_AD_3");
+        SdkManager::instance->AdjustTrackEvent("REWARD_AD_3");
     }
     if (overEvent) {
         overEvent();
@@ -33,22 +33,22 @@ void OnRewardGranted(const std::function<void()>& overEvent) {
 
 bool ShowRewardVideo(VideoType type, std::function<void()> overEvent, std::function<void()> failEvent) {
     auto rewardStep = [over = std::move(overEvent)] { OnRewardGranted(over); };
-    return SdkManager::Instance().ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
-                                                    std::move(failEvent));
+    return SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
+                                                   std::move(failEvent));
 }
 
 bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
-    if (!SdkManager::Instance().ShowAdInterstitial(std::move(closeEvent), placeName)) {
+    if (!SdkManager::instance->ShowAdInterstitial(std::move(closeEvent), placeName)) {
         return false;
     }
     if (Count(kShowAdInterstitialCount) == 9) {
-        SdkManager::Instance().AdjustTrackEvent("INTER_AD_10");
+        SdkManager::instance->AdjustTrackEvent("INTER_AD_10");
     }
     return true;
 }
 
 void ShowBanner() {
-    SdkManager::Instance().ShowAdBanner();
+    SdkManager::instance->ShowAdBanner();
 }
 
 bool HomeInterstitialDue(const std::string& lastHomeInterstitialTime, const LocalDateTime& now) {

@@ -46,7 +46,7 @@ bool Credit(DataManager& data, const GoodsInfo& goods, bool infiniteEnabled, boo
         break;
     }
     // The event names what was handed out, not the prop it landed in.
-    SdkManager::Instance().LogEvent("asset:add", std::to_string(goods.GoodsId), goods.GoodsNum);
+    SdkManager::instance->LogEvent("asset:add", std::to_string(goods.GoodsId), goods.GoodsNum);
     return true;
 }
 

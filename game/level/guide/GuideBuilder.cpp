@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/level/MainManager.h"
 #include "game/level/guide/GuideManager.h"
 #include "game/level/guide/GuideRate.h"
@@ -25,13 +25,6 @@ constexpr Vec2 kTipSize{600.0f, 170.0f};
 constexpr int kRateSortOrder = 30;
 constexpr float kStarSize = 96.0f;
 constexpr float kStarGap = 104.0f;
-
-std::string TextOf(const char* key, const char* fallback) {
-    if (!LanguageManager::instance) {
-        return fallback;
-    }
-    return LanguageManager::instance->GetTextByKey(key, fallback);
-}
 
 // A step's explanation: a light card with its text, placed clear of what the step lifts. It is
 // part of the mask: a tap on it moves the tutorial on as a tap on the dark does.

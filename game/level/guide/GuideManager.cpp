@@ -97,7 +97,7 @@ void GuideManager::ShowNormalStep(int step) {
     if (DataManager* data = DataManager::instance) {
         data->SetGuideNormalStep(step);
     }
-    SdkManager::Instance().LogCompleteTutorial(std::to_string(step), true);
+    SdkManager::instance->LogCompleteTutorial(std::to_string(step), true);
 }
 
 void GuideManager::PlayStep7() {

@@ -37,7 +37,7 @@ void GuideRate::OnStarButtonClick(int count) {
 
 void GuideRate::OnRateButtonClick() {
     AudioManager::PlayClick();
-    SdkManager::Instance().LogEvent("level:click:rate_open");
+    SdkManager::instance->LogEvent("level:click:rate_open");
     Engine* engine = Engine::Instance();
     if (!engine) {
         return;

@@ -94,7 +94,7 @@ void BtProp::OnClickBtProp() {
     }
     switch (m_type) {
     case PropType::Time:
-        SdkManager::Instance().LogEvent("level:click:time");
+        SdkManager::instance->LogEvent("level:click:time");
         if (TimeCount::instance) {
             TimeCount::instance->AddTime(SendPropRefresh);
         }
@@ -106,14 +106,14 @@ void BtProp::OnClickBtProp() {
             GetNode().SetSortOrder(kSortOrder);
             EnumEventSystem::SendEvent(EnumEvent::GuideStep, kGuideHintDoneStep);
         }
-        SdkManager::Instance().LogEvent("level:click:hint");
+        SdkManager::instance->LogEvent("level:click:hint");
         if (AnswerBoard::instance) {
             AnswerBoard::instance->Hint(SendPropRefresh, true);
         }
         break;
     }
     default:
-        SdkManager::Instance().LogEvent("level:click:deleteAnswer");
+        SdkManager::instance->LogEvent("level:click:deleteAnswer");
         if (AnswerBoard::instance) {
             AnswerBoard::instance->Hint(SendPropRefresh, false);
         }

@@ -6,18 +6,11 @@
 #include "game/foundation/DataManager.h"
 #include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 
 namespace Quenbrook {
 
 namespace {
-std::string TextOf(const char* key) {
-    if (!LanguageManager::instance) {
-        return LanguageManager::MissingText;
-    }
-    return LanguageManager::instance->GetTextByKey(key, LanguageManager::MissingText);
-}
-
 void Click() {
     if (AudioManager::instance) {
         AudioManager::instance->PlayAudioEffect(AudioEffect::Click);

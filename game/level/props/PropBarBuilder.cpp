@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/level/props/BtProp.h"
 #include "game/level/props/NoPropDialog.h"
 #include "game/level/props/PropButtons.h"
@@ -29,13 +29,6 @@ constexpr const char* kDiamondPicture = "Head/diamond";
 // The bar draws above the answers so that the flights leave from it visibly.
 constexpr int kBarSortOrder = 6;
 constexpr int kDialogSortOrder = 30;
-
-std::string TextOf(const char* key, const char* fallback) {
-    if (!LanguageManager::instance) {
-        return fallback;
-    }
-    return LanguageManager::instance->GetTextByKey(key, fallback);
-}
 
 Text& BadgeText(Node& parent, const std::string& name, Vec2 size, Vec2 position = {}) {
     Text& text = Ui::Label(parent, name, "", 30, Palette::Light(), size, position);

@@ -209,7 +209,7 @@ void PropButtons::RefreshOnlineTime() {
 }
 
 void PropButtons::OnClickBtOnlineReward() {
-    SdkManager::Instance().LogEvent("level:click:online_reward");
+    SdkManager::instance->LogEvent("level:click:online_reward");
     Click();
     if (!m_online || !m_online->CurrentCanReward()) {
         return;
@@ -238,7 +238,7 @@ void PropButtons::OnClickBtOnlineReward() {
 }
 
 void PropButtons::OnClickBtAd() {
-    SdkManager::Instance().LogEvent("level:word:video");
+    SdkManager::instance->LogEvent("level:word:video");
     Click();
     if (AdParticle) {
         AdParticle->SetActive(true);
@@ -303,7 +303,7 @@ void PropButtons::PayVideoDiamonds() {
 }
 
 void PropButtons::OnClickBtCollect() {
-    SdkManager::Instance().LogEvent("level:click:collect");
+    SdkManager::instance->LogEvent("level:click:collect");
     Click();
     if (m_openCollect) {
         m_openCollect();
@@ -311,7 +311,7 @@ void PropButtons::OnClickBtCollect() {
 }
 
 void PropButtons::OnClickBtTheme() {
-    SdkManager::Instance().LogEvent("level:click:skin");
+    SdkManager::instance->LogEvent("level:click:skin");
     Click();
     if (m_openTheme) {
         m_openTheme();

@@ -1,4 +1,5 @@
 #include "game/level/results/ChapterRewardDialog.h"
+#include "game/foundation/text/TextOf.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ void ChapterRewardDialog::Show() {
     AdvanceLevel(*data);
     nRewardCount = kRewardCount;
     if (TipsText) {
-        TipsText->SetText(ResultUi::ChapterRewardTip(ResultUi::TextOf("complete_9"), nRewardCount));
+        TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), nRewardCount));
     }
     CancelPending();
     GetNode().SetActive(true);

@@ -69,7 +69,7 @@ void FailDialog::OnClickBtRetry() {
 
 void FailDialog::OnClickBtSkip() {
     ResultUi::Click();
-    SdkManager::Instance().LogEvent("level:click:skip");
+    SdkManager::instance->LogEvent("level:click:skip");
     DataManager* data = DataManager::instance;
     if (!data) {
         return;

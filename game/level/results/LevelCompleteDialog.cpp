@@ -23,7 +23,7 @@ void LevelCompleteDialog::Show(bool bNext) {
     if (!data) {
         return;
     }
-    SdkManager::Instance().LogEvent("settlement:open");
+    SdkManager::instance->LogEvent("settlement:open");
     if (AudioManager::instance) {
         AudioManager::instance->PlayAudioEffect(AudioEffect::Account);
     }
@@ -159,7 +159,7 @@ void LevelCompleteDialog::SetButtonsEnabled(bool enabled) {
 }
 
 void LevelCompleteDialog::OnClickBtNext() {
-    SdkManager::Instance().LogEvent("settlement:click:next");
+    SdkManager::instance->LogEvent("settlement:click:next");
     DataManager* data = DataManager::instance;
     if (data && !data->IsTarn() && data->CurrentLevel() == kInterstitialLevel &&
         data->CanPlayInterstitialNext()) {
@@ -173,7 +173,7 @@ void LevelCompleteDialog::OnClickBtNext() {
 
 void LevelCompleteDialog::OnClickBtVideo() {
     ResultUi::Click();
-    SdkManager::Instance().LogEvent("settlement:click:Tarnvideo");
+    SdkManager::instance->LogEvent("settlement:click:Tarnvideo");
     Log::Write("---Tarn LevelComplete RewardVideo--");
     DataManager* data = DataManager::instance;
     if (!data) {

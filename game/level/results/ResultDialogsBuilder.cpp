@@ -1,4 +1,5 @@
 #include "game/level/results/ResultDialogsBuilder.h"
+#include "game/foundation/text/TextOf.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 
 namespace Quenbrook::ResultUi {
 
@@ -26,13 +26,6 @@ Sequence ScaleIn(Node& node, float delay) {
     entrance.Append(Tweens::Scale(node, kEntranceOvershoot, kEntranceGrow));
     entrance.Append(Tweens::Scale(node, 1.0f, kEntranceSettle));
     return entrance;
-}
-
-std::string TextOf(const std::string& key) {
-    if (!LanguageManager::instance) {
-        return LanguageManager::MissingText;
-    }
-    return LanguageManager::instance->GetTextByKey(key, LanguageManager::MissingText);
 }
 
 std::string ChapterRewardTip(const std::string& text, int count) {

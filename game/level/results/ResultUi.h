@@ -19,9 +19,6 @@ inline constexpr float kEntranceOvershoot = 1.2f;
 // returned sequence lets a caller act when the element has settled.
 Sequence ScaleIn(Node& node, float delay);
 
-// The active language's text, "????" when the key or the language is missing.
-std::string TextOf(const std::string& key);
-
 // The chapter reward's tip: every "20" of the text becomes the count; a text without "20" has
 // its "10"s replaced instead; a text with neither stays as it is.
 std::string ChapterRewardTip(const std::string& text, int count);

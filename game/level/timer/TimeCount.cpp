@@ -146,7 +146,7 @@ bool TimeCount::AddTime(std::function<void()> end) {
     }
     if (data->PropTime() > 0) {
         data->SetPropTime(data->PropTime() - 1);
-        SdkManager::Instance().LogEvent("asset:cost", std::to_string(EventInt(PropType::Time)), 1);
+        SdkManager::instance->LogEvent("asset:cost", std::to_string(EventInt(PropType::Time)), 1);
     } else if (data->Diamond() >= data->PropTimeCost()) {
         data->AddDiamond(-data->PropTimeCost());
         if (m_refreshDiamonds) {

@@ -172,7 +172,7 @@ bool AnswerItem::ConsumeHint(bool isRight) {
         } else {
             data->SetPropDeleteAnswer(owned - 1);
         }
-        SdkManager::Instance().LogEvent("asset:cost", std::to_string(static_cast<int>(PropOf(isRight))), 1);
+        SdkManager::instance->LogEvent("asset:cost", std::to_string(static_cast<int>(PropOf(isRight))), 1);
         return true;
     }
     const int price = isRight ? data->PropHintCost() : data->PropDeleteCost();

@@ -166,7 +166,7 @@ void GameHead::OnClickBtSetting() {
         AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
     }
     if (InChallengeMode()) {
-        SdkManager::Instance().LogEvent("challenge:click:back");
+        SdkManager::instance->LogEvent("challenge:click:back");
         if (!(m_challenge.IsBusy && m_challenge.IsBusy()) && m_challenge.FinishLevel) {
             m_challenge.FinishLevel();
         }
@@ -180,7 +180,7 @@ void GameHead::OnClickBtSetting() {
         Log::Write("[GameHead] no settings dialog in this scene");
     }
     if (event) {
-        SdkManager::Instance().LogEvent(event);
+        SdkManager::instance->LogEvent(event);
     }
 }
 

@@ -5,22 +5,13 @@
 #include "game/foundation/DataManager.h"
 #include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/rewards/FlightParts.h"
 
 namespace Quenbrook {
 
 FreeDiamondDialog* FreeDiamondDialog::instance = nullptr;
-
-namespace {
-std::string TextOf(const char* key) {
-    if (!LanguageManager::instance) {
-        return LanguageManager::MissingText;
-    }
-    return LanguageManager::instance->GetTextByKey(key, LanguageManager::MissingText);
-}
-} // namespace
 
 FreeDiamondDialog::~FreeDiamondDialog() {
     if (instance == this) {

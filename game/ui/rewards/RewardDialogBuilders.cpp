@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/clock/TimeCountHold.h"
@@ -23,13 +23,6 @@ namespace {
 // Above the head and the prop bar, like the level's other dialogs.
 constexpr int kDialogSortOrder = 30;
 constexpr const char* kDiamondPicture = "Head/diamond";
-
-std::string TextOf(const char* key, const char* fallback) {
-    if (!LanguageManager::instance) {
-        return fallback;
-    }
-    return LanguageManager::instance->GetTextByKey(key, fallback);
-}
 
 Text& Title(Node& back, const std::string& name, const std::string& text, float y) {
     Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {480.0f, 120.0f}, {0.0f, y});

@@ -8,21 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/rewards/FlightParts.h"
 
 namespace Quenbrook {
-
-namespace {
-std::string TextOf(const char* key) {
-    if (!LanguageManager::instance) {
-        return LanguageManager::MissingText;
-    }
-    return LanguageManager::instance->GetTextByKey(key, LanguageManager::MissingText);
-}
-} // namespace
 
 std::string RewardVideoDialog::ExplainText(const std::string& pattern, int amount) {
     const std::string placeholder = "25";
@@ -57,7 +48,7 @@ void RewardVideoDialog::Show(VideoType type, int nCount, bool bDouble, std::func
 }
 
 void RewardVideoDialog::OnClickBtWatch() {
-    SdkManager::Instance().LogEvent("shop:click:video");
+    SdkManager::instance->LogEvent("shop:click:video");
     AudioManager::PlayClick();
     if (!DataManager::instance) {
         return;

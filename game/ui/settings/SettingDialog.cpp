@@ -30,7 +30,7 @@ void Listen(Button* button, std::function<void()> handler) {
 }
 
 void LogEvent(const char* name) {
-    SdkManager::Instance().LogEvent(name);
+    SdkManager::instance->LogEvent(name);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/settings/ThemeDialog.h"
@@ -21,10 +21,6 @@ constexpr int kDialogSortOrder = 30;
 constexpr const char* kCheckPicture = "Settings/check";
 Color FacebookBlue() {
     return Color::Rgb(0x3B5998);
-}
-
-std::string TextOf(const char* key, const char* fallback) {
-    return LanguageManager::instance ? LanguageManager::instance->GetTextByKey(key, fallback) : fallback;
 }
 
 Button& CloseButton(Node& back, const std::string& name, Vec2 panelSize) {

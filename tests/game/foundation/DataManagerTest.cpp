@@ -29,8 +29,8 @@ struct DataManagerFixture : ::testing::Test {
         settings.ThemeFontOutLineColor = {Color::Rgb(0xAAAAAA), Color::Rgb(0xBBBBBB)};
         data = &node.AddComponent<DataManager>(settings);
         EnumEventSystem::RegisterEvent(TaskEvent::TaskDone, OnEvent::Make(this, &DataManagerFixture::OnTask));
-        SdkManager::Instance().InitSdk();
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().InitSdk();
+        SdkManager::CreateIfMissing().Recorder().Take();
     }
     void TearDown() override {
         EnumEventSystem::DestroyInstance();
@@ -85,7 +85,7 @@ TEST_F(DataManagerFixture, AddDiamondLogsAndReportsPaymentsAndCharges) {
         taskEvents.clear();
         data->AddDiamond(c.num);
         EXPECT_EQ(data->Diamond(), c.after) << c.num;
-        auto events = SdkManager::Instance().Recorder().Take();
+        auto events = SdkManager::CreateIfMissing().Recorder().Take();
         if (!c.event) {
             EXPECT_TRUE(events.empty()) << c.num;
             EXPECT_TRUE(taskEvents.empty()) << c.num;

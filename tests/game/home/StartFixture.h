@@ -55,7 +55,7 @@ struct StartFixture : ::testing::Test {
     // Analytics event names since the last call.
     std::vector<std::string> Events() {
         std::vector<std::string> names;
-        for (auto& call : SdkManager::Instance().Recorder().Take()) {
+        for (auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (call["service"] == "analytics" && call["kind"] == "event") {
                 names.push_back(call["name"].get<std::string>());
             }

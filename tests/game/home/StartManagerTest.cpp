@@ -47,12 +47,12 @@ TEST_F(StartFixture, ColdStartShowsTheLoadingBarForTwoAndAHalfSecondsThenTheHome
 TEST_F(StartFixture, AReturnFromTheLevelSceneSkipsTheLoadingBarAndDoesNotRestartTheServices) {
     LoadHome();
     Events();
-    SdkManager::Instance().Recorder().Take();
+    SdkManager::CreateIfMissing().Recorder().Take();
     Load(); // back from "Main"
     EXPECT_FALSE(Shown("LoadingPart"));
     EXPECT_TRUE(Shown("HomePart"));
     EXPECT_EQ(TextOf("TextLevel"), "Nivel 1");
-    for (auto& call : SdkManager::Instance().Recorder().Take()) {
+    for (auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
         EXPECT_NE(call["kind"], "setup") << call.dump();
         EXPECT_NE(call["name"], "login:open");
     }

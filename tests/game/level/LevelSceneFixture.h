@@ -48,7 +48,7 @@ struct LevelSceneFixture : ::testing::Test {
         language = std::make_unique<LanguageManager>(*engine);
         language->SetInitGameInfoAction([this] { data->InitGameInfo(); });
         language->Start();
-        SdkManager::Instance().InitSdk();
+        SdkManager::CreateIfMissing().InitSdk();
         // The level tests play as a player past the tutorial; the tutorial's own tests undo it.
         data->SetGuideNormal(true);
         engine->Scenes().Register("Main", BuildMainScene);
@@ -58,7 +58,7 @@ struct LevelSceneFixture : ::testing::Test {
         }
         // Let the ad network start and load.
         Run(1.0f);
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().Recorder().Take();
     }
     void TearDown() override {
         engine->Scenes().LoadScene("Start");
@@ -114,14 +114,14 @@ struct LevelSceneFixture : ::testing::Test {
     // Analytics event names since the last call.
     std::vector<std::string> EventNames(const std::string& service = "analytics") {
         std::vector<std::string> names;
-        for (auto& call : SdkManager::Instance().Recorder().Take()) {
+        for (auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (call["service"] == service && call["kind"] == "event") {
                 names.push_back(call["name"]);
             }
         }
         return names;
     }
-    LocalAdNetwork& Network() { return SdkManager::Instance().GetServices().LocalAds(); }
+    LocalAdNetwork& Network() { return SdkManager::CreateIfMissing().GetServices().LocalAds(); }
     // Plays the rewarded video that is on screen to its end and closes it.
     void WatchVideo() {
         Run(Network().Settings().videoSeconds + 0.1f);

@@ -34,8 +34,8 @@ struct TimeCountFixture : ::testing::Test {
         settings.Deadline = 30.0f;
         settings.PropTimeCost = 20;
         data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>(settings);
-        SdkManager::Instance().InitSdk();
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().InitSdk();
+        SdkManager::CreateIfMissing().Recorder().Take();
         EnumEventSystem::RegisterEvent(TaskEvent::TaskDone, OnEvent::Make(this, &TimeCountFixture::OnTask));
 
         engine->Scenes().Register("Main", [this](Node& root) {
@@ -249,7 +249,7 @@ TEST_F(TimeCountFixture, AddTimeIsPaidWithAPropThenWithDiamondsOrNotAtAll) {
         Run(24.5f); // 5.5 s left
         data->SetPropTime(c.props);
         data->SetDiamond(c.diamonds);
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().Recorder().Take();
         taskEvents.clear();
         diamondRedraws = 0;
         int ends = 0;
@@ -261,7 +261,7 @@ TEST_F(TimeCountFixture, AddTimeIsPaidWithAPropThenWithDiamondsOrNotAtAll) {
         EXPECT_EQ(taskEvents, c.tasks) << c.props;
         EXPECT_EQ(diamondRedraws, c.redraws) << c.props;
         std::vector<std::string> costs;
-        for (auto& e : SdkManager::Instance().Recorder().Take()) {
+        for (auto& e : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (e["service"] == "analytics" && e["name"] == "asset:cost") {
                 for (auto& [field, value] : e["fields"].items()) {
                     if (field != "uid") {

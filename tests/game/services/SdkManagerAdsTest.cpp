@@ -41,7 +41,7 @@ TEST_P(BackOff, FailedLoadsBackOffUpToSixtyFourSecondsAndASuccessStartsOver) {
     AdFormat format = GetParam();
     Make();
     Network().SetFill(format, false);
-    SdkManager::Instance().InitSdk();
+    SdkManager::CreateIfMissing().InitSdk();
     std::vector<float> delays = RetryDelays(*this, format, 7);
     const float expected[] = {2, 4, 8, 16, 32, 64, 64};
     ASSERT_EQ(delays.size(), 7u);
@@ -51,7 +51,7 @@ TEST_P(BackOff, FailedLoadsBackOffUpToSixtyFourSecondsAndASuccessStartsOver) {
 
     Network().SetFill(format, true);
     Run(65.0f);
-    SdkManager& sdk = SdkManager::Instance();
+    SdkManager& sdk = SdkManager::CreateIfMissing();
     EXPECT_EQ(format == AdFormat::Rewarded ? sdk.reRetryAttempt : sdk.retryAttempt, 0);
     // The next failure, after a show and its reload, waits the shortest time again.
     Network().SetFill(format, false);

@@ -47,7 +47,7 @@ struct SdkFixture : ::testing::Test {
         setup.shippedDir = content.Path();
         setup.persistentDir = data.Path();
         engine = std::make_unique<Engine>(std::move(setup));
-        return SdkManager::Instance();
+        return SdkManager::CreateIfMissing();
     }
     // InitSdk and one frame, so that the backend's answer has arrived.
     SdkManager& StartAndInit(const nlohmann::json& config = FullConfig()) {
@@ -59,7 +59,7 @@ struct SdkFixture : ::testing::Test {
     // "service/name" of the pending calls of one kind, in order.
     std::vector<std::string> Calls(const std::string& kind) {
         std::vector<std::string> calls;
-        for (const auto& call : SdkManager::Instance().Recorder().Pending()) {
+        for (const auto& call : SdkManager::CreateIfMissing().Recorder().Pending()) {
             if (call["kind"] == kind) {
                 calls.push_back(call["service"].get<std::string>() + "/" + call["name"].get<std::string>());
             }
@@ -68,7 +68,7 @@ struct SdkFixture : ::testing::Test {
     }
     // The pending event call of a service, or null.
     EventFields EventOf(const std::string& service) {
-        for (const auto& call : SdkManager::Instance().Recorder().Pending()) {
+        for (const auto& call : SdkManager::CreateIfMissing().Recorder().Pending()) {
             if (call["kind"] == "event" && call["service"] == service) {
                 return call;
             }
@@ -112,7 +112,7 @@ TEST_F(SdkFixture, FreshInstallGetsAnInstallIdThatIsTheUid) {
 TEST_F(SdkFixture, AnExistingInstallIdIsKept) {
     Start();
     engine->Store().SetString(SdkManager::KEY_UUID, "0123456789abcdef0123456789abcdef");
-    SdkManager::Instance().InitSdk();
+    SdkManager::CreateIfMissing().InitSdk();
     EXPECT_EQ(engine->Store().GetString(SdkManager::KEY_UUID), "0123456789abcdef0123456789abcdef");
 }
 

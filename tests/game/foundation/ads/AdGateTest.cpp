@@ -33,7 +33,7 @@ TEST_F(AdFixture, AVideoWatchedToTheEndPaysOnceAfterTheTaskEventAndTheCounter) {
         [&] { ++failed; }));
     ASSERT_NE(Overlay("AdRewardedVideo"), nullptr);
     EXPECT_NE(Overlay("AdRewardedVideo")->FindDeep("BtAdClose"), nullptr); // there from the start
-    EXPECT_FALSE(SdkManager::Instance().IsRewardedVideoAvailable());
+    EXPECT_FALSE(SdkManager::CreateIfMissing().IsRewardedVideoAvailable());
 
     WatchToTheEnd();
     EXPECT_EQ(paid, 1);
@@ -42,7 +42,7 @@ TEST_F(AdFixture, AVideoWatchedToTheEndPaysOnceAfterTheTaskEventAndTheCounter) {
     EXPECT_EQ(Overlay("AdRewardedVideo"), nullptr);
     // Closing loads the next one at once.
     Run(1.0f);
-    EXPECT_TRUE(SdkManager::Instance().IsRewardedVideoAvailable());
+    EXPECT_TRUE(SdkManager::CreateIfMissing().IsRewardedVideoAvailable());
     EXPECT_EQ(paid, 1);
 }
 
@@ -57,7 +57,7 @@ TEST_F(AdFixture, AVideoClosedBeforeItsEndPaysNothing) {
     EXPECT_TRUE(taskKinds.empty());
     EXPECT_EQ(Store().GetInt(AdGate::kWatchRewardVideoCount, 0), 0);
     EXPECT_EQ(Overlay("AdRewardedVideo"), nullptr);
-    EXPECT_TRUE(SdkManager::Instance().IsRewardedVideoAvailable());
+    EXPECT_TRUE(SdkManager::CreateIfMissing().IsRewardedVideoAvailable());
 }
 
 TEST_F(AdFixture, OnlyTheThirdGrantedRewardIsAMilestone) {
@@ -87,7 +87,7 @@ TEST_F(AdFixture, AShowWithNothingReadyStartsOneLoadAndNeverRunsItsCallbacks) {
     // The load it started succeeds, and the next video is watched: still not those callbacks.
     Network().SetFill(AdFormat::Rewarded, true);
     Run(1.0f);
-    ASSERT_TRUE(SdkManager::Instance().IsRewardedVideoAvailable());
+    ASSERT_TRUE(SdkManager::CreateIfMissing().IsRewardedVideoAvailable());
     int paid = 0;
     ASSERT_TRUE(data->ShowRewardVideo(VideoType::Shop, [&] { ++paid; }));
     WatchToTheEnd();
@@ -175,18 +175,18 @@ TEST_F(AdFixture, TheCoolDownHoldsBackTheNextRequestForSixtySecondsAcrossScenes)
     ASSERT_TRUE(Press("AdInterstitial", "BtAdClose"));
     engine->Scenes().LoadScene("Two");
     Run(2.0f);
-    ASSERT_TRUE(SdkManager::Instance().GetServices().Ads().IsInterstitialReady(
-        SdkManager::Instance().MAX_InterAdUnitId()));
+    ASSERT_TRUE(SdkManager::CreateIfMissing().GetServices().Ads().IsInterstitialReady(
+        SdkManager::CreateIfMissing().MAX_InterAdUnitId()));
 
     // Not even requested: no load, no count, the kept close callback untouched.
     int loads = Network().LoadRequests(AdFormat::Interstitial);
     bool replaced = false;
-    SdkManager::Instance().InterstitialCloseEvent = [] {};
+    SdkManager::CreateIfMissing().InterstitialCloseEvent = [] {};
     Run(50.0f);
     EXPECT_FALSE(data->ShowCoolDownInterstitial([&] { replaced = true; }, "chaping"));
     EXPECT_EQ(Network().LoadRequests(AdFormat::Interstitial), loads);
     EXPECT_EQ(Store().GetInt(AdGate::kShowAdInterstitialCount, 0), 1);
-    SdkManager::Instance().InterstitialCloseEvent();
+    SdkManager::CreateIfMissing().InterstitialCloseEvent();
     EXPECT_FALSE(replaced);
 
     engine->Scenes().LoadScene("One");

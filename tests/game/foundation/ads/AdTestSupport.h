@@ -61,7 +61,7 @@ struct AdFixture : ::testing::Test {
         engine = std::make_unique<Engine>(std::move(setup));
         data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>();
         EnumEventSystem::RegisterEvent(TaskEvent::TaskDone, OnEvent::Make(this, &AdFixture::OnTask));
-        return SdkManager::Instance();
+        return SdkManager::CreateIfMissing();
     }
     // Starts the services and lets the first loads come in.
     SdkManager& Start(const nlohmann::json& config = AdConfig()) {
@@ -79,7 +79,7 @@ struct AdFixture : ::testing::Test {
             engine->Step(1.0f / 60.0f);
         }
     }
-    LocalAdNetwork& Network() { return SdkManager::Instance().GetServices().LocalAds(); }
+    LocalAdNetwork& Network() { return SdkManager::CreateIfMissing().GetServices().LocalAds(); }
     ISettingsStore& Store() { return engine->Store(); }
 
     // An overlay of the network that is on screen now, or nullptr.
@@ -101,7 +101,7 @@ struct AdFixture : ::testing::Test {
     // The attribution events (tokens and "ad_revenue") not yet looked at, in order.
     std::vector<nlohmann::json> TakeAttribution() {
         std::vector<nlohmann::json> calls;
-        for (const auto& call : SdkManager::Instance().Recorder().Take()) {
+        for (const auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (call["service"] == "attribution" && call["kind"] == "event") {
                 calls.push_back(call);
             }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/level/results/ChapterRewardDialog.h"
 #include "game/level/results/FailDialog.h"
 #include "game/level/results/LevelCompleteDialog.h"

@@ -195,7 +195,7 @@ TEST_F(AnswerBoardTest, PropsArePaidWithAnOwnedOneThenDiamondsThenAFreeVideo) {
         };
         answers->Show(0.0f, 1, true);
         Run(1.0f);
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().Recorder().Take();
         taskEvents.clear();
 
         answers->Hint([&] { ++ends; }, c.hint);

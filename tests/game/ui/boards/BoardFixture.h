@@ -53,8 +53,8 @@ struct BoardFixture : ::testing::Test {
             Item(4, "¿Qué muestra la imagen?", {"Algo", "Nada"}, "no_existe"),
         };
         data->Catalogue().SetLevelAsset(config);
-        SdkManager::Instance().InitSdk();
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().InitSdk();
+        SdkManager::CreateIfMissing().Recorder().Take();
         EnumEventSystem::RegisterEvent(TaskEvent::TaskDone, EventListener::Make(this, &BoardFixture::OnTask));
 
         engine->Scenes().Register("Main", [this](Node& root) {
@@ -106,7 +106,7 @@ struct BoardFixture : ::testing::Test {
     // The analytics events of a name since the last call.
     std::vector<nlohmann::json> Analytics(const std::string& name) {
         std::vector<nlohmann::json> found;
-        for (auto& call : SdkManager::Instance().Recorder().Take()) {
+        for (auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (call["service"] == "analytics" && call["name"] == name) {
                 found.push_back(call["fields"]);
             }

@@ -44,7 +44,7 @@ struct HeadFixture : ::testing::Test {
         engine = std::make_unique<Engine>(std::move(setup));
         data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>();
         audio = std::make_unique<AudioManager>(*engine);
-        SdkManager::Instance().InitSdk();
+        SdkManager::CreateIfMissing().InitSdk();
         for (const char* scene : {"Start", "Main", "Infinite", "Challenge"}) {
             engine->Scenes().Register(scene, [this](Node& root) {
                 canvas = &root.AddChild("Canvas");
@@ -67,7 +67,7 @@ struct HeadFixture : ::testing::Test {
         engine->Scenes().LoadScene(scene);
         engine->Scenes().ApplyPendingLoad();
         Step(kStep);
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().Recorder().Take();
         device->TakeEffects();
         elapsed = 0.0f;
     }
@@ -93,7 +93,7 @@ struct HeadFixture : ::testing::Test {
     // Names of the analytics events logged since the last look.
     std::vector<std::string> LoggedEvents() {
         std::vector<std::string> names;
-        for (const auto& call : SdkManager::Instance().Recorder().Take()) {
+        for (const auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
             std::string name = call.value("name", "");
             if (call.value("kind", "") == "event" && name.find(':') != std::string::npos &&
                 (names.empty() || names.back() != name)) {

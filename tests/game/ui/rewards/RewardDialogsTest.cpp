@@ -30,7 +30,7 @@ struct RewardDialogsTest : LevelSceneFixture {
         Load();
         WaitForQuestion();
         busEvents.clear();
-        SdkManager::Instance().Recorder().Take();
+        SdkManager::CreateIfMissing().Recorder().Take();
     }
     RewardDialog& Reward() { return *Find("Canvas/RewardDialog")->GetComponent<RewardDialog>(); }
     FreeDiamondDialog& Free() { return *FreeDiamondDialog::instance; }
@@ -41,7 +41,7 @@ struct RewardDialogsTest : LevelSceneFixture {
     // "field=value" of every "asset:add" since the last call.
     std::vector<std::string> AssetAdds() {
         std::vector<std::string> adds;
-        for (auto& e : SdkManager::Instance().Recorder().Take()) {
+        for (auto& e : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (e["service"] == "analytics" && e["name"] == "asset:add") {
                 for (auto& [field, value] : e["fields"].items()) {
                     if (field != "uid") {

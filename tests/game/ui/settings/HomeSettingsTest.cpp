@@ -26,7 +26,7 @@ struct HomeSettingsTest : StartFixture {
     SettingDialog& Settings() { return *N("SettingDialog").GetComponent<SettingDialog>(); }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
-        for (auto& call : SdkManager::Instance().Recorder().Take()) {
+        for (auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
             if (call["service"] == "analytics" && call["kind"] == "event") {
                 names.push_back(call["name"]);
             }
