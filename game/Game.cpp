@@ -11,6 +11,7 @@
 #include "game/level/MainScene.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/base/DialogBase.h"
+#include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
 
@@ -26,10 +27,10 @@ public:
 };
 } // namespace
 
-Game::Game(Engine& engine) : m_engine(engine) {
+Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Features>()) {
     SdkManager::CreateIfMissing();
-    m_engine.Scenes().Register("Start", [](Node& root) { BuildStartScene(root); });
-    m_engine.Scenes().Register("Main", BuildMainScene);
+    RegisterScene("Start", [](Node& root) { BuildStartScene(root); });
+    RegisterScene("Main", BuildMainScene);
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();
     m_language = std::make_unique<LanguageManager>(engine);
@@ -47,6 +48,15 @@ Game::~Game() {
     EnumEventSystem::DestroyInstance();
     FaithEventManager::DestroyInstance();
     SdkManager::DestroyInstance();
+}
+
+void Game::RegisterScene(const std::string& name, void (*build)(Node& root)) {
+    m_engine.Scenes().Register(name, [name, build](Node& root) {
+        build(root);
+        if (Features::instance) {
+            Features::instance->NotifySceneStart(name);
+        }
+    });
 }
 
 void Game::Start() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Quenbrook {
 
 class Engine;
+class Node;
 class AudioManager;
+class Features;
 class LanguageManager;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
@@ -23,7 +26,11 @@ public:
     bool OnBackPressed();
 
 private:
+    // Registers a scene whose start the features hear once it is built.
+    void RegisterScene(const std::string& name, void (*build)(Node& root));
+
     Engine& m_engine;
+    std::unique_ptr<Features> m_features;
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<AudioManager> m_audio;
 };

@@ -11,9 +11,10 @@ class Node;
 // Where the lucky wheel stands today.
 enum class WheelState { Free, Video, Over };
 
-// What the home screen asks of the features around it. Each one is wired by the feature that
-// owns it; an empty one means the feature is not in the game yet, and the home screen then keeps
-// its button hidden and skips its step, so nothing on screen is ever a dead button.
+// What the home screen asks of the features around it that are not plain buttons (features that
+// own a button register an IHomeFeature with the game's Features instead). Each one is wired by
+// the feature that owns it; an empty one means the feature is not in the game yet, and the home
+// screen then keeps its button hidden and skips its step, so nothing on screen is ever a dead button.
 struct StartHooks {
     // --- head-up display
     std::function<void()> GameHeadInit;
@@ -45,12 +46,10 @@ struct StartHooks {
     std::function<int()> AppUpdateStatus;
     std::function<void(bool forced)> ShowUpdateDialog;
 
-    // --- profile, achievements, collection
+    // --- profile
     // Avatar picture and nickname of the player.
     std::function<std::pair<std::string, std::string>()> AvatarInfo;
     std::function<void()> ShowProfile;
-    std::function<void()> ShowAchievements;
-    std::function<void()> ShowCollection;
 
     // --- challenge
     // Whether a challenge round has just sent the player home; reading it clears it.
@@ -66,11 +65,6 @@ struct StartHooks {
     // Asks for the wheel's rewarded video; onReward runs once when it is earned. False when no
     // video could start.
     std::function<bool(std::function<void()> onReward)> ShowWheelVideo;
-    // The online-time rewards button's own action beyond its event (none on the home screen).
-    std::function<void()> OnlineRewardClicked;
-
-    // --- faith
-    std::function<void(Node* dialogNode, int page)> ShowFaithPanel;
 };
 
 } // namespace Quenbrook

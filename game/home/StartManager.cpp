@@ -13,6 +13,7 @@
 #include "game/foundation/text/PictureSize.h"
 #include "game/home/NoLevelDialog.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/seams/Features.h"
 #include "game/ui/tips/TipsFloatDialog.h"
 
 namespace Quenbrook {
@@ -97,10 +98,10 @@ void StartManager::BeginScene() {
     // Other features' buttons appear by themselves once their features exist; an avatar without
     // a profile to open is not shown either.
     SetShown(BtAvatar, m_hooks.AvatarInfo && m_hooks.ShowProfile);
-    SetShown(BtAchievemet, static_cast<bool>(m_hooks.ShowAchievements));
-    SetShown(BtCollect, static_cast<bool>(m_hooks.ShowCollection));
-    SetShown(BtOnlineReward, static_cast<bool>(m_hooks.OnlineRewardClicked));
-    SetShown(BtFaith, static_cast<bool>(m_hooks.ShowFaithPanel));
+    for (Button* button : {BtAchievemet, BtCollect, BtOnlineReward}) {
+        SetShown(button, FeatureOf(button) != nullptr);
+    }
+    SetShown(BtFaith, Features::instance && Features::instance->FaithPanel());
     LayoutFeatureRow();
 }
 
@@ -406,17 +407,13 @@ void StartManager::OnClickBtInfiniteMode() {
 void StartManager::OnClickBtAchievemet() {
     LogEvent("login:click:achievemet");
     AudioManager::PlayClick();
-    if (m_hooks.ShowAchievements) {
-        m_hooks.ShowAchievements();
-    }
+    OpenFeature(BtAchievemet);
 }
 
 void StartManager::OnClickBtCollect() {
     LogEvent("login:click:collect");
     AudioManager::PlayClick();
-    if (m_hooks.ShowCollection) {
-        m_hooks.ShowCollection();
-    }
+    OpenFeature(BtCollect);
 }
 
 void StartManager::OnClickBtChallenge() {
@@ -430,9 +427,7 @@ void StartManager::OnClickBtChallenge() {
 void StartManager::OnClickBtOnlineReward() {
     LogEvent("login:click:online_reward");
     AudioManager::PlayClick();
-    if (m_hooks.OnlineRewardClicked) {
-        m_hooks.OnlineRewardClicked();
-    }
+    OpenFeature(BtOnlineReward);
 }
 
 void StartManager::OnClickBtLuckyWheel() {
@@ -468,8 +463,22 @@ void StartManager::OnClickBtLuckyWheel() {
 }
 
 void StartManager::OnClickBtFaith() {
-    if (m_hooks.ShowFaithPanel) {
-        m_hooks.ShowFaithPanel(Canvas ? Canvas->Find("DialogNode") : nullptr, 0);
+    if (IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr) {
+        faith->ShowFaithPanel(*DialogNode, 0);
+    }
+}
+
+IHomeFeature* StartManager::FeatureOf(Button* button) const {
+    if (!button || !Features::instance) {
+        return nullptr;
+    }
+    IHomeFeature* feature = Features::instance->HomeFeature(button->GetNode().Name());
+    return feature && feature->IsShown() ? feature : nullptr;
+}
+
+void StartManager::OpenFeature(Button* button) {
+    if (IHomeFeature* feature = FeatureOf(button)) {
+        feature->Open(*DialogNode);
     }
 }
 
@@ -494,6 +503,11 @@ void StartManager::LayoutFeatureRow() {
         std::vector<Node*> shown = shownOf(*column);
         for (size_t i = 0; i < shown.size(); ++i) {
             shown[i]->SetLocalPosition({0, -static_cast<float>(i) * kColumnStep});
+        }
+    }
+    for (Button* button : FeatureButtons) {
+        if (IHomeFeature* feature = FeatureOf(button)) {
+            feature->RefreshButton(button->GetNode());
         }
     }
 }

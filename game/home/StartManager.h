@@ -11,6 +11,7 @@
 namespace Quenbrook {
 
 class Button;
+class IHomeFeature;
 class Image;
 class NoLevelDialog;
 class QuitDialog;
@@ -67,8 +68,10 @@ public:
     std::vector<Button*> FeatureButtons;
     std::vector<Button*> LeftButtons;
     std::vector<Button*> RightButtons;
-    // The interface's top-level object, where the faith panel finds its "DialogNode".
+    // The interface's top-level object.
     Node* Canvas = nullptr;
+    // The scene's layer for dialogs and panels of any feature, above everything else of the home.
+    Node* DialogNode = nullptr;
 
     QuitDialog* m_dialogQuit = nullptr;
     NoLevelDialog* m_dialogNoLevel = nullptr;
@@ -112,6 +115,9 @@ private:
     void CheckUpdate();
     void ShowTips(const std::string& text);
     void OnLevelAsset(int key, const EventParams& params);
+    // The registered feature that owns a button and shows now, or null.
+    IHomeFeature* FeatureOf(Button* button) const;
+    void OpenFeature(Button* button);
     // Places the shown feature buttons in centred rows, so hidden ones leave no gap.
     void LayoutFeatureRow();
 

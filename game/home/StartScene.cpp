@@ -11,6 +11,7 @@
 #include "game/home/QuitDialog.h"
 #include "game/home/StartManager.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/rewards/RewardDialog.h"
@@ -270,7 +271,7 @@ void BuildStartScene(Node& root, StartHooks hooks) {
     BuildQuitDialog(canvas, manager);
     RewardUi::BuildRewardDialog(canvas);
     BuildSettings(canvas, home, manager);
-    canvas.AddChild("DialogNode").SetStretch(true);
+    manager.DialogNode = &DialogLayer::Build(canvas);
 
     manager.BindButtons();
 }

@@ -12,10 +12,12 @@
 #include "game/level/props/PropButtons.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/DialogLayer.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/boards/ShowImagePanel.h"
 #include "game/ui/head/GameHead.h"
+#include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
 
@@ -86,8 +88,8 @@ void MainManager::Start() {
         Engine::Instance()->GetScheduler().Schedule(
             kGuideDelay,
             [this] {
-                if (m_guide.ShowNormal) {
-                    m_guide.ShowNormal();
+                if (m_guide) {
+                    m_guide->ShowNormal();
                 }
             },
             GetNode().Life());
@@ -185,12 +187,12 @@ void MainManager::WhenFail() {
     ++m_nInstertitialTime;
 
     if (m_nOrder == 1) {
-        if (m_results.ShowFail) {
-            m_results.ShowFail(firstMiss ? 1 : 2);
+        if (m_results) {
+            m_results->ShowFail(firstMiss ? 1 : 2);
             return;
         }
-    } else if (m_results.ShowRecovery) {
-        m_results.ShowRecovery();
+    } else if (m_results) {
+        m_results->ShowRecovery();
         return;
     }
     // No result dialog in this scene: the miss is answered as a retry of the same question would
@@ -211,12 +213,12 @@ void MainManager::FinishLevel() {
     if (chapterReward) {
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::ExtraStart));
     }
-    if (chapterReward && m_results.ShowChapterReward) {
-        m_results.ShowChapterReward();
+    if (chapterReward && m_results) {
+        m_results->ShowChapterReward();
         return;
     }
-    if (!chapterReward && m_results.ShowLevelComplete) {
-        m_results.ShowLevelComplete();
+    if (!chapterReward && m_results) {
+        m_results->ShowLevelComplete();
         return;
     }
     // No dialog to close the level: advance as it would and start the next level.
@@ -268,13 +270,13 @@ void MainManager::OnGuideStep(int key, const EventParams& param) {
     }
     DataManager* data = DataManager::instance;
     auto showStep = [this](int step) {
-        if (m_guide.ShowStep) {
-            m_guide.ShowStep(step);
+        if (m_guide) {
+            m_guide->ShowStep(step);
         }
     };
     auto hide = [this] {
-        if (m_guide.Hide) {
-            m_guide.Hide();
+        if (m_guide) {
+            m_guide->Hide();
         }
     };
     switch ((*param)[0]) {
@@ -322,9 +324,20 @@ void MainManager::OnGuideStep(int key, const EventParams& param) {
     }
 }
 
+bool MainManager::InFaithPanel() const {
+    IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr;
+    return faith && faith->InFaithPanel();
+}
+
+bool MainManager::CanOpenFaithPanel() const {
+    return Features::instance && Features::instance->FaithPanel();
+}
+
 void MainManager::OnClickFaithButton() {
-    if (m_openFaithPanel) {
-        m_openFaithPanel();
+    IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr;
+    Node* layer = GetNode().Parent() ? GetNode().Parent()->Find(DialogLayer::kName) : nullptr;
+    if (faith && layer) {
+        faith->ShowFaithPanel(*layer, 0);
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
 #include "game/foundation/events/EventParams.h"
+#include "game/level/LevelSeams.h"
 
 namespace Quenbrook {
 
@@ -44,34 +43,16 @@ public:
     PropButtons* m_propButtons = nullptr;
     NoPropDialog* m_dialogNoProp = nullptr;
 
-    // --- the result dialogs of the level, which their own work connects. Each one left empty
-    // falls back to a plain step that keeps the player going (see WhenFail and FinishLevel).
-    struct ResultDialogs {
-        // The fail dialog: type 1 retry only, type 2 skip and retry.
-        std::function<void(int nType)> ShowFail;
-        std::function<void()> ShowRecovery;
-        // The level-complete dialog for a finished level (it advances the level itself).
-        std::function<void()> ShowLevelComplete;
-        // The chapter reward of every fourth finished level (it advances the level itself).
-        std::function<void()> ShowChapterReward;
-    };
-    void SetResultDialogs(ResultDialogs dialogs) { m_results = std::move(dialogs); }
-
-    // --- the level tutorial and the faith panel, connected by their own work
-    struct GuideHooks {
-        // The tutorial's first step, shown 0.6 s after the scene starts.
-        std::function<void()> ShowNormal;
-        std::function<void(int step)> ShowStep;
-        std::function<void()> Hide;
-    };
-    // Without a tutorial the scene never counts as a tutorial scene: nothing would lead the
+    // --- the result flow and the tutorial, which their own work provides (both outlive no scene:
+    // they are components of it). Without results a miss replays and a finished level advances;
+    // without a tutorial the scene never counts as a tutorial scene: nothing would lead the
     // player through it, and the timer and the props would stay held for nothing.
-    void SetGuide(GuideHooks guide) { m_guide = std::move(guide); }
-    bool HasGuide() const { return static_cast<bool>(m_guide.ShowNormal); }
-    void SetInFaithPanel(std::function<bool()> inFaithPanel) { m_inFaithPanel = std::move(inFaithPanel); }
-    bool InFaithPanel() const { return m_inFaithPanel && m_inFaithPanel(); }
-    void SetOpenFaithPanel(std::function<void()> open) { m_openFaithPanel = std::move(open); }
-    bool CanOpenFaithPanel() const { return static_cast<bool>(m_openFaithPanel); }
+    void SetResults(ILevelResults* results) { m_results = results; }
+    void SetGuide(ILevelGuide* guide) { m_guide = guide; }
+    bool HasGuide() const { return m_guide != nullptr; }
+    // The faith panel is the game's registered one (see Features); none until faith exists.
+    bool InFaithPanel() const;
+    bool CanOpenFaithPanel() const;
 
     // --- operations
     void Show(bool isReplay);
@@ -110,10 +91,8 @@ private:
     void LogAnswer(bool right);
     void SetBoardsInGuide(bool questionBoard, bool timer, bool answers);
 
-    ResultDialogs m_results;
-    GuideHooks m_guide;
-    std::function<bool()> m_inFaithPanel;
-    std::function<void()> m_openFaithPanel;
+    ILevelResults* m_results = nullptr;
+    ILevelGuide* m_guide = nullptr;
 };
 
 } // namespace Quenbrook

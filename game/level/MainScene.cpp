@@ -16,6 +16,7 @@
 #include "game/level/results/ResultDialogsBuilder.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/level/timer/TimeCountBuilder.h"
+#include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/boards/AnswerBoard.h"
@@ -141,7 +142,7 @@ void BuildMainScene(Node& root) {
     FreeDiamondDialog& freeDiamond =
         RewardUi::BuildFreeDiamondDialog(canvas, root.Find(GameHead::kDiamondIconPath));
     RewardUi::BuildRewardVideoDialog(canvas);
-    canvas.AddChild("DialogNode").SetStretch(true);
+    DialogLayer::Build(canvas);
     ResultUi::BuildResultDialogs(canvas, main);
 
     main.FaithButton = &faithButton;

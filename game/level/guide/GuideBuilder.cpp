@@ -116,12 +116,23 @@ GuideRate& BuildGuideRate(Node& canvas) {
     return rate;
 }
 
+// The tutorial as the level controller leads it; it lives on the tutorial's own object.
+class GuideFlow : public Component, public ILevelGuide {
+public:
+    explicit GuideFlow(GuideManager& guide) : m_guide(guide) {}
+    void ShowNormal() override { m_guide.ShowNormal(); }
+    void ShowStep(int step) override { m_guide.ShowNormalStep(step); }
+    void Hide() override { m_guide.HideSelf(); }
+
+private:
+    GuideManager& m_guide;
+};
+
 } // namespace
 
 void BuildAndConnect(Node& canvas, MainManager& main, AnswerBoard& answers, PropButtons& props) {
     GuideManager& guide = BuildGuide(canvas);
-    main.SetGuide({[&guide] { guide.ShowNormal(); }, [&guide](int step) { guide.ShowNormalStep(step); },
-                   [&guide] { guide.HideSelf(); }});
+    main.SetGuide(&guide.GetNode().AddComponent<GuideFlow>(guide));
     answers.Actions.IsNormalGuide = [&guide] { return guide.IsNormalGuide; };
     answers.Actions.PointGuideHand = [&guide](Node& target) { guide.PointAt(target); };
 

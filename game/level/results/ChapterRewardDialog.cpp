@@ -1,5 +1,4 @@
 #include "game/level/results/ChapterRewardDialog.h"
-#include "game/foundation/text/TextOf.h"
 
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/ads/VideoType.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/results/ResultUi.h"
 #include "game/ui/head/GoldFly.h"

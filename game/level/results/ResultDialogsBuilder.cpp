@@ -1,5 +1,4 @@
 #include "game/level/results/ResultDialogsBuilder.h"
-#include "game/foundation/text/TextOf.h"
 
 #include <string>
 
@@ -7,10 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/level/MainManager.h"
 #include "game/level/results/ChapterRewardDialog.h"
 #include "game/level/results/FailDialog.h"
 #include "game/level/results/LevelCompleteDialog.h"
+#include "game/level/results/LevelResultDialogs.h"
 #include "game/level/results/RecoveryDialog.h"
 #include "game/level/results/ResultUi.h"
 #include "game/ui/base/Palette.h"
@@ -241,12 +242,10 @@ void BuildResultDialogs(Node& canvas, MainManager& main) {
     recovery.SetShowFail([&fail](int nType) { fail.Show(nType); });
     reward.SetShowLevelComplete([&complete](bool bNext) { complete.Show(bNext); });
 
-    MainManager::ResultDialogs hooks;
-    hooks.ShowFail = [&fail](int nType) { fail.Show(nType); };
-    hooks.ShowRecovery = [&recovery] { recovery.Show(); };
-    hooks.ShowLevelComplete = [&complete] { complete.Show(true); };
-    hooks.ShowChapterReward = [&reward] { reward.Show(); };
-    main.SetResultDialogs(std::move(hooks));
+    LevelResultDialogs& results = canvas.AddChild("LevelResultDialogs")
+                                      .AddComponent<LevelResultDialogs>(
+                                          LevelResultDialogs::Parts{&fail, &recovery, &complete, &reward});
+    main.SetResults(&results);
 }
 
 } // namespace Quenbrook::ResultUi

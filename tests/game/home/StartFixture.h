@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,25 @@
 #include "game/home/StartManager.h"
 #include "game/home/StartScene.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/seams/Features.h"
 
 namespace Quenbrook::HomeTest {
+
+// A home feature that runs an action when its button is tapped.
+struct ActionFeature : IHomeFeature {
+    ActionFeature(std::string button, std::function<void(Node& dialogLayer)> open)
+        : m_button(std::move(button)), m_open(std::move(open)) {}
+    std::string ButtonName() const override { return m_button; }
+    void Open(Node& dialogLayer) override {
+        if (m_open) {
+            m_open(dialogLayer);
+        }
+    }
+
+private:
+    std::string m_button;
+    std::function<void(Node&)> m_open;
+};
 
 // The real game world on the shipped content and a simulated clock, with the home scene built
 // from the hooks a test fills in before Load.
@@ -24,6 +43,11 @@ struct StartFixture : ::testing::Test {
     Engine engine{EngineSetup{}};
     Game game{engine};
     StartHooks hooks;
+
+    // Registers a feature for a home button, as a subsystem does when the game is made.
+    void AddFeature(const std::string& button, std::function<void(Node& dialogLayer)> open = nullptr) {
+        Features::instance->AddHomeFeature(std::make_unique<ActionFeature>(button, std::move(open)));
+    }
 
     void Load() {
         engine.Scenes().Register("Start", [this](Node& root) { BuildStartScene(root, hooks); });

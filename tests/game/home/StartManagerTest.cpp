@@ -6,6 +6,7 @@
 #include "game/home/NoLevelDialog.h"
 #include "game/ui/tips/TipsFloatDialog.h"
 #include "tests/game/home/StartFixture.h"
+#include "tests/game/ui/FaithPanelDouble.h"
 
 namespace Quenbrook::HomeTest {
 namespace {
@@ -92,10 +93,10 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
 }
 
 StartHooks AllFeatures() {
+    for (const char* button : {"BtAchievemet", "BtCollect", "BtOnlineReward"}) {
+        Features::instance->AddHomeFeature(std::make_unique<ActionFeature>(button, nullptr));
+    }
     StartHooks h;
-    h.ShowAchievements = [] {};
-    h.ShowCollection = [] {};
-    h.OnlineRewardClicked = [] {};
     h.GetWheelState = [] { return WheelState::Free; };
     h.ShowLuckyWheel = [](WheelState) {};
     h.ShowMoreGames = [] {};
@@ -131,18 +132,19 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
     hooks.ShowProfile = [&] { actions.push_back("profile"); };
     hooks.AvatarInfo = [] { return std::pair<std::string, std::string>{"Home/book", "Ana"}; };
     hooks.ShowMoreGames = [&] { actions.push_back("moregames"); };
-    hooks.ShowAchievements = [&] { actions.push_back("achievements"); };
-    hooks.ShowCollection = [&] { actions.push_back("collection"); };
+    AddFeature("BtAchievemet", [&](Node&) { actions.push_back("achievements"); });
+    AddFeature("BtCollect", [&](Node&) { actions.push_back("collection"); });
     hooks.ShowChallenge = [&](bool returning) {
         actions.push_back(returning ? "challenge-return" : "challenge");
     };
-    hooks.OnlineRewardClicked = [&] { actions.push_back("online"); };
+    AddFeature("BtOnlineReward", [&](Node&) { actions.push_back("online"); });
     hooks.GetWheelState = [] { return WheelState::Free; };
     hooks.ShowLuckyWheel = [&](WheelState) { actions.push_back("wheel"); };
     hooks.SetWheelState = [&](WheelState) { actions.push_back("wheel-state"); };
-    hooks.ShowFaithPanel = [&](Node* node, int page) {
-        actions.push_back(node && node->Name() == "DialogNode" && page == 0 ? "faith" : "faith-bad");
-    };
+    Features::instance->SetFaithPanel(
+        std::make_unique<Testing::FlagFaithPanel>(nullptr, [&](Node& node, int page) {
+            actions.push_back(node.Name() == "DialogNode" && page == 0 ? "faith" : "faith-bad");
+        }));
     hooks.FBLogin = [](std::function<void(int)>) {};
     hooks.ShowFacebookDialog = [&](bool first) {
         actions.push_back(first ? "facebook-first" : "facebook-overwrite");

@@ -22,6 +22,7 @@
 #include "game/services/ads/LocalAdNetwork.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/AnswerItem.h"
+#include "game/ui/seams/Features.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook::Testing {
@@ -30,6 +31,8 @@ namespace Quenbrook::Testing {
 // clock. Tests set the stored progress first, then Load.
 struct LevelSceneFixture : ::testing::Test {
     std::unique_ptr<Engine> engine;
+    // What the game's world registers; empty here, a test adds what it plays with.
+    std::unique_ptr<Features> features = std::make_unique<Features>();
     std::unique_ptr<LanguageManager> language;
     std::unique_ptr<AudioManager> audio;
     DataManager* data = nullptr;

@@ -6,7 +6,10 @@
 #include "game/foundation/events/TaskKind.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/head/GameHead.h"
+#include "game/ui/seams/Features.h"
 #include "tests/game/level/LevelSceneFixture.h"
+#include "tests/game/level/LevelSeamDoubles.h"
+#include "tests/game/ui/FaithPanelDouble.h"
 
 namespace Quenbrook::Testing {
 namespace {
@@ -20,16 +23,18 @@ struct MainManagerTest : LevelSceneFixture {
     int recoveries = 0, levelCompletes = 0, chapterRewards = 0;
 
     // The result dialogs as their own work will connect them.
+    RecordingResults results;
+    RecordingGuide guide;
+
     void ConnectResults() {
-        MainManager::ResultDialogs results;
-        results.ShowFail = [this](int type) {
+        results.Fail = [this](int type) {
             fails.push_back(type);
             Main().ShowInterstitial(); // the fail dialog's first step
         };
-        results.ShowRecovery = [this] { ++recoveries; };
-        results.ShowLevelComplete = [this] { ++levelCompletes; };
-        results.ShowChapterReward = [this] { ++chapterRewards; };
-        Main().SetResultDialogs(results);
+        results.Recovery = [this] { ++recoveries; };
+        results.LevelComplete = [this] { ++levelCompletes; };
+        results.ChapterReward = [this] { ++chapterRewards; };
+        Main().SetResults(&results);
     }
     void AnswerRight() {
         WaitForQuestion();
@@ -142,7 +147,7 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAFinishedLevelAdvancesAndReloads)
         data->SetCurrentLevel(c.level);
         Load();
         // The scene connects its result dialogs; without them the controller keeps going alone.
-        Main().SetResultDialogs({});
+        Main().SetResults(nullptr);
         MainManager* before = &Main();
         before->m_nOrder = 3;
         before->WhenRight();
@@ -192,7 +197,7 @@ TEST_F(MainManagerTest, AMissOnALaterQuestionOpensTheRecoveryAndNewOrdersClearTh
 
 TEST_F(MainManagerTest, WithoutTheResultDialogsAMissReplaysTheQuestion) {
     Load();
-    Main().SetResultDialogs({});
+    Main().SetResults(nullptr);
     AnswerRight();
     AnswerWrong();
     EXPECT_EQ(Main().m_nOrder, 2);
@@ -261,7 +266,7 @@ TEST_F(MainManagerTest, AnInterstitialIsTriedAfterEveryThirdMissOutsideTheCoolDo
 TEST_F(MainManagerTest, PlayPauseResumesNothingWhileTheFaithPanelIsOpen) {
     Load();
     bool inFaithPanel = false;
-    Main().SetInFaithPanel([&] { return inFaithPanel; });
+    Features::instance->SetFaithPanel(std::make_unique<FlagFaithPanel>(&inFaithPanel));
     WaitForQuestion();
     EnumEventSystem::SendEvent(EnumEvent::PlayPause, 1);
     EXPECT_FALSE(TimeCount::instance->IsRunning());
@@ -281,7 +286,10 @@ TEST_F(MainManagerTest, TutorialStepsMoveTheLiftedElementAndTheStoredStep) {
     std::vector<int> shownSteps;
     int hides = 0, normals = 0;
     Load();
-    Main().SetGuide({[&] { ++normals; }, [&](int step) { shownSteps.push_back(step); }, [&] { ++hides; }});
+    guide.Normal = [&] { ++normals; };
+    guide.Step = [&](int step) { shownSteps.push_back(step); };
+    guide.Hidden = [&] { ++hides; };
+    Main().SetGuide(&guide);
     Main().IsGuide = true;
     Node& question = *Find("Canvas/QuestionHolder");
     Node& timer = TimeCount::instance->GetNode();
@@ -317,7 +325,8 @@ TEST_F(MainManagerTest, ANewPlayerWithATutorialStartsItAfterAPause) {
     int normals = 0;
     engine->Scenes().Register("Main", [&](Node& root) {
         BuildMainScene(root);
-        MainManager::instance->SetGuide({[&] { ++normals; }, nullptr, nullptr});
+        guide.Normal = [&] { ++normals; };
+        MainManager::instance->SetGuide(&guide);
     });
     data->SetGuideNormal(false);
     Load();
