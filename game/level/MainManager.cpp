@@ -13,6 +13,7 @@
 #include "game/level/timer/TimeCount.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/base/DialogLayer.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/boards/ShowImagePanel.h"
@@ -76,15 +77,13 @@ void MainManager::Start() {
         return;
     }
 
-    IsGuide = HasGuide() && !data->GuideNormal() && data->CurrentChapter() == 1;
-    if (m_gameHead) {
-        m_gameHead->Init();
-        m_gameHead->Show();
-    }
+    m_bGuide = HasGuide() && !data->GuideNormal() && data->CurrentChapter() == 1;
+    m_parts.Head->Init();
+    m_parts.Head->Show();
     Show(false);
     SdkManager::instance->LogEvent("level:open");
     EnumEventSystem::SendEvent(TaskEvent::TaskIconInit, 1);
-    if (IsGuide) {
+    if (m_bGuide) {
         Engine::Instance()->GetScheduler().Schedule(
             kGuideDelay,
             [this] {
@@ -104,21 +103,11 @@ void MainManager::Start() {
 }
 
 void MainManager::Show(bool isReplay) {
-    if (m_gameHead) {
-        m_gameHead->SetLevel();
-    }
-    if (m_timeCount) {
-        m_timeCount->Show(kEntranceDelay);
-    }
-    if (m_answerBoard) {
-        m_answerBoard->Show(kEntranceDelay, m_nOrder, isReplay);
-    }
-    if (m_questionBoard) {
-        m_questionBoard->Show(kEntranceDelay, m_nOrder);
-    }
-    if (m_propButtons) {
-        m_propButtons->Show(kPropBarDelay);
-    }
+    m_parts.Head->SetLevel();
+    m_parts.Timer->Show(kEntranceDelay);
+    m_parts.Answers->Show(kEntranceDelay, m_nOrder, isReplay);
+    m_parts.Question->Show(kEntranceDelay, m_nOrder);
+    m_parts.Props->Show(kPropBarDelay);
 }
 
 void MainManager::Replay() {
@@ -179,9 +168,7 @@ void MainManager::WhenFail() {
     EnumEventSystem::SendEvent(TaskEvent::TaskDone,
                                EventArgs(TaskKind::NormalContinueRight, 0, chapter, level, m_nOrder));
     LogAnswer(false);
-    if (m_questionBoard && m_questionBoard->m_ShowImagePanel) {
-        m_questionBoard->m_ShowImagePanel->Hide();
-    }
+    m_parts.Question->HideImagePanel();
     bool firstMiss = m_nWrongTimes == 0;
     ++m_nWrongTimes;
     ++m_nInstertitialTime;
@@ -241,27 +228,19 @@ void MainManager::ShowInterstitial() {
 }
 
 void MainManager::OnPausePlay(int key, const EventParams& param) {
-    if (m_timeCount) {
-        m_timeCount->OnPausePlay(key, param);
-    }
+    m_parts.Timer->OnPausePlay(key, param);
 }
 
 void MainManager::SetBoardsInGuide(bool questionBoard, bool timer, bool answers) {
-    if (m_questionBoard) {
-        m_questionBoard->SetInGuide(questionBoard);
-        // The board stands in a holder that fits it on the screen; the lift must raise the
-        // holder too, or the board stays under the tutorial's mask with it.
-        Node* holder = m_questionBoard->GetNode().Parent();
-        if (holder && holder != GetNode().Parent()) {
-            holder->SetSortOrder(m_questionBoard->GetNode().SortOrder());
-        }
+    m_parts.Question->SetInGuide(questionBoard);
+    // The board stands in a holder that fits it on the screen; the lift must raise the
+    // holder too, or the board stays under the tutorial's mask with it.
+    Node* holder = m_parts.Question->GetNode().Parent();
+    if (holder && holder != GetNode().Parent()) {
+        holder->SetSortOrder(m_parts.Question->GetNode().SortOrder());
     }
-    if (m_timeCount) {
-        m_timeCount->SetInGuide(timer);
-    }
-    if (m_answerBoard) {
-        m_answerBoard->SetInGuide(answers);
-    }
+    m_parts.Timer->SetInGuide(timer);
+    m_parts.Answers->SetInGuide(answers);
 }
 
 void MainManager::OnGuideStep(int key, const EventParams& param) {
@@ -307,9 +286,7 @@ void MainManager::OnGuideStep(int key, const EventParams& param) {
         break;
     case 8:
         showStep(8);
-        if (m_propButtons) {
-            m_propButtons->SetHitInGuide(true);
-        }
+        m_parts.Props->SetHitInGuide(true);
         break;
     case 9:
         hide();
@@ -317,11 +294,22 @@ void MainManager::OnGuideStep(int key, const EventParams& param) {
             data->SetGuideNormalStep(9);
             data->SetGuideNormal(true);
         }
-        IsGuide = false;
+        m_bGuide = false;
         break;
     default:
         break;
     }
+}
+
+void MainManager::SetParts(const Parts& parts) {
+    RequireParts("MainManager", {{"FaithButton", parts.FaithButton},
+                                 {"GameHead", parts.Head},
+                                 {"TimeCount", parts.Timer},
+                                 {"QuestionBoard", parts.Question},
+                                 {"AnswerBoard", parts.Answers},
+                                 {"PropButtons", parts.Props},
+                                 {"NoPropDialog", parts.DialogNoProp}});
+    m_parts = parts;
 }
 
 bool MainManager::InFaithPanel() const {

@@ -25,23 +25,30 @@ public:
     MainManager();
     ~MainManager() override;
 
-    // --- state (none of it is stored: a scene load starts again at order 1)
-    int m_nOrder = 1;
-    // Wrong answers and timeouts since the order last changed.
-    int m_nWrongTimes = 0;
-    // Wrong answers since the last interstitial opportunity.
-    int m_nInstertitialTime = 0;
-    // The level tutorial runs in this scene.
-    bool IsGuide = false;
+    // --- scene references (the scene builder fills them, once)
+    struct Parts {
+        Node* FaithButton = nullptr;
+        GameHead* Head = nullptr;
+        TimeCount* Timer = nullptr;
+        QuestionBoard* Question = nullptr;
+        AnswerBoard* Answers = nullptr;
+        PropButtons* Props = nullptr;
+        NoPropDialog* DialogNoProp = nullptr;
+    };
+    // Every part is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    Node* FaithButton() const { return m_parts.FaithButton; }
 
-    // --- scene references (the scene builder fills them)
-    Node* FaithButton = nullptr;
-    GameHead* m_gameHead = nullptr;
-    TimeCount* m_timeCount = nullptr;
-    QuestionBoard* m_questionBoard = nullptr;
-    AnswerBoard* m_answerBoard = nullptr;
-    PropButtons* m_propButtons = nullptr;
-    NoPropDialog* m_dialogNoProp = nullptr;
+    // --- state (none of it is stored: a scene load starts again at order 1)
+    int Order() const { return m_nOrder; }
+    // Wrong answers and timeouts since the order last changed.
+    int WrongTimes() const { return m_nWrongTimes; }
+    // Wrong answers since the last interstitial opportunity.
+    int InterstitialMisses() const { return m_nInstertitialTime; }
+    // The level tutorial runs in this scene.
+    bool IsGuide() const { return m_bGuide; }
+    // The tutorial ends (or a test plays the scene as a tutorial).
+    void SetIsGuide(bool guide) { m_bGuide = guide; }
 
     // --- the result flow and the tutorial, which their own work provides (both outlive no scene:
     // they are components of it). Without results a miss replays and a finished level advances;
@@ -91,6 +98,12 @@ private:
     void LogAnswer(bool right);
     void SetBoardsInGuide(bool questionBoard, bool timer, bool answers);
 
+    Parts m_parts;
+    int m_nOrder = 1;
+    int m_nWrongTimes = 0;
+    // "Instertitial" as the game has always spelt this count.
+    int m_nInstertitialTime = 0;
+    bool m_bGuide = false;
     ILevelResults* m_results = nullptr;
     ILevelGuide* m_guide = nullptr;
 };

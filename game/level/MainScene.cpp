@@ -136,7 +136,7 @@ void BuildMainScene(Node& root) {
     Node& faithButton = BuildFaithButton(canvas, main);
     RightDiamond& reward = HeadUi::BuildRightDiamond(canvas);
     ShowImagePanel& imagePanel = BuildShowImagePanel(canvas);
-    question.m_ShowImagePanel = &imagePanel;
+    question.SetShowImagePanel(imagePanel);
     NoPropDialog& noProp = PropUi::BuildNoPropDialog(canvas);
     RewardDialog& rewardDialog = RewardUi::BuildRewardDialog(canvas);
     FreeDiamondDialog& freeDiamond =
@@ -145,13 +145,7 @@ void BuildMainScene(Node& root) {
     DialogLayer::Build(canvas);
     ResultUi::BuildResultDialogs(canvas, main);
 
-    main.FaithButton = &faithButton;
-    main.m_gameHead = &head;
-    main.m_timeCount = &timer;
-    main.m_questionBoard = &question;
-    main.m_answerBoard = &answers;
-    main.m_propButtons = &props;
-    main.m_dialogNoProp = &noProp;
+    main.SetParts({&faithButton, &head, &timer, &question, &answers, &props, &noProp});
 
     BuildSettings(canvas, head, props, timer, question, answers);
     // The faith panel opens from this button once it exists; until then it is the target of
@@ -161,7 +155,7 @@ void BuildMainScene(Node& root) {
     }
 
     timer.SetWhenFail([&main] { main.WhenFail(); });
-    timer.SetIsGuide([&main] { return main.IsGuide; });
+    timer.SetIsGuide([&main] { return main.IsGuide(); });
     timer.SetInFaithPanel([&main] { return main.InFaithPanel(); });
     timer.SetRefreshDiamonds([&head] { head.Init(); });
 

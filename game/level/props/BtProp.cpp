@@ -102,7 +102,7 @@ void BtProp::OnClickBtProp() {
     case PropType::Hint: {
         MainManager* main = MainManager::instance;
         DataManager* data = DataManager::instance;
-        if (main && main->IsGuide && data && data->GuideNormalStep() == kGuideHintStep) {
+        if (main && main->IsGuide() && data && data->GuideNormalStep() == kGuideHintStep) {
             GetNode().SetSortOrder(kSortOrder);
             EnumEventSystem::SendEvent(EnumEvent::GuideStep, kGuideHintDoneStep);
         }

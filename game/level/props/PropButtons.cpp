@@ -99,7 +99,7 @@ void PropButtons::Show(float fDelay) {
     EnsureStarted();
     MainManager* main = MainManager::instance;
     DataManager* data = DataManager::instance;
-    if (main && main->IsGuide && data) {
+    if (main && main->IsGuide() && data) {
         int step = data->GuideNormalStep();
         if (step < kGuideTimeStep) {
             SetActive(BtPropHint ? &BtPropHint->GetNode() : nullptr, false);

@@ -6,7 +6,8 @@
 
 namespace Quenbrook {
 
-void RequireParts(const std::string& owner, std::initializer_list<std::pair<const char*, const void*>> parts) {
+void RequireParts(const std::string& owner,
+                  std::initializer_list<std::pair<const char*, const void*>> parts) {
     bool complete = true;
     for (const auto& [name, part] : parts) {
         if (!part) {

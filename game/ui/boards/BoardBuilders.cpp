@@ -90,14 +90,16 @@ QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
     states.SetLocalPosition({236, 196});
     states.SetSize({160, 180});
     states.SetAlpha(0.0f);
-    board.m_canvasGroup = &states;
+    board.SetCanvasGroup(states);
     board.ImgStates = &Ui::Picture(states, "ImgStates", board.RightSpr[0], {120, 120}, {0, 20});
     Text& caption = Ui::Label(states, "TextStates", "", 28, Palette::Light(), {220, 40}, {0, -62});
     caption.SetBold(true);
     caption.SetOutline(Palette::Ink(), 3.0f);
     board.TextStates = &caption;
 
-    board.m_ShowImagePanel = panel;
+    if (panel) {
+        board.SetShowImagePanel(*panel);
+    }
     Button& button = node.AddComponent<Button>();
     button.AddListener([&board] { board.OnClickBigImageButton(); });
     button.SetInteractable(false);

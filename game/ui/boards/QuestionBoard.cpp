@@ -281,6 +281,12 @@ void QuestionBoard::RefreshQuestionTheme() {
     }
 }
 
+void QuestionBoard::HideImagePanel() {
+    if (m_ShowImagePanel) {
+        m_ShowImagePanel->Hide();
+    }
+}
+
 void QuestionBoard::OnClickBigImageButton() {
     if (!m_ShowImagePanel || !ImageTips || !ImageTips->GetNode().IsActiveInHierarchy()) {
         return;

@@ -48,15 +48,21 @@ public:
     Text* TextStates = nullptr;
     std::vector<std::string> RightSpr, WrongSpr;
     std::string Orlam_0_RightSpr, Orlam_0_WrongSpr;
-    Node* m_canvasGroup = nullptr;
     Node* BigImageObject = nullptr;
-    ShowImagePanel* m_ShowImagePanel = nullptr;
     // The board's own button: live on picture questions only.
     Button* BtSelf = nullptr;
 
+    // The verdict badge's group, which fades in and out; and the enlarged-picture panel.
+    void SetCanvasGroup(Node& group) { m_canvasGroup = &group; }
+    Node* CanvasGroup() const { return m_canvasGroup; }
+    void SetShowImagePanel(ShowImagePanel& panel) { m_ShowImagePanel = &panel; }
+    // Closes the enlarged picture if it is open (a missed question leaves it behind).
+    void HideImagePanel();
+
     // --- run time
-    int m_nOrder = 0;
-    Vec2 m_imageTipsLocalPos;
+    int Order() const { return m_nOrder; }
+    // Where the picture sits in the board's layout, before a question moves it.
+    Vec2 ImageTipsLayoutPosition() const { return m_imageTipsLocalPos; }
 
     static constexpr Vec2 kTextBoardPos{0, 246};
     static constexpr Vec2 kPictureBoardPos{0, 216};
@@ -86,6 +92,10 @@ private:
     void ShowPicture(const std::string& name);
     int BackTheme() const;
 
+    Node* m_canvasGroup = nullptr;
+    ShowImagePanel* m_ShowImagePanel = nullptr;
+    int m_nOrder = 0;
+    Vec2 m_imageTipsLocalPos;
     LoadLevelImageAction m_loadLevelImage;
     Scheduler::Handle m_fill = 0;
     bool m_bLayoutRecorded = false;

@@ -50,8 +50,8 @@ struct MainManagerTest : LevelSceneFixture {
 
 TEST_F(MainManagerTest, TheSceneStartsItsFirstQuestionInOrder) {
     Load();
-    EXPECT_EQ(Main().m_nOrder, 1);
-    EXPECT_FALSE(Main().IsGuide); // the fixture's player has finished the tutorial
+    EXPECT_EQ(Main().Order(), 1);
+    EXPECT_FALSE(Main().IsGuide()); // the fixture's player has finished the tutorial
     EXPECT_EQ(EventNames(), std::vector<std::string>{"level:open"});
     ASSERT_EQ(busEvents.size(), 1u);
     EXPECT_EQ(busEvents[0], (std::pair<int, std::vector<int>>{EventInt(TaskEvent::TaskIconInit), {1}}));
@@ -93,7 +93,7 @@ TEST_F(MainManagerTest, RightAnswersWalkTheLevelAndTheLastFinishesIt) {
     busEvents.clear();
 
     AnswerRight();
-    EXPECT_EQ(Main().m_nOrder, 2);
+    EXPECT_EQ(Main().Order(), 2);
     EXPECT_EQ(data->CurrentOrder(), 1);
     std::vector<std::vector<int>> answerTasks = TaskDone();
     // The diamonds paid at the tap report themselves first (104); the answer's own reports follow.
@@ -126,7 +126,7 @@ TEST_F(MainManagerTest, EveryFourthFinishedLevelOpensTheChapterReward) {
     data->SetPicPieces(3);
     Load();
     ConnectResults();
-    Main().m_nOrder = 3;
+    Main().SetOrder(3);
     busEvents.clear();
     Main().WhenRight();
     EXPECT_EQ(chapterRewards, 1);
@@ -149,7 +149,7 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAFinishedLevelAdvancesAndReloads)
         // The scene connects its result dialogs; without them the controller keeps going alone.
         Main().SetResults(nullptr);
         MainManager* before = &Main();
-        before->m_nOrder = 3;
+        before->SetOrder(3);
         before->WhenRight();
         EXPECT_EQ(data->CurrentChapter(), c.nextChapter);
         EXPECT_EQ(data->CurrentLevel(), c.nextLevel);
@@ -157,7 +157,7 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAFinishedLevelAdvancesAndReloads)
         engine->Step(0.05f); // the reload happens at the end of the frame
         EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Main");
         EXPECT_NE(MainManager::instance, nullptr);
-        EXPECT_EQ(Main().m_nOrder, 1);
+        EXPECT_EQ(Main().Order(), 1);
     }
 }
 
@@ -188,11 +188,11 @@ TEST_F(MainManagerTest, AMissOnALaterQuestionOpensTheRecoveryAndNewOrdersClearTh
     AnswerWrong();
     EXPECT_EQ(recoveries, 1);
     EXPECT_TRUE(fails.empty());
-    EXPECT_EQ(Main().m_nWrongTimes, 1);
+    EXPECT_EQ(Main().WrongTimes(), 1);
     Main().SetOrder(2); // the same order keeps the count
-    EXPECT_EQ(Main().m_nWrongTimes, 1);
+    EXPECT_EQ(Main().WrongTimes(), 1);
     Main().SetOrder(1);
-    EXPECT_EQ(Main().m_nWrongTimes, 0);
+    EXPECT_EQ(Main().WrongTimes(), 0);
 }
 
 TEST_F(MainManagerTest, WithoutTheResultDialogsAMissReplaysTheQuestion) {
@@ -200,12 +200,12 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAMissReplaysTheQuestion) {
     Main().SetResults(nullptr);
     AnswerRight();
     AnswerWrong();
-    EXPECT_EQ(Main().m_nOrder, 2);
+    EXPECT_EQ(Main().Order(), 2);
     Run(0.1f);
     EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
     EXPECT_TRUE(Answer(0).BtSelf->Interactable());
     AnswerRight();
-    EXPECT_EQ(Main().m_nOrder, 3);
+    EXPECT_EQ(Main().Order(), 3);
 }
 
 TEST_F(MainManagerTest, ATimeoutCountsAsAMiss) {
@@ -260,7 +260,7 @@ TEST_F(MainManagerTest, AnInterstitialIsTriedAfterEveryThirdMissOutsideTheCoolDo
         Main().WhenFail();
     }
     EXPECT_EQ(shown(), 2);
-    EXPECT_EQ(Main().m_nInstertitialTime, 0);
+    EXPECT_EQ(Main().InterstitialMisses(), 0);
 }
 
 TEST_F(MainManagerTest, PlayPauseResumesNothingWhileTheFaithPanelIsOpen) {
@@ -290,7 +290,7 @@ TEST_F(MainManagerTest, TutorialStepsMoveTheLiftedElementAndTheStoredStep) {
     guide.Step = [&](int step) { shownSteps.push_back(step); };
     guide.Hidden = [&] { ++hides; };
     Main().SetGuide(&guide);
-    Main().IsGuide = true;
+    Main().SetIsGuide(true);
     Node& question = *Find("Canvas/QuestionHolder");
     Node& timer = TimeCount::instance->GetNode();
     Node& right = RightButton();
@@ -315,7 +315,7 @@ TEST_F(MainManagerTest, TutorialStepsMoveTheLiftedElementAndTheStoredStep) {
     send(9);
     EXPECT_EQ(data->GuideNormalStep(), 9);
     EXPECT_TRUE(data->GuideNormal());
-    EXPECT_FALSE(Main().IsGuide);
+    EXPECT_FALSE(Main().IsGuide());
     EXPECT_EQ(shownSteps, (std::vector<int>{2, 3, 4, 8}));
     EXPECT_EQ(hides, 3);
     EXPECT_EQ(normals, 0); // shown only by a scene that starts with the tutorial
@@ -330,7 +330,7 @@ TEST_F(MainManagerTest, ANewPlayerWithATutorialStartsItAfterAPause) {
     });
     data->SetGuideNormal(false);
     Load();
-    EXPECT_TRUE(Main().IsGuide);
+    EXPECT_TRUE(Main().IsGuide());
     Run(0.55f);
     EXPECT_EQ(normals, 0);
     Run(0.1f);

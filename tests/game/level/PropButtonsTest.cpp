@@ -33,7 +33,7 @@ struct TestOnlineRewards : IOnlineRewardSource {
 struct PropButtonsTest : LevelSceneFixture {
     BtProp& Hint() { return *PropButtons::instance->BtPropHint; }
     BtProp& Delete() { return *PropButtons::instance->BtPropDelete; }
-    NoPropDialog& Dialog() { return *MainManager::instance->m_dialogNoProp; }
+    NoPropDialog& Dialog() { return *Find("Canvas/NoPropDialog")->GetComponent<NoPropDialog>(); }
     void SetPlayer(int hints, int deletes, int diamonds) {
         data->SetPropHint(hints);
         data->SetPropDeleteAnswer(deletes);

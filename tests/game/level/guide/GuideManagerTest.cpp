@@ -101,7 +101,7 @@ TEST_F(GuideManagerTest, TheNextLevelAnimatesTheHintAndTeachesItWithTheHandMirro
     Tap("Canvas/PropButtons/BtPropHint");
     EXPECT_EQ(data->GuideNormalStep(), 9);
     EXPECT_TRUE(data->GuideNormal());
-    EXPECT_FALSE(Main().IsGuide);
+    EXPECT_FALSE(Main().IsGuide());
     EXPECT_FALSE(Guide().GetNode().ActiveSelf());
     // The hint itself works as usual.
     EXPECT_TRUE(AnswerBoard::instance->IsAnswered());

@@ -86,7 +86,7 @@ TEST_F(ResultDialogsTest, TheFirstMissOffersTheRetryAloneTheSecondTheSkipAndTheQ
         // Retry: question 1 again, the answers in list order, the dialog gone.
         Tap(In("FailDialog", "BtRetry"));
         EXPECT_FALSE(Open("FailDialog"));
-        EXPECT_EQ(Main().m_nOrder, 1);
+        EXPECT_EQ(Main().Order(), 1);
         Run(0.1f);
         EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
     }
@@ -182,11 +182,11 @@ TEST_F(ResultDialogsTest, ARecoveryVideoReplaysTheQuestion) {
     WatchVideo(); // 5.1 s: the offer's six seconds are not yet out
     EXPECT_FALSE(Open("RecoveryDialog"));
     EXPECT_FALSE(Open("FailDialog"));
-    EXPECT_EQ(Main().m_nOrder, 2);
+    EXPECT_EQ(Main().Order(), 2);
     Run(0.1f);
     EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
     Answer(true);
-    EXPECT_EQ(Main().m_nOrder, 3);
+    EXPECT_EQ(Main().Order(), 3);
     // The offer stopped with the video: it opens no fail dialog later.
     Run(2.0f);
     EXPECT_FALSE(Open("FailDialog"));
@@ -199,7 +199,7 @@ TEST_F(ResultDialogsTest, ARecoveryVideoClosedEarlyLeavesTheOfferCounting) {
     Tap(In("RecoveryDialog", "BtRecover"));
     CloseVideoEarly();
     EXPECT_TRUE(Open("RecoveryDialog"));
-    EXPECT_EQ(Main().m_nOrder, 2);
+    EXPECT_EQ(Main().Order(), 2);
     Run(4.0f);
     EXPECT_TRUE(Open("RecoveryDialog"));
     Run(1.0f);
@@ -339,7 +339,7 @@ TEST_P(ChapterRewardTest, TheChapterRewardPaysThenSumsUpLevelFourWithThePictureC
     Run(0.25f);
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Main");
     Run(0.1f);
-    EXPECT_EQ(Main().m_nOrder, 1);
+    EXPECT_EQ(Main().Order(), 1);
     EXPECT_EQ(data->CurrentChapter(), 2);
     EXPECT_EQ(data->CurrentLevel(), 1);
 }

@@ -63,7 +63,7 @@ struct BoardFixture : ::testing::Test {
             question = &BuildQuestionBoard(*canvas, nullptr);
             answers = &BuildAnswerBoard(*canvas);
             panel = &BuildShowImagePanel(*canvas);
-            question->m_ShowImagePanel = panel;
+            question->SetShowImagePanel(*panel);
         });
         engine->Scenes().LoadScene("Main");
         engine->Scenes().ApplyPendingLoad();

@@ -45,7 +45,7 @@ TEST_F(QuestionBoardTest, TextAndPictureQuestionsTakeTheirOwnPlaceAndTexts) {
 }
 
 TEST_F(QuestionBoardTest, ThePictureSitsWhereTheBackgroundThemeWantsIt) {
-    const Vec2 layout = question->m_imageTipsLocalPos;
+    const Vec2 layout = question->ImageTipsLayoutPosition();
     struct Case {
         int theme;
         bool orlam;
@@ -84,12 +84,12 @@ TEST_F(QuestionBoardTest, TheVerdictBadgeFadesInAndHidesWithTheNextQuestion) {
     EXPECT_EQ(question->TextStates->GetText(), "Incorrecto");
     EXPECT_EQ(question->ImgStates->GetNode().Size(), (Vec2{120, 120}));
     Run(0.1f);
-    EXPECT_GT(question->m_canvasGroup->Alpha(), 0.0f);
-    EXPECT_LT(question->m_canvasGroup->Alpha(), 1.0f);
+    EXPECT_GT(question->CanvasGroup()->Alpha(), 0.0f);
+    EXPECT_LT(question->CanvasGroup()->Alpha(), 1.0f);
     Run(0.1f);
-    EXPECT_FLOAT_EQ(question->m_canvasGroup->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(question->CanvasGroup()->Alpha(), 1.0f);
     question->Show(0.25f, 2);
-    EXPECT_FLOAT_EQ(question->m_canvasGroup->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(question->CanvasGroup()->Alpha(), 0.0f);
 }
 
 TEST_F(QuestionBoardTest, AnUnloadablePictureShowsThePlaceholderAndTheNoticeAndStaysAnswerable) {
