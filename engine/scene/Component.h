@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/Math.h"
+#include "engine/scene/DelayedCall.h"
 
 namespace Quenbrook {
 
@@ -28,6 +32,12 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on a node that is active in a live scene.
     bool IsActiveAndEnabled() const;
+
+    // Runs the callback once, after that many seconds of main-loop time, unless this component is
+    // disabled (itself, or its node switched off) or destroyed first: a dialog that closes never
+    // hears from what it planned while open. Only an active and enabled component may ask; from
+    // any other the call is dropped with a log line and the handle is empty.
+    DelayedCall After(float seconds, std::function<void()> callback);
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -62,7 +72,12 @@ protected:
 
 private:
     friend class Node;
+    // Drops every call asked for by After that has not run yet.
+    void EndDelayedCalls();
+
     Node* m_pNode = nullptr;
+    // The owner of the calls asked for by After: made on demand, ended on disable and destroy.
+    std::shared_ptr<const int> m_delayedSpan;
     bool m_bEnabled = true;
     bool m_bStarted = false;
     bool m_bEnableCalled = false;

@@ -5,27 +5,6 @@
 
 namespace Quenbrook {
 
-void Component::SetEnabled(bool enabled) {
-    if (m_bEnabled == enabled) {
-        return;
-    }
-    m_bEnabled = enabled;
-    if (!m_pNode || !m_pNode->IsActiveInHierarchy()) {
-        return;
-    }
-    if (enabled && !m_bEnableCalled) {
-        m_bEnableCalled = true;
-        OnEnable();
-    } else if (!enabled && m_bEnableCalled) {
-        m_bEnableCalled = false;
-        OnDisable();
-    }
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return m_bEnabled && m_pNode && m_pNode->IsActiveInHierarchy();
-}
-
 Node::Node(std::string name) : m_name(std::move(name)), m_life(std::make_shared<const int>(0)) {}
 
 Node::~Node() = default;
@@ -158,6 +137,7 @@ void Node::DestroyNow() {
     m_bDestroyed = true;
     for (auto& c : m_components) {
         c->OnDestroy();
+        c->EndDelayedCalls();
     }
     m_life.reset();
     for (auto& child : m_children) {
@@ -214,6 +194,7 @@ void Node::PropagateActivity(bool active) {
         } else if (!active && c.m_bEnableCalled) {
             c.m_bEnableCalled = false;
             c.OnDisable();
+            c.EndDelayedCalls();
         }
     }
     for (size_t i = 0; i < m_children.size(); ++i) {

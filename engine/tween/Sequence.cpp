@@ -1,9 +1,6 @@
 #include "engine/tween/Sequence.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/tween/detail/SequenceCore.h"
 #include "engine/tween/detail/TweenCore.h"
 
@@ -87,75 +84,6 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
         m_core->InsertCallback(at, std::move(callback));
     }
     return *this;
-}
-
-Sequence& Sequence::SetDelay(float seconds) {
-    if (m_core) {
-        m_core->m_delay = std::max(seconds, 0.0f);
-    }
-    return *this;
-}
-
-Sequence& Sequence::SetLoops(int loops, LoopType type) {
-    if (m_core) {
-        m_core->SetLoops(loops, type);
-    }
-    return *this;
-}
-
-Sequence& Sequence::OnComplete(std::function<void()> callback) {
-    if (m_core) {
-        m_core->m_onComplete = std::move(callback);
-    }
-    return *this;
-}
-
-Sequence& Sequence::OnUpdate(std::function<void()> callback) {
-    if (m_core) {
-        m_core->m_onUpdate = std::move(callback);
-    }
-    return *this;
-}
-
-Sequence& Sequence::SetLink(const Node& node) {
-    if (m_core) {
-        m_core->SetLink(node.Life());
-    }
-    return *this;
-}
-
-void Sequence::Kill(bool complete) {
-    if (m_core) {
-        m_core->Kill(complete);
-    }
-}
-
-void Sequence::Pause() {
-    if (m_core) {
-        m_core->m_bPaused = true;
-    }
-}
-
-void Sequence::Play() {
-    if (m_core) {
-        m_core->m_bPaused = false;
-    }
-}
-
-bool Sequence::IsActive() const {
-    return m_core && m_core->IsActive();
-}
-
-bool Sequence::IsPlaying() const {
-    return IsActive() && !m_core->m_bPaused;
-}
-
-float Sequence::Duration() const {
-    return m_core ? m_core->BodyDuration() : 0.0f;
-}
-
-float Sequence::Elapsed() const {
-    return m_core ? std::max(m_core->m_position - m_core->m_delay, 0.0f) : 0.0f;
 }
 
 } // namespace Quenbrook

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -26,7 +25,8 @@ void ChapterRewardDialog::Show() {
     if (TipsText) {
         TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), nRewardCount));
     }
-    CancelPending();
+    m_noShow.Cancel();
+    m_close.Cancel();
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
     if (TextCurDiamond) {
@@ -56,8 +56,7 @@ void ChapterRewardDialog::Show() {
     if (BtNo) {
         BtNo->GetNode().SetActive(false);
         Node* no = &BtNo->GetNode();
-        m_noShow = Engine::Instance()->GetScheduler().Schedule(
-            kNoButtonAfter, [no] { no->SetActive(true); }, GetNode().Life());
+        m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
     }
 }
 
@@ -137,13 +136,7 @@ void ChapterRewardDialog::Landed(bool fromVideo) {
             return;
         }
     }
-    m_close = Engine::Instance()->GetScheduler().Schedule(
-        kCloseAfter,
-        [this] {
-            m_close = 0;
-            CloseToSummary();
-        },
-        GetNode().Life());
+    m_close = After(kCloseAfter, [this] { CloseToSummary(); });
 }
 
 void ChapterRewardDialog::CloseToSummary() {
@@ -159,20 +152,6 @@ void ChapterRewardDialog::SetButtonsEnabled(bool enabled) {
         if (button) {
             button->SetInteractable(enabled);
         }
-    }
-}
-
-void ChapterRewardDialog::OnDisable() {
-    CancelPending();
-}
-
-void ChapterRewardDialog::CancelPending() {
-    Scheduler* scheduler = Engine::Instance() ? &Engine::Instance()->GetScheduler() : nullptr;
-    for (Scheduler::Handle* handle : {&m_noShow, &m_close}) {
-        if (*handle != 0 && scheduler) {
-            scheduler->Cancel(*handle);
-        }
-        *handle = 0;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
 
 namespace Quenbrook {
@@ -48,20 +47,16 @@ public:
     void OnClickBtVideo();
     void Update(float deltaSeconds) override;
 
-protected:
-    void OnDisable() override;
-
 private:
     void FlyDiamonds(int n, bool fromVideo);
     void Landed(bool fromVideo);
     void CloseToSummary();
     void SetButtonsEnabled(bool enabled);
-    void CancelPending();
 
     std::function<void(bool)> m_showLevelComplete;
     std::function<void()> m_refreshHead;
-    Scheduler::Handle m_noShow = 0;
-    Scheduler::Handle m_close = 0;
+    DelayedCall m_noShow;
+    DelayedCall m_close;
 };
 
 } // namespace Quenbrook

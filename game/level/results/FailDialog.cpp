@@ -1,6 +1,5 @@
 #include "game/level/results/FailDialog.h"
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -49,12 +48,11 @@ void FailDialog::Show(int nType) {
         }
         quitAfter = kQuitAfterType1;
     }
-    CancelQuit();
+    m_quitShow.Cancel();
     if (BtQuit) {
         BtQuit->GetNode().SetActive(false);
         Node* quit = &BtQuit->GetNode();
-        m_quitShow = Engine::Instance()->GetScheduler().Schedule(
-            quitAfter, [quit] { quit->SetActive(true); }, GetNode().Life());
+        m_quitShow = After(quitAfter, [quit] { quit->SetActive(true); });
     }
 }
 
@@ -90,19 +88,6 @@ void FailDialog::OnClickBtSkip() {
 void FailDialog::OnClickBtQuit() {
     ResultUi::Click();
     ResultUi::LoadScene("Start");
-}
-
-void FailDialog::OnDisable() {
-    CancelQuit();
-}
-
-void FailDialog::CancelQuit() {
-    if (m_quitShow != 0) {
-        if (Engine* engine = Engine::Instance()) {
-            engine->GetScheduler().Cancel(m_quitShow);
-        }
-        m_quitShow = 0;
-    }
 }
 
 } // namespace Quenbrook

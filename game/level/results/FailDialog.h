@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
 
 namespace Quenbrook {
@@ -30,12 +29,8 @@ public:
     void OnClickBtSkip();
     void OnClickBtQuit();
 
-protected:
-    void OnDisable() override;
-
 private:
-    void CancelQuit();
-    Scheduler::Handle m_quitShow = 0;
+    DelayedCall m_quitShow;
 };
 
 } // namespace Quenbrook

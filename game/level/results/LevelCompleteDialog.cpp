@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -116,19 +115,15 @@ void LevelCompleteDialog::Show(bool bNext) {
         if (m_countChapter) {
             m_countChapter();
         }
-        m_pictureDone = Engine::Instance()->GetScheduler().Schedule(
-            kPictureDoneAfter,
-            [this] {
-                m_pictureDone = 0;
-                std::function<void()> share = m_openShare;
-                GetNode().SetActive(false);
-                if (share) {
-                    share();
-                } else {
-                    ResultUi::LoadScene("Main");
-                }
-            },
-            GetNode().Life());
+        m_pictureDone = After(kPictureDoneAfter, [this] {
+            std::function<void()> share = m_openShare;
+            GetNode().SetActive(false);
+            if (share) {
+                share();
+            } else {
+                ResultUi::LoadScene("Main");
+            }
+        });
     }
 }
 
@@ -220,12 +215,7 @@ void LevelCompleteDialog::OnDisable() {
 void LevelCompleteDialog::CancelPending() {
     m_pieceDrop.Kill();
     m_pieceLand.Kill();
-    if (m_pictureDone != 0) {
-        if (Engine* engine = Engine::Instance()) {
-            engine->GetScheduler().Cancel(m_pictureDone);
-        }
-        m_pictureDone = 0;
-    }
+    m_pictureDone.Cancel();
 }
 
 } // namespace Quenbrook

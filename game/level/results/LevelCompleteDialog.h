@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -69,7 +68,7 @@ private:
     std::function<void()> m_countChapter;
     std::function<void()> m_openShare;
     std::function<void()> m_refreshHead;
-    Scheduler::Handle m_pictureDone = 0;
+    DelayedCall m_pictureDone;
     Sequence m_pieceDrop;
     Tween m_pieceLand;
 };

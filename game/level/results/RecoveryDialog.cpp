@@ -1,6 +1,5 @@
 #include "game/level/results/RecoveryDialog.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,12 +13,11 @@ namespace Quenbrook {
 void RecoveryDialog::Show() {
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
-    CancelNoButton();
+    m_noShow.Cancel();
     if (BtNo) {
         BtNo->GetNode().SetActive(false);
         Node* no = &BtNo->GetNode();
-        m_noShow = Engine::Instance()->GetScheduler().Schedule(
-            kNoButtonAfter, [no] { no->SetActive(true); }, GetNode().Life());
+        m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
     }
     FullTime = kFullTime;
     LeftTime = kFullTime;
@@ -90,19 +88,6 @@ void RecoveryDialog::OnClickBtNo() {
     GetNode().SetActive(false);
     if (m_showFail) {
         m_showFail(2);
-    }
-}
-
-void RecoveryDialog::OnDisable() {
-    CancelNoButton();
-}
-
-void RecoveryDialog::CancelNoButton() {
-    if (m_noShow != 0) {
-        if (Engine* engine = Engine::Instance()) {
-            engine->GetScheduler().Cancel(m_noShow);
-        }
-        m_noShow = 0;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
 
 namespace Quenbrook {
@@ -40,18 +39,14 @@ public:
     void OnClickBtNo();
     void Update(float deltaSeconds) override;
 
-protected:
-    void OnDisable() override;
-
 private:
     // The digit while counting stands one ahead of the whole seconds left, so that the edge
     // form's 6 at the start is followed by 6 again, then 5 down to 1, and the edge form's 0.
     void DrawDigit(bool running);
     void EndOffer();
-    void CancelNoButton();
 
     std::function<void(int)> m_showFail;
-    Scheduler::Handle m_noShow = 0;
+    DelayedCall m_noShow;
 };
 
 } // namespace Quenbrook
