@@ -57,6 +57,11 @@ StartManager::~StartManager() {
     }
 }
 
+void StartManager::SetDialogs(QuitDialog& quit, NoLevelDialog& noLevel) {
+    m_dialogQuit = &quit;
+    m_dialogNoLevel = &noLevel;
+}
+
 void StartManager::BindButtons() {
     Listen(BtPlay, &StartManager::OnClickBtPlay, this);
     Listen(BtFacebook, &StartManager::OnClickBtFacebook, this);

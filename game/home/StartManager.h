@@ -73,8 +73,10 @@ public:
     // The scene's layer for dialogs and panels of any feature, above everything else of the home.
     Node* DialogNode = nullptr;
 
-    QuitDialog* m_dialogQuit = nullptr;
-    NoLevelDialog* m_dialogNoLevel = nullptr;
+    // The home scene's own dialogs (the scene builder hands them over once).
+    void SetDialogs(QuitDialog& quit, NoLevelDialog& noLevel);
+    QuitDialog& DialogQuit() const { return *m_dialogQuit; }
+    NoLevelDialog& DialogNoLevel() const { return *m_dialogNoLevel; }
 
     // Wires every button to its handler; the scene calls it once after building them.
     void BindButtons();
@@ -108,6 +110,8 @@ public:
     void OnDisable() override;
 
 private:
+    NoLevelDialog* m_dialogNoLevel = nullptr;
+    QuitDialog* m_dialogQuit = nullptr;
     void BeginScene();
     void Init();
     void DoLoading();

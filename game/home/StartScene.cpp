@@ -184,7 +184,7 @@ void BuildFloatTip(Node& canvas, StartManager& manager) {
     manager.FloatDialog = &dialog;
 }
 
-void BuildNoLevelDialog(Node& canvas, StartManager& manager) {
+NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
     NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 460});
     Node& back = *dialog.BackImage;
     Ui::Picture(back, "Trophy", "Home/achievement", {140, 140}, {0, 130});
@@ -200,10 +200,10 @@ void BuildNoLevelDialog(Node& canvas, StartManager& manager) {
         dialog.gameurl = DataManager::instance->Settings().GameUrl;
     }
     dialog.Bind();
-    manager.m_dialogNoLevel = &dialog;
+    return dialog;
 }
 
-void BuildQuitDialog(Node& canvas, StartManager& manager) {
+QuitDialog& BuildQuitDialog(Node& canvas) {
     QuitDialog& dialog = Ui::Dialog<QuitDialog>(canvas, "QuitDialog", {600, 420});
     Node& back = *dialog.BackImage;
     Ui::Label(back, "TextTitle", TextOf("quit_1", "¿Quieres salir del juego?"), 38, Palette::Ink(),
@@ -214,17 +214,13 @@ void BuildQuitDialog(Node& canvas, StartManager& manager) {
     dialog.BtNo = &Ui::RoundButton(back, "BtNo", TextOf("quit_2", "Seguir"), {240, 100}, Palette::Action(),
                                    {135, -110});
     dialog.Bind();
-    manager.m_dialogQuit = &dialog;
+    return dialog;
 }
 
 // The settings button in the top corner the avatar leaves free, and the settings dialog it opens.
 void BuildSettings(Node& canvas, Node& home, StartManager& manager) {
     SettingHooks hooks;
-    hooks.OpenQuitDialog = [&manager] {
-        if (manager.m_dialogQuit) {
-            manager.m_dialogQuit->Show();
-        }
-    };
+    hooks.OpenQuitDialog = [&manager] { manager.DialogQuit().Show(); };
     SettingDialog& dialog = SettingsUi::BuildSettingDialog(canvas, SettingScene::Home, std::move(hooks));
     Image& face = Ui::Panel(home, "BtSetting", {96, 96}, Palette::Secondary(), 48, {-300, 570});
     Ui::Picture(face.GetNode(), "Icon", "Head/setting", {60, 60});
@@ -267,8 +263,8 @@ void BuildStartScene(Node& root, StartHooks hooks) {
 
     BuildLoading(canvas, manager);
     BuildFloatTip(canvas, manager);
-    BuildNoLevelDialog(canvas, manager);
-    BuildQuitDialog(canvas, manager);
+    NoLevelDialog& noLevel = BuildNoLevelDialog(canvas);
+    manager.SetDialogs(BuildQuitDialog(canvas), noLevel);
     RewardUi::BuildRewardDialog(canvas);
     BuildSettings(canvas, home, manager);
     manager.DialogNode = &DialogLayer::Build(canvas);

@@ -26,8 +26,7 @@ public:
     std::vector<Image*> StarImages;
     RateLinks Links;
 
-    // --- state
-    int m_starCount = kStars;
+    int StarCount() const { return m_starCount; }
 
     void Show();
     void OnStarButtonClick(int count);
@@ -41,6 +40,8 @@ public:
     void ResetStars();
 
 private:
+    // --- state
+    int m_starCount = kStars;
     void LightStars();
     // Hands an address to the system unless it is empty or of a kind the prompt never opens.
     static void Open(const std::string& url);

@@ -14,8 +14,8 @@ class Text;
 // diamond price, or the price with the free-video badge when the player can afford neither.
 class BtProp : public Component {
 public:
-    // What the button is: Hint, Time or Delete.
-    PropType m_type = PropType::Hint;
+    PropType Type() const { return m_type; }
+    void SetType(PropType type) { m_type = type; }
     Node* ImgCost = nullptr;
     Text* TextCost = nullptr;
     Node* ImgCount = nullptr;
@@ -44,6 +44,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // What the button is: Hint, Time or Delete.
+    PropType m_type = PropType::Hint;
     void PlayParticle();
 
     Face m_face = Face::Price;

@@ -70,7 +70,7 @@ BtProp& BuildProp(Node& bar, const std::string& name, PropType type, const std::
     ad.GetNode().SetActive(false);
 
     BtProp& prop = node.AddComponent<BtProp>();
-    prop.m_type = type;
+    prop.SetType(type);
     prop.ImgCount = &count.GetNode();
     prop.TextCount = &textCount;
     prop.ImgCost = &cost.GetNode();

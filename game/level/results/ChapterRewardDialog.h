@@ -17,7 +17,8 @@ class ChapterRewardDialog : public Component {
 public:
     Node* ImgTitle = nullptr;
     Text* TipsText = nullptr;
-    GoldFly* m_goldFly = nullptr;
+    void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
+    GoldFly* GetGoldFly() const { return m_goldFly; }
     Node* ShopDiamond = nullptr;
     Text* TextCurDiamond = nullptr;
     Button* BtNo = nullptr;
@@ -48,6 +49,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    GoldFly* m_goldFly = nullptr;
     void FlyDiamonds(int n, bool fromVideo);
     void Landed(bool fromVideo);
     void CloseToSummary();

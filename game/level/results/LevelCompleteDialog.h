@@ -30,7 +30,8 @@ public:
     Button* BtVideo = nullptr;
     Node* VideoDiamond = nullptr;
     Node* HeadDiamond = nullptr;
-    GoldFly* m_goldFly = nullptr;
+    void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
+    GoldFly* GetGoldFly() const { return m_goldFly; }
     Node* Particle = nullptr;
 
     static constexpr float kTitleAt = 0.05f;
@@ -61,6 +62,7 @@ protected:
     void OnDisable() override;
 
 private:
+    GoldFly* m_goldFly = nullptr;
     void AddPiece(int n);
     void SetButtonsEnabled(bool enabled);
     void CancelPending();

@@ -26,7 +26,7 @@ public:
     float FullTime = kFullTime;
     float LeftTime = kFullTime;
     int ShowTime = static_cast<int>(kFullTime);
-    bool m_bRunning = false;
+    bool IsCountingDown() const { return m_bRunning; }
 
     static constexpr float kFullTime = 6.0f;
     static constexpr float kNoButtonAfter = 1.0f;
@@ -40,6 +40,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    bool m_bRunning = false;
     // The digit while counting stands one ahead of the whole seconds left, so that the edge
     // form's 6 at the start is followed by 6 again, then 5 down to 1, and the edge form's 0.
     void DrawDigit(bool running);

@@ -190,7 +190,7 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
 
     GoldFly& fly = HeadUi::BuildGoldFly(node, "GoldFly");
     fly.GetNode().SetActive(false);
-    dialog.m_goldFly = &fly;
+    dialog.SetGoldFly(fly);
     dialog.VideoDiamond = &dialog.BtVideo->GetNode();
     dialog.SetRefreshHead(RefreshHead);
     return dialog;
@@ -227,7 +227,7 @@ ChapterRewardDialog& BuildChapterReward(Node& canvas) {
 
     GoldFly& fly = HeadUi::BuildGoldFly(node, "GoldFly");
     fly.GetNode().SetActive(false);
-    dialog.m_goldFly = &fly;
+    dialog.SetGoldFly(fly);
     dialog.SetRefreshHead(RefreshHead);
     return dialog;
 }

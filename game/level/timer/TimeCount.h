@@ -40,7 +40,6 @@ public:
     float LeftTime = 0;
     // LeftTime truncated toward zero, as last drawn.
     int ShowTime = 0;
-    bool m_bRunning = false;
 
     // --- what the level scene connects
     // The question counts as answered wrong (the level controller's WhenFail).
@@ -84,6 +83,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool m_bRunning = false;
     // Edge form shows ShowTime (the full time, or 0 at the timeout); the running form shows
     // ShowTime + 1, so 2.3 s left reads 3.
     void DrawNumber(bool running);

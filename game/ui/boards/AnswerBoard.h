@@ -52,7 +52,7 @@ public:
     // The faith a right answer pays; the faith configuration replaces it once it is read.
     int RightFaith = 5;
 
-    LevelItem m_itemLevel;
+    const LevelItem& ItemLevel() const { return m_itemLevel; }
 
     static constexpr int kRightDiamonds = 2;
     static constexpr float kPopInGrow = 0.4f;
@@ -81,6 +81,7 @@ public:
     void Start() override;
 
 private:
+    LevelItem m_itemLevel;
     void RecordLayout();
 
     bool m_bLayoutRecorded = false;

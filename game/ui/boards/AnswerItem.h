@@ -24,11 +24,11 @@ public:
     Text* TextAnswer = nullptr;
     Image* ImgHtip = nullptr;
     Node* ImgHtipCanvasGroup = nullptr;
-    AnswerBoard* m_pBoard = nullptr;
+    void SetBoard(AnswerBoard& board) { m_pBoard = &board; }
 
-    bool m_bRight = false;
-    std::string m_sWord;
-    bool m_bHint = false;
+    const std::string& Word() const { return m_sWord; }
+    // Faded by the hint or the delete prop.
+    bool IsHinted() const { return m_bHint; }
 
     static constexpr float kBetweenWait = 0.15f;
     static constexpr float kHalfFlip = 0.15f;
@@ -57,6 +57,10 @@ public:
     static constexpr float kRestScale = 0.8f;
 
 private:
+    bool m_bHint = false;
+    std::string m_sWord;
+    bool m_bRight = false;
+    AnswerBoard* m_pBoard = nullptr;
     void ApplyPropLook(bool isRight);
     void SetFlipAngle(float degrees);
 

@@ -128,7 +128,7 @@ AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position) {
         button.SetLocalScale(AnswerItem::kRestScale);
 
         AnswerItem& item = button.AddComponent<AnswerItem>();
-        item.m_pBoard = &board;
+        item.SetBoard(board);
         item.ImgSelf = &face;
         Image& light = Ui::Picture(button, "ImgHtip", board.LightSprites[0], kAnswerButtonSize);
         light.SetPreserveAspect(false);

@@ -104,9 +104,8 @@ RightDiamond& BuildRightDiamond(Node& canvas) {
 
     RightDiamond& reward = root.AddComponent<RightDiamond>();
     reward.Container = &container;
-    reward.m_goldFly = &fly;
-    reward.m_faithObject = &token;
-    reward.m_faithText = &faithText;
+    reward.SetGoldFly(fly);
+    reward.SetFaithToken(token, faithText);
     return reward;
 }
 

@@ -31,12 +31,17 @@ public:
     static constexpr float kFaithPopBack = 0.2f;
     static constexpr float kFaithFlight = 0.8f;
 
-    GoldFly* m_goldFly = nullptr;
+    void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
+    GoldFly* GetGoldFly() const { return m_goldFly; }
     // The reward label; its group alpha fades all its parts together.
     Node* Container = nullptr;
-    // The faith token and its amount.
-    Node* m_faithObject = nullptr;
-    Text* m_faithText = nullptr;
+    // The token that flies the faith of a right answer, and its "+N".
+    void SetFaithToken(Node& token, Text& text) {
+        m_faithObject = &token;
+        m_faithText = &text;
+    }
+    Node* FaithToken() const { return m_faithObject; }
+    Text* FaithText() const { return m_faithText; }
 
     ~RightDiamond() override;
 
@@ -58,6 +63,10 @@ public:
     void OnDestroy() override;
 
 private:
+    Text* m_faithText = nullptr;
+    // The faith token and its amount.
+    Node* m_faithObject = nullptr;
+    GoldFly* m_goldFly = nullptr;
     void StartFlight();
 
     Node* m_faithButton = nullptr;

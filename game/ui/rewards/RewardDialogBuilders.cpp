@@ -177,7 +177,7 @@ RewardVideoDialog& BuildRewardVideoDialog(Node& canvas) {
 
     CloseButton(back, {268.0f, 258.0f}).AddListener([&dialog] { dialog.OnClickBtClose(); });
 
-    dialog.m_goldFly = &Flight(node, "GoldFly");
+    dialog.SetGoldFly(Flight(node, "GoldFly"));
     return dialog;
 }
 

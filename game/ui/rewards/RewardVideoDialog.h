@@ -20,7 +20,8 @@ public:
     Text* TextExplain = nullptr;
     Node* ImgDiamond = nullptr;
     Node* TargetDiamond = nullptr;
-    GoldFly* m_goldFly = nullptr;
+    void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
+    GoldFly* GetGoldFly() const { return m_goldFly; }
     Button* BtWatch = nullptr;
     Text* BtWatchText = nullptr;
 
@@ -36,6 +37,7 @@ public:
     static std::string ExplainText(const std::string& pattern, int amount);
 
 private:
+    GoldFly* m_goldFly = nullptr;
     void Granted();
     void Finish();
 

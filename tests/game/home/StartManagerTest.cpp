@@ -209,12 +209,12 @@ TEST_F(StartFixture, PastTheLastChapterPlayOpensTheAllLevelsClearedDialogAndStay
     Run(1.0f);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Start");
     EXPECT_TRUE(B("BtPlay").Interactable());
-    EXPECT_TRUE(Manager().m_dialogNoLevel->IsOpen());
+    EXPECT_TRUE(Manager().DialogNoLevel().IsOpen());
     EXPECT_EQ(TextOf("TipsText"), NoLevelDialog::kTips);
     EXPECT_FALSE(Shown("BtGo")); // this build has no address to send the player to
     Effects();
-    Manager().m_dialogNoLevel->BtClose->Click(); // not the settings dialog's
-    EXPECT_FALSE(Manager().m_dialogNoLevel->IsOpen());
+    Manager().DialogNoLevel().BtClose->Click(); // not the settings dialog's
+    EXPECT_FALSE(Manager().DialogNoLevel().IsOpen());
     EXPECT_EQ(Effects(), (Strings{"Click"}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(StartFixture, AnAllLevelsClearedDialogOfTheGameReplacesTheHomeOne) {
     Data().SetCurrentChapter(Data().MaxChapter() + 1);
     B("BtPlay").Click();
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(Manager().m_dialogNoLevel->IsOpen());
+    EXPECT_FALSE(Manager().DialogNoLevel().IsOpen());
 }
 
 TEST_F(StartFixture, WheelBadgesFollowTheWheelState) {

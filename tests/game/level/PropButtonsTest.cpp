@@ -107,7 +107,7 @@ TEST_F(PropButtonsTest, HintAndDeleteArePaidWithAPropThenDiamondsThenAFreeVideo)
             Run(0.7f);
             EXPECT_EQ(Dialog().TipsText->GetText(), c.hint ? "No te quedan pistas" : "No te quedan ayudas");
             EXPECT_EQ(Dialog().FreeText->GetText(), "Gratis");
-            EXPECT_FALSE(Answer(c.hint ? 0 : 1).m_bHint);
+            EXPECT_FALSE(Answer(c.hint ? 0 : 1).IsHinted());
             Tap("Canvas/NoPropDialog/BackImage/BtVideo");
             Run(0.5f);
             EXPECT_TRUE(Dialog().IsOpen()); // nothing is paid until the video has finished
@@ -123,8 +123,8 @@ TEST_F(PropButtonsTest, HintAndDeleteArePaidWithAPropThenDiamondsThenAFreeVideo)
             // One wrong answer fades; the question goes on.
             int faded = 0;
             for (auto* item : AnswerBoard::instance->AnswerList) {
-                faded += item->m_bHint ? 1 : 0;
-                EXPECT_FALSE(item->m_bRight && item->m_bHint);
+                faded += item->IsHinted() ? 1 : 0;
+                EXPECT_FALSE(item->IsRight() && item->IsHinted());
             }
             EXPECT_EQ(faded, 1);
             EXPECT_TRUE(TimeCount::instance->IsRunning());

@@ -317,7 +317,7 @@ TEST_P(ChapterRewardTest, TheChapterRewardPaysThenSumsUpLevelFourWithThePictureC
     EXPECT_EQ(data->Diamond(), before + GetParam().diamonds);
     EXPECT_FALSE(Enabled("ChapterRewardDialog", "BtNo"));
     EXPECT_FALSE(Enabled("ChapterRewardDialog", "BtVideo"));
-    EXPECT_TRUE(Get<ChapterRewardDialog>("ChapterRewardDialog").m_goldFly->IsFlying());
+    EXPECT_TRUE(Get<ChapterRewardDialog>("ChapterRewardDialog").GetGoldFly()->IsFlying());
     Run(GoldFly::kResetAt + 0.05f);
     EXPECT_EQ(TextOf("ChapterRewardDialog", "TextCurDiamond"), std::to_string(before + GetParam().diamonds));
     Run(ChapterRewardDialog::kCloseAfter);

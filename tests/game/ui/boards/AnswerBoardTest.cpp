@@ -53,7 +53,7 @@ TEST_F(AnswerBoardTest, LaysOutTwoThreeAndFourAnswersInListOrderOnAReplay) {
     }
     // The four-answer layout is where the scene put the buttons: it survives a two-answer question.
     EXPECT_EQ(answers->LayoutFor(4), (std::vector<Vec2>{{0, 360}, {0, 250}, {0, 140}, {0, 30}}));
-    EXPECT_EQ(Answer(0).m_sWord, "Noé");
+    EXPECT_EQ(Answer(0).Word(), "Noé");
 }
 
 TEST_F(AnswerBoardTest, ShufflesBySwappingEachButtonWithADrawnOne) {
@@ -227,7 +227,7 @@ TEST_F(AnswerBoardTest, PropsArePaidWithAnOwnedOneThenDiamondsThenAFreeVideo) {
             EXPECT_TRUE(costs.empty());
         }
         AnswerItem& target = Answer(c.hint ? 0 : 1);
-        EXPECT_EQ(target.m_bHint, c.used);
+        EXPECT_EQ(target.IsHinted(), c.used);
         EXPECT_EQ(answers->IsAnswered(), c.hint && c.used);
         if (c.used && !c.hint) {
             EXPECT_FLOAT_EQ(target.TextAnswer->GetColor().a, AnswerItem::kHintAlpha);
@@ -245,10 +245,10 @@ TEST_F(AnswerBoardTest, DeleteFadesOnlyWrongAnswersAndStopsFreeOnceAllAreGone) {
     for (int i = 0; i < 4; ++i) {
         answers->Hint({}, false);
     }
-    EXPECT_FALSE(Answer(0).m_bHint);
+    EXPECT_FALSE(Answer(0).IsHinted());
     EXPECT_FLOAT_EQ(Answer(0).TextAnswer->GetColor().a, 1.0f);
     for (int i = 1; i < 4; ++i) {
-        EXPECT_TRUE(Answer(i).m_bHint) << i;
+        EXPECT_TRUE(Answer(i).IsHinted()) << i;
     }
     EXPECT_EQ(data->PropDeleteAnswer(), 2); // the fourth found nothing and cost nothing
     EXPECT_EQ(data->Diamond(), 500);

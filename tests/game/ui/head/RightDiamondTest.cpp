@@ -39,17 +39,17 @@ TEST_F(RightDiamondFixture, PaysTwoDiamondsAtOnceAndTheHeadCountsThemWhenTheFlig
     EXPECT_EQ(data->Diamond(), before + 2);
     ExpectNear(reward->GetNode().WorldPosition(), answer + Vec2{0.0f, 40.0f}, 0.01f);
 
-    Node& fly = reward->m_goldFly->GetNode();
+    Node& fly = reward->GetGoldFly()->GetNode();
     RunTo(0.39f);
     EXPECT_FALSE(fly.ActiveSelf());
     RunTo(0.41f);
     EXPECT_TRUE(fly.ActiveSelf());
-    ExpectNear(reward->m_goldFly->Golds[9]->WorldPosition(), answer + Vec2{0.0f, 40.0f}, 20.0f);
+    ExpectNear(reward->GetGoldFly()->Golds[9]->WorldPosition(), answer + Vec2{0.0f, 40.0f}, 20.0f);
 
     RunTo(1.24f);
     EXPECT_EQ(head->TextDiamond->GetText(), shown);
     const Vec2 icon = head->DiamondImage->GetNode().WorldPosition();
-    ExpectNear(reward->m_goldFly->Golds[9]->WorldPosition(), icon, 20.0f);
+    ExpectNear(reward->GetGoldFly()->Golds[9]->WorldPosition(), icon, 20.0f);
     // The flight starts on the frame after the label's 0.4 s mark.
     RunTo(1.27f);
     EXPECT_EQ(head->TextDiamond->GetText(), std::to_string(before + 2));
@@ -80,10 +80,10 @@ TEST_F(RightDiamondFixture, FaithComesFromTheConfigurationOrIsFive) {
 }
 
 TEST_F(RightDiamondFixture, TheFaithTokenPopsFliesToTheFaithButtonAndTheButtonAnswers) {
-    Node& token = *reward->m_faithObject;
+    Node& token = *reward->FaithToken();
     reward->ShowFaith(answer);
     EXPECT_TRUE(token.ActiveSelf());
-    EXPECT_EQ(reward->m_faithText->GetText(), "+5");
+    EXPECT_EQ(reward->FaithText()->GetText(), "+5");
     ExpectNear(token.WorldPosition(), answer, 0.01f);
     RunTo(0.25f);
     EXPECT_NEAR(token.LocalScale().x, 1.2f, 0.02f);
@@ -109,7 +109,7 @@ TEST_F(RightDiamondFixture, OutsideTheLevelSceneFaithIsAddedWithoutAToken) {
     Reset();
     reward->ShowFaith(answer);
     EXPECT_EQ(faithAdded, std::vector<int>{5});
-    EXPECT_FALSE(reward->m_faithObject->ActiveSelf());
+    EXPECT_FALSE(reward->FaithToken()->ActiveSelf());
     RunTo(2.0f);
     EXPECT_FLOAT_EQ(faithButton->LocalScale().x, 1.0f);
 }

@@ -73,7 +73,7 @@ TEST_F(HomeSettingsTest, TheHomeDialogOffersRatingFeedbackLoginAndTheQuitQuestio
 
     Settings().OnClickBtQuitGame();
     EXPECT_FALSE(Settings().IsOpen());
-    EXPECT_TRUE(Manager().m_dialogQuit->IsOpen());
+    EXPECT_TRUE(Manager().DialogQuit().IsOpen());
     EXPECT_EQ(EventNames(), (Strings{"setting:click:back"}));
 }
 
