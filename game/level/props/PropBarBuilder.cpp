@@ -11,11 +11,13 @@
 #include "game/level/props/BtProp.h"
 #include "game/level/props/NoPropDialog.h"
 #include "game/level/props/PropButtons.h"
+#include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/clock/TimeCountHold.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/head/GoldFly.h"
+#include "game/ui/seams/Features.h"
 
 namespace Quenbrook::PropUi {
 
@@ -24,6 +26,8 @@ namespace {
 constexpr float kBarY = -460.0f;
 constexpr Vec2 kPropSize{164.0f, 128.0f};
 constexpr float kSideX = 308.0f;
+constexpr float kExtraFirstY = -80.0f;
+constexpr float kExtraStep = 110.0f;
 constexpr float kEdge = 6.0f;
 constexpr const char* kDiamondPicture = "Head/diamond";
 // The bar draws above the answers so that the flights leave from it visibly.
@@ -153,6 +157,24 @@ PropButtons& BuildPropButtons(Node& canvas) {
         RoundIconButton(bar, "BtCollect", "Props/collect", 96.0f, Palette::Secondary(), {kSideX, -190.0f});
     collect.AddComponent<Button>().AddListener([&buttons] { buttons.OnClickBtCollect(); });
     buttons.BtCollect = &collect;
+
+    // Buttons of other features, up the right side from the collection button.
+    if (Features::instance) {
+        float y = kExtraFirstY;
+        for (const auto& extra : Features::instance->PlayBarButtons()) {
+            IPlayBarButton& feature = *extra;
+            Node& node = RoundIconButton(bar, feature.ButtonName(), feature.Picture(), 96.0f,
+                                         Palette::Secondary(), {kSideX, y});
+            node.AddComponent<Button>().AddListener([&feature, &canvas] {
+                if (Node* layer = canvas.Find(DialogLayer::kName)) {
+                    feature.Open(*layer);
+                }
+            });
+            node.SetActive(false);
+            buttons.AddExtraButton(feature, node);
+            y += kExtraStep;
+        }
+    }
 
     GoldFly& fly = HeadUi::BuildGoldFly(bar, "DiamondFly");
     fly.GetNode().SetSortOrder(kBarSortOrder + 1);

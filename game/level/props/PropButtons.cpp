@@ -14,9 +14,10 @@
 #include "game/foundation/text/LanguageManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/props/BtProp.h"
-#include "game/level/props/OnlineRewardSource.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/head/GoldFly.h"
+#include "game/ui/seams/Features.h"
+#include "game/ui/seams/OnlineRewardSource.h"
 
 namespace Quenbrook {
 
@@ -72,6 +73,7 @@ void PropButtons::EnsureStarted() {
         return;
     }
     m_bStarted = true;
+    m_online = Features::instance ? Features::instance->OnlineRewards() : nullptr;
     if (AdFreeText) {
         AdFreeText->SetText(LanguageManager::instance ? LanguageManager::instance->GetTextByKey(
                                                             "wheel_1", LanguageManager::MissingText)
@@ -91,6 +93,19 @@ void PropButtons::EnsureStarted() {
                          BtPropDelete ? &BtPropDelete->GetNode() : nullptr, BtAd}) {
         if (button) {
             m_layout.emplace_back(button, button->LocalPosition());
+        }
+    }
+}
+
+void PropButtons::AddExtraButton(IPlayBarButton& feature, Node& button) {
+    m_extras.emplace_back(&feature, &button);
+}
+
+void PropButtons::Update(float /*deltaSeconds*/) {
+    for (auto& [feature, button] : m_extras) {
+        button->SetActive(feature->IsShown());
+        if (button->ActiveSelf()) {
+            feature->Refresh(*button);
         }
     }
 }

@@ -16,6 +16,7 @@ class BtProp;
 class ClipPlayer;
 class GoldFly;
 class IOnlineRewardSource;
+class IPlayBarButton;
 class Node;
 class Text;
 
@@ -46,8 +47,10 @@ public:
     Node* BtTheme = nullptr;
     Node* BtCollect = nullptr;
 
-    // --- what other work connects; a button whose feature is not connected stays hidden
-    void SetOnlineRewards(IOnlineRewardSource* source) { m_online = source; }
+    // --- what other work connects; a button whose feature is not connected stays hidden.
+    // The online-time rewards and the extra buttons come from the game's Features.
+    // An extra button registered by another feature, made by the bar's builder.
+    void AddExtraButton(IPlayBarButton& feature, Node& button);
     void SetOpenTheme(std::function<void()> open) { m_openTheme = std::move(open); }
     void SetOpenCollect(std::function<void()> open) { m_openCollect = std::move(open); }
     // The free-diamond explanation (shown until the player has confirmed it) and the reward
@@ -89,6 +92,7 @@ public:
     static constexpr int kGuideTimeStep = 5;
 
     void Start() override;
+    void Update(float deltaSeconds) override;
 
 private:
     // What the bar does once when its scene starts; Show may come first.
@@ -98,6 +102,7 @@ private:
     void ShowVideo();
 
     IOnlineRewardSource* m_online = nullptr;
+    std::vector<std::pair<IPlayBarButton*, Node*>> m_extras;
     std::function<void()> m_openTheme;
     std::function<void()> m_openCollect;
     std::function<void()> m_openFreeDiamond;

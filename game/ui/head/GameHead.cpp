@@ -13,6 +13,7 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/seams/HeadCounter.h"
 
 namespace Quenbrook {
 
@@ -79,9 +80,16 @@ void GameHead::PlaceOutOfView() {
     Container->SetLocalPosition({Container->LocalPosition().x, m_layoutY + kSlideDistance});
 }
 
+void GameHead::AddCounter(IHeadCounter& counter, Text& value) {
+    m_counters.emplace_back(&counter, &value);
+}
+
 void GameHead::Init() {
     if (DataManager::instance && TextDiamond) {
         TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
+    }
+    for (auto& [counter, value] : m_counters) {
+        value->SetText(std::to_string(counter->Value()));
     }
     EnumEventSystem::SendEvent(EnumEvent::Prop);
 }

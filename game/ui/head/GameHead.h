@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +16,8 @@ class Text;
 
 // The strip at the top of the home, level, Challenge and Infinite scenes: the diamond count, the
 // level label and the settings button. It waits out of view until the scene shows it.
+class IHeadCounter;
+
 class GameHead : public Component {
 public:
     static GameHead* instance;
@@ -44,7 +48,11 @@ public:
     };
     void SetChallengeHooks(ChallengeHooks hooks) { m_challenge = std::move(hooks); }
 
-    // Shows the stored diamond count and tells the prop buttons to redraw.
+    // A counter of another feature beside the diamonds, made by the head's builder.
+    void AddCounter(IHeadCounter& counter, Text& value);
+
+    // Shows the stored diamond count and the other features' counters, and tells the prop
+    // buttons to redraw.
     void Init();
     void Show();
     void Hide();
@@ -61,6 +69,7 @@ public:
     void OnDestroy() override;
 
 private:
+    std::vector<std::pair<IHeadCounter*, Text*>> m_counters;
     // Remembers the strip's place and parks it above the screen, once; Show or Hide before the
     // scene's first frame must not be undone by Start.
     void PlaceOutOfView();

@@ -9,6 +9,7 @@
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/head/RightDiamond.h"
+#include "game/ui/seams/Features.h"
 
 namespace Quenbrook::HeadUi {
 
@@ -19,6 +20,8 @@ constexpr float kStripHeight = 120.0f;
 constexpr const char* kDiamondPicture = "Head/diamond";
 // The flights and the reward draw above the head and the boards; dialogs go higher still.
 constexpr int kRewardSortOrder = 10;
+constexpr float kCounterFirstX = -265.0f;
+constexpr float kCounterWidth = 150.0f;
 
 } // namespace
 
@@ -61,6 +64,23 @@ GameHead& BuildGameHead(Node& canvas) {
     head.BtSetting = &btSetting;
     head.Particle = &particle;
     btSetting.AddListener([&head] { head.OnClickBtSetting(); });
+
+    // Other features' counters hang in a row of pills below the strip, from the left.
+    if (Features::instance) {
+        float x = kCounterFirstX;
+        for (const auto& counter : Features::instance->HeadCounters()) {
+            Image& pill = Ui::Panel(container, counter->Name(), {kCounterWidth, 64.0f},
+                                    Color::Rgb(0x142842, 0.85f), 32.0f, {x, -kStripHeight * 0.5f - 40.0f});
+            pill.SetRaycastTarget(false);
+            Ui::Picture(pill.GetNode(), "Icon", counter->Picture(), {48.0f, 48.0f}, {-44.0f, 0.0f});
+            Text& value = Ui::Label(pill.GetNode(), "TextValue", "0", 32, Palette::Light(), {90.0f, 56.0f},
+                                    {22.0f, 0.0f});
+            value.SetBold(true);
+            value.SetBestFit(true);
+            head.AddCounter(*counter, value);
+            x += kCounterWidth + 16.0f;
+        }
+    }
     return head;
 }
 

@@ -37,6 +37,10 @@ void Features::SetFaithPanel(std::unique_ptr<IFaithPanel> panel) {
     m_faithPanel = std::move(panel);
 }
 
+void Features::SetOnlineRewards(std::unique_ptr<IOnlineRewardSource> source) {
+    m_onlineRewards = std::move(source);
+}
+
 void Features::OnSceneStart(std::function<void(const std::string& scene)> listener) {
     m_sceneStart.push_back(std::move(listener));
 }

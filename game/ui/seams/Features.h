@@ -8,6 +8,7 @@
 #include "game/ui/seams/FaithPanelSeam.h"
 #include "game/ui/seams/HeadCounter.h"
 #include "game/ui/seams/HomeFeature.h"
+#include "game/ui/seams/OnlineRewardSource.h"
 #include "game/ui/seams/PlayBarButton.h"
 
 namespace Quenbrook {
@@ -28,6 +29,7 @@ public:
     void AddPlayBarButton(std::unique_ptr<IPlayBarButton> button);
     void AddHeadCounter(std::unique_ptr<IHeadCounter> counter);
     void SetFaithPanel(std::unique_ptr<IFaithPanel> panel);
+    void SetOnlineRewards(std::unique_ptr<IOnlineRewardSource> source);
     // Hears the start of every scene, by name, after the scene is built.
     void OnSceneStart(std::function<void(const std::string& scene)> listener);
 
@@ -37,6 +39,8 @@ public:
     const std::vector<std::unique_ptr<IHeadCounter>>& HeadCounters() const { return m_headCounters; }
     // The faith panel, or null while the game has none.
     IFaithPanel* FaithPanel() const { return m_faithPanel.get(); }
+    // The online-time rewards behind the prop bar's gift button, or null.
+    IOnlineRewardSource* OnlineRewards() const { return m_onlineRewards.get(); }
 
     // Told by the scene manager's builders once a scene is built.
     void NotifySceneStart(const std::string& scene) const;
@@ -46,6 +50,7 @@ private:
     std::vector<std::unique_ptr<IPlayBarButton>> m_playBar;
     std::vector<std::unique_ptr<IHeadCounter>> m_headCounters;
     std::unique_ptr<IFaithPanel> m_faithPanel;
+    std::unique_ptr<IOnlineRewardSource> m_onlineRewards;
     std::vector<std::function<void(const std::string&)>> m_sceneStart;
 };
 

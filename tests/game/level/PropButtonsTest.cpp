@@ -4,9 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/level/props/BtProp.h"
 #include "game/level/props/NoPropDialog.h"
-#include "game/level/props/OnlineRewardSource.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GoldFly.h"
+#include "game/ui/seams/Features.h"
+#include "game/ui/seams/OnlineRewardSource.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
 namespace Quenbrook::Testing {
@@ -231,13 +232,15 @@ TEST_F(PropButtonsTest, TheOnlineGiftCountsDownAndPaysWhenReady) {
         EXPECT_EQ(PropButtons::CountdownText(seconds), text);
     }
     Load();
-    PropButtons& bar = *PropButtons::instance;
-    EXPECT_FALSE(bar.BtOnline->ActiveSelf()); // hidden until online rewards are connected
+    EXPECT_FALSE(PropButtons::instance->BtOnline->ActiveSelf()); // hidden until online rewards exist
 
-    TestOnlineRewards rewards;
+    // The online rewards register with the game's features; the next level scene shows the gift.
+    auto owned = std::make_unique<TestOnlineRewards>();
+    TestOnlineRewards& rewards = *owned;
     rewards.played = 55;
-    bar.SetOnlineRewards(&rewards);
-    bar.RefreshOnlineTime();
+    features->SetOnlineRewards(std::move(owned));
+    Load();
+    PropButtons& bar = *PropButtons::instance;
     EXPECT_TRUE(bar.BtOnline->ActiveSelf());
     EXPECT_EQ(bar.OnlineTime->GetText(), "04:05");
     rewards.played = 56;
@@ -264,6 +267,36 @@ TEST_F(PropButtonsTest, TheOnlineGiftCountsDownAndPaysWhenReady) {
     rewards.lastCollected = true;
     bar.RefreshOnlineTime();
     EXPECT_FALSE(bar.BtOnline->ActiveSelf());
+}
+
+// A button another feature registers: the bar makes it, shows it while the feature says so, and
+// opens the feature into the scene's dialog layer.
+struct TestBarButton : IPlayBarButton {
+    bool shown = true;
+    int refreshes = 0;
+    std::vector<std::string> opened;
+    std::string ButtonName() const override { return "BtExtra"; }
+    std::string Picture() const override { return "Props/gift"; }
+    bool IsShown() const override { return shown; }
+    void Refresh(Node&) override { ++refreshes; }
+    void Open(Node& layer) override { opened.push_back(layer.Name()); }
+};
+
+TEST_F(PropButtonsTest, AnExtraButtonOfAnotherFeatureJoinsTheBarByRegistering) {
+    auto owned = std::make_unique<TestBarButton>();
+    TestBarButton& extra = *owned;
+    features->AddPlayBarButton(std::move(owned));
+    Load();
+    WaitForQuestion();
+    Node* button = Find("Canvas/PropButtons/BtExtra");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_GT(extra.refreshes, 0);
+    Tap(*button);
+    EXPECT_EQ(extra.opened, (std::vector<std::string>{"DialogNode"}));
+    extra.shown = false;
+    Run(0.1f);
+    EXPECT_FALSE(button->ActiveSelf());
 }
 
 } // namespace

@@ -11,7 +11,7 @@ struct OnlineRewardGoods {
 };
 
 // What the prop bar's gift button needs of the online-time rewards. The rewards' own work
-// provides it; without one the button stays hidden.
+// registers it with the game's Features; without one the button stays hidden.
 class IOnlineRewardSource {
 public:
     virtual ~IOnlineRewardSource() = default;
