@@ -11,9 +11,24 @@
 #include "game/foundation/text/TextOf.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/results/ResultUi.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook {
+
+void ChapterRewardDialog::SetParts(const Parts& parts) {
+    RequireParts("ChapterRewardDialog", {{"ImgTitle", parts.ImgTitle},
+                                         {"TipsText", parts.TipsText},
+                                         {"ShopDiamond", parts.ShopDiamond},
+                                         {"TextCurDiamond", parts.TextCurDiamond},
+                                         {"BtNo", parts.BtNo},
+                                         {"BtVideo", parts.BtVideo},
+                                         {"ImgDiamond", parts.ImgDiamond},
+                                         {"DiamondGroup", parts.DiamondGroup},
+                                         {"Particle", parts.Particle},
+                                         {"Light", parts.Light}});
+    m_parts = parts;
+}
 
 void ChapterRewardDialog::Show() {
     DataManager* data = DataManager::instance;
@@ -22,48 +37,32 @@ void ChapterRewardDialog::Show() {
     }
     AdvanceLevel(*data);
     nRewardCount = kRewardCount;
-    if (TipsText) {
-        TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), nRewardCount));
-    }
+    m_parts.TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), nRewardCount));
     m_noShow.Cancel();
     m_close.Cancel();
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
-    if (TextCurDiamond) {
-        TextCurDiamond->SetText(std::to_string(data->Diamond()));
-    }
+    m_parts.TextCurDiamond->SetText(std::to_string(data->Diamond()));
     if (m_goldFly) {
         m_goldFly->GetNode().SetActive(false);
     }
     SetButtonsEnabled(true);
-    if (ImgTitle) {
-        ResultUi::ScaleIn(*ImgTitle, kTitleAt);
-    }
-    if (DiamondGroup) {
-        ResultUi::ScaleIn(*DiamondGroup, kDiamondAt);
-    }
-    if (Particle) {
-        Particle->SetActive(false);
-    }
-    if (BtVideo) {
-        Node* particle = Particle;
-        ResultUi::ScaleIn(BtVideo->GetNode(), kVideoAt).OnComplete([particle] {
-            if (particle) {
-                particle->SetActive(true);
-            }
-        });
-    }
-    if (BtNo) {
-        BtNo->GetNode().SetActive(false);
-        Node* no = &BtNo->GetNode();
-        m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
-    }
+    ResultUi::ScaleIn(*m_parts.ImgTitle, kTitleAt);
+    ResultUi::ScaleIn(*m_parts.DiamondGroup, kDiamondAt);
+    m_parts.Particle->SetActive(false);
+    Node* particle = m_parts.Particle;
+    ResultUi::ScaleIn(m_parts.BtVideo->GetNode(), kVideoAt).OnComplete([particle] {
+        if (particle) {
+            particle->SetActive(true);
+        }
+    });
+    m_parts.BtNo->GetNode().SetActive(false);
+    Node* no = &m_parts.BtNo->GetNode();
+    m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
 }
 
 void ChapterRewardDialog::Update(float deltaSeconds) {
-    if (Light) {
-        Light->SetLocalRotation(Light->LocalRotation() + kLightTurn * deltaSeconds);
-    }
+    m_parts.Light->SetLocalRotation(m_parts.Light->LocalRotation() + kLightTurn * deltaSeconds);
 }
 
 void ChapterRewardDialog::OnClickBtNo() {
@@ -102,12 +101,12 @@ void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {
         return;
     }
     data->AddDiamond(n);
-    if (!m_goldFly || !ImgDiamond || !ShopDiamond) {
+    if (!m_goldFly || !m_parts.ImgDiamond || !m_parts.ShopDiamond) {
         Landed(fromVideo);
         return;
     }
     m_goldFly->GetNode().SetActive(true);
-    m_goldFly->InitFlyGoldShow(ImgDiamond->WorldPosition(), ShopDiamond->WorldPosition(),
+    m_goldFly->InitFlyGoldShow(m_parts.ImgDiamond->WorldPosition(), m_parts.ShopDiamond->WorldPosition(),
                                [this, fromVideo, life = GetNode().Life()] {
                                    if (!life.expired()) {
                                        Landed(fromVideo);
@@ -117,8 +116,8 @@ void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {
 
 void ChapterRewardDialog::Landed(bool fromVideo) {
     DataManager* data = DataManager::instance;
-    if (TextCurDiamond && data) {
-        TextCurDiamond->SetText(std::to_string(data->Diamond()));
+    if (data) {
+        m_parts.TextCurDiamond->SetText(std::to_string(data->Diamond()));
     }
     if (m_refreshHead) {
         m_refreshHead();
@@ -148,7 +147,7 @@ void ChapterRewardDialog::CloseToSummary() {
 }
 
 void ChapterRewardDialog::SetButtonsEnabled(bool enabled) {
-    for (Button* button : {BtNo, BtVideo}) {
+    for (Button* button : {m_parts.BtNo, m_parts.BtVideo}) {
         if (button) {
             button->SetInteractable(enabled);
         }

@@ -15,19 +15,25 @@ class Text;
 // When the diamonds have landed the finished level's summary follows.
 class ChapterRewardDialog : public Component {
 public:
-    Node* ImgTitle = nullptr;
-    Text* TipsText = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Node* ImgTitle = nullptr;
+        Text* TipsText = nullptr;
+        Node* ShopDiamond = nullptr;
+        Text* TextCurDiamond = nullptr;
+        Button* BtNo = nullptr;
+        Button* BtVideo = nullptr;
+        Node* ImgDiamond = nullptr;
+        // The diamond, its glow and the tip, which come in together.
+        Node* DiamondGroup = nullptr;
+        Node* Particle = nullptr;
+        Node* Light = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
     void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
     GoldFly* GetGoldFly() const { return m_goldFly; }
-    Node* ShopDiamond = nullptr;
-    Text* TextCurDiamond = nullptr;
-    Button* BtNo = nullptr;
-    Button* BtVideo = nullptr;
-    Node* ImgDiamond = nullptr;
-    // The diamond, its glow and the tip, which come in together.
-    Node* DiamondGroup = nullptr;
-    Node* Particle = nullptr;
-    Node* Light = nullptr;
     int nRewardCount = kRewardCount;
 
     static constexpr int kRewardCount = 20;
@@ -49,6 +55,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    Parts m_parts;
     GoldFly* m_goldFly = nullptr;
     void FlyDiamonds(int n, bool fromVideo);
     void Landed(bool fromVideo);

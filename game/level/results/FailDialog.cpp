@@ -9,8 +9,17 @@
 #include "game/level/MainManager.h"
 #include "game/level/results/ResultUi.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
+
+void FailDialog::SetParts(const Parts& parts) {
+    RequireParts("FailDialog", {{"ImgTitle", parts.ImgTitle},
+                                {"BtSkip", parts.BtSkip},
+                                {"BtRetry", parts.BtRetry},
+                                {"BtQuit", parts.BtQuit}});
+    m_parts = parts;
+}
 
 void FailDialog::Show(int nType) {
     DataManager* data = DataManager::instance;
@@ -20,40 +29,28 @@ void FailDialog::Show(int nType) {
         MainManager::instance->ShowInterstitial();
     }
 
-    for (Button* button : {BtSkip, BtRetry, BtQuit}) {
+    for (Button* button : {m_parts.BtSkip, m_parts.BtRetry, m_parts.BtQuit}) {
         if (button) {
             button->SetInteractable(true);
         }
     }
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
-    if (ImgTitle) {
-        ResultUi::ScaleIn(*ImgTitle, kTitleAt);
-    }
+    ResultUi::ScaleIn(*m_parts.ImgTitle, kTitleAt);
     float quitAfter = 0.0f;
     if (nType == 2) {
-        if (BtSkip) {
-            ResultUi::ScaleIn(BtSkip->GetNode(), kSkipAt);
-        }
-        if (BtRetry) {
-            ResultUi::ScaleIn(BtRetry->GetNode(), kRetryAt);
-        }
+        ResultUi::ScaleIn(m_parts.BtSkip->GetNode(), kSkipAt);
+        ResultUi::ScaleIn(m_parts.BtRetry->GetNode(), kRetryAt);
         quitAfter = kQuitAfterType2;
     } else if (nType == 1) {
-        if (BtRetry) {
-            ResultUi::ScaleIn(BtRetry->GetNode(), kRetryAt);
-        }
-        if (BtSkip) {
-            BtSkip->GetNode().SetActive(false);
-        }
+        ResultUi::ScaleIn(m_parts.BtRetry->GetNode(), kRetryAt);
+        m_parts.BtSkip->GetNode().SetActive(false);
         quitAfter = kQuitAfterType1;
     }
     m_quitShow.Cancel();
-    if (BtQuit) {
-        BtQuit->GetNode().SetActive(false);
-        Node* quit = &BtQuit->GetNode();
-        m_quitShow = After(quitAfter, [quit] { quit->SetActive(true); });
-    }
+    m_parts.BtQuit->GetNode().SetActive(false);
+    Node* quit = &m_parts.BtQuit->GetNode();
+    m_quitShow = After(quitAfter, [quit] { quit->SetActive(true); });
 }
 
 void FailDialog::OnClickBtRetry() {

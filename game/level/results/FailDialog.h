@@ -12,10 +12,16 @@ class Node;
 // The quit button comes late so that a hasty tap retries rather than leaves.
 class FailDialog : public Component {
 public:
-    Node* ImgTitle = nullptr;
-    Button* BtSkip = nullptr;
-    Button* BtRetry = nullptr;
-    Button* BtQuit = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Node* ImgTitle = nullptr;
+        Button* BtSkip = nullptr;
+        Button* BtRetry = nullptr;
+        Button* BtQuit = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     static constexpr float kTitleAt = 0.05f;
     static constexpr float kSkipAt = 0.15f;
@@ -30,6 +36,7 @@ public:
     void OnClickBtQuit();
 
 private:
+    Parts m_parts;
     DelayedCall m_quitShow;
 };
 

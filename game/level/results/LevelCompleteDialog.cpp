@@ -13,9 +13,23 @@
 #include "game/level/LevelProgress.h"
 #include "game/level/results/ResultUi.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GoldFly.h"
 
 namespace Quenbrook {
+
+void LevelCompleteDialog::SetParts(const Parts& parts) {
+    RequireParts("LevelCompleteDialog", {{"TextDiamond", parts.TextDiamond},
+                                         {"ImgTitle", parts.ImgTitle},
+                                         {"ImgBoard", parts.ImgBoard},
+                                         {"ImgPic", parts.ImgPic},
+                                         {"BtNext", parts.BtNext},
+                                         {"BtVideo", parts.BtVideo},
+                                         {"VideoDiamond", parts.VideoDiamond},
+                                         {"HeadDiamond", parts.HeadDiamond},
+                                         {"Particle", parts.Particle}});
+    m_parts = parts;
+}
 
 void LevelCompleteDialog::Show(bool bNext) {
     DataManager* data = DataManager::instance;
@@ -27,49 +41,35 @@ void LevelCompleteDialog::Show(bool bNext) {
         AudioManager::instance->PlayAudioEffect(AudioEffect::Account);
     }
     const bool tarn = data->IsTarn();
-    if (BtVideo) {
-        BtVideo->GetNode().SetActive(tarn);
-    }
+    m_parts.BtVideo->GetNode().SetActive(tarn);
     if (m_goldFly) {
         m_goldFly->GetNode().SetActive(false);
     }
-    if (TextDiamond) {
-        TextDiamond->SetText(std::to_string(data->Diamond()));
-    }
+    m_parts.TextDiamond->SetText(std::to_string(data->Diamond()));
     CancelPending();
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
 
-    if (ImgTitle) {
-        ResultUi::ScaleIn(*ImgTitle, kTitleAt);
+    ResultUi::ScaleIn(*m_parts.ImgTitle, kTitleAt);
+    ResultUi::ScaleIn(*m_parts.ImgBoard, kBoardAt);
+    ResultUi::ScaleIn(*m_parts.ImgPic, kPicAt);
+    if (tarn) {
+        ResultUi::ScaleIn(m_parts.BtVideo->GetNode(), kButtonsAt);
     }
-    if (ImgBoard) {
-        ResultUi::ScaleIn(*ImgBoard, kBoardAt);
-    }
-    if (ImgPic) {
-        ResultUi::ScaleIn(*ImgPic, kPicAt);
-    }
-    if (BtVideo && tarn) {
-        ResultUi::ScaleIn(BtVideo->GetNode(), kButtonsAt);
-    }
-    if (BtNext) {
-        Node* particle = Particle;
-        Node* next = &BtNext->GetNode();
-        ResultUi::ScaleIn(*next, kButtonsAt).OnComplete([particle, next] {
-            // A completed picture has taken the button away: nothing to light up.
-            if (particle && next->ActiveSelf()) {
-                particle->SetActive(true);
-            }
-        });
-    }
-    if (Particle) {
-        Particle->SetActive(false);
-    }
+    Node* particle = m_parts.Particle;
+    Node* next = &m_parts.BtNext->GetNode();
+    ResultUi::ScaleIn(*next, kButtonsAt).OnComplete([particle, next] {
+        // A completed picture has taken the button away: nothing to light up.
+        if (particle && next->ActiveSelf()) {
+            particle->SetActive(true);
+        }
+    });
+    m_parts.Particle->SetActive(false);
     SetButtonsEnabled(false);
 
     LevelRef summary = TakeSummaryLevel(*data);
-    for (int order = 1; order <= static_cast<int>(TextAnswers.size()); ++order) {
-        Text* text = TextAnswers[static_cast<size_t>(order - 1)];
+    for (int order = 1; order <= static_cast<int>(m_parts.TextAnswers.size()); ++order) {
+        Text* text = m_parts.TextAnswers[static_cast<size_t>(order - 1)];
         if (!text) {
             continue;
         }
@@ -80,8 +80,8 @@ void LevelCompleteDialog::Show(bool bNext) {
     const int pieces = data->PicPieces();
     const bool pictureDone = pieces % kPiecesOfPicture == 0;
     const int n = NewPieceIndex(pieces);
-    for (int k = 0; k < static_cast<int>(Pieces.size()); ++k) {
-        if (Node* piece = Pieces[static_cast<size_t>(k)]) {
+    for (int k = 0; k < static_cast<int>(m_parts.Pieces.size()); ++k) {
+        if (Node* piece = m_parts.Pieces[static_cast<size_t>(k)]) {
             piece->SetActive(k < n);
             piece->SetLocalScale(1.0f);
         }
@@ -106,12 +106,8 @@ void LevelCompleteDialog::Show(bool bNext) {
     }
 
     if (pictureDone) {
-        if (BtNext) {
-            BtNext->GetNode().SetActive(false);
-        }
-        if (BtVideo) {
-            BtVideo->GetNode().SetActive(false);
-        }
+        m_parts.BtNext->GetNode().SetActive(false);
+        m_parts.BtVideo->GetNode().SetActive(false);
         if (m_countChapter) {
             m_countChapter();
         }
@@ -128,7 +124,7 @@ void LevelCompleteDialog::Show(bool bNext) {
 }
 
 void LevelCompleteDialog::AddPiece(int n) {
-    Node* piece = Pieces[static_cast<size_t>(n)];
+    Node* piece = m_parts.Pieces[static_cast<size_t>(n)];
     m_pieceDrop.Kill();
     m_pieceDrop = Tweens::NewSequence();
     m_pieceDrop.SetLink(GetNode());
@@ -146,7 +142,7 @@ void LevelCompleteDialog::AddPiece(int n) {
 }
 
 void LevelCompleteDialog::SetButtonsEnabled(bool enabled) {
-    for (Button* button : {BtNext, BtVideo}) {
+    for (Button* button : {m_parts.BtNext, m_parts.BtVideo}) {
         if (button) {
             button->SetInteractable(enabled);
         }
@@ -178,9 +174,7 @@ void LevelCompleteDialog::OnClickBtVideo() {
         if (life.expired() || !DataManager::instance) {
             return;
         }
-        if (BtVideo) {
-            BtVideo->SetInteractable(false);
-        }
+        m_parts.BtVideo->SetInteractable(false);
         DataManager::instance->AddDiamond(kVideoDiamonds);
         auto landed = [this, life] {
             if (life.expired()) {
@@ -189,22 +183,21 @@ void LevelCompleteDialog::OnClickBtVideo() {
             if (m_refreshHead) {
                 m_refreshHead();
             }
-            if (TextDiamond && DataManager::instance) {
-                TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
+            if (DataManager::instance) {
+                m_parts.TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
             }
             if (m_goldFly) {
                 m_goldFly->GetNode().SetActive(false);
             }
-            if (BtVideo) {
-                BtVideo->GetNode().SetActive(false);
-            }
+            m_parts.BtVideo->GetNode().SetActive(false);
         };
-        if (!m_goldFly || !VideoDiamond || !HeadDiamond) {
+        if (!m_goldFly || !m_parts.VideoDiamond || !m_parts.HeadDiamond) {
             landed();
             return;
         }
         m_goldFly->GetNode().SetActive(true);
-        m_goldFly->InitFlyGoldShow(VideoDiamond->WorldPosition(), HeadDiamond->WorldPosition(), landed);
+        m_goldFly->InitFlyGoldShow(m_parts.VideoDiamond->WorldPosition(),
+                                   m_parts.HeadDiamond->WorldPosition(), landed);
     });
 }
 

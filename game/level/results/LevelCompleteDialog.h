@@ -20,19 +20,25 @@ class Text;
 // itself after a moment.
 class LevelCompleteDialog : public Component {
 public:
-    Text* TextDiamond = nullptr;
-    Node* ImgTitle = nullptr;
-    Node* ImgBoard = nullptr;
-    Node* ImgPic = nullptr;
-    std::array<Text*, 3> TextAnswers{};
-    std::array<Node*, 4> Pieces{};
-    Button* BtNext = nullptr;
-    Button* BtVideo = nullptr;
-    Node* VideoDiamond = nullptr;
-    Node* HeadDiamond = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Text* TextDiamond = nullptr;
+        Node* ImgTitle = nullptr;
+        Node* ImgBoard = nullptr;
+        Node* ImgPic = nullptr;
+        std::array<Text*, 3> TextAnswers{};
+        std::array<Node*, 4> Pieces{};
+        Button* BtNext = nullptr;
+        Button* BtVideo = nullptr;
+        Node* VideoDiamond = nullptr;
+        Node* HeadDiamond = nullptr;
+        Node* Particle = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
     void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
     GoldFly* GetGoldFly() const { return m_goldFly; }
-    Node* Particle = nullptr;
 
     static constexpr float kTitleAt = 0.05f;
     static constexpr float kBoardAt = 0.15f;
@@ -62,6 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Parts m_parts;
     GoldFly* m_goldFly = nullptr;
     void AddPiece(int n);
     void SetButtonsEnabled(bool enabled);

@@ -7,24 +7,30 @@
 #include "game/foundation/ads/VideoType.h"
 #include "game/level/MainManager.h"
 #include "game/level/results/ResultUi.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
+
+void RecoveryDialog::SetParts(const Parts& parts) {
+    RequireParts("RecoveryDialog", {{"BtNo", parts.BtNo},
+                                    {"BtRecover", parts.BtRecover},
+                                    {"Container", parts.Container},
+                                    {"ImgOne", parts.ImgOne},
+                                    {"ImgLoading", parts.ImgLoading}});
+    m_parts = parts;
+}
 
 void RecoveryDialog::Show() {
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
     m_noShow.Cancel();
-    if (BtNo) {
-        BtNo->GetNode().SetActive(false);
-        Node* no = &BtNo->GetNode();
-        m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
-    }
+    m_parts.BtNo->GetNode().SetActive(false);
+    Node* no = &m_parts.BtNo->GetNode();
+    m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
     FullTime = kFullTime;
     LeftTime = kFullTime;
     ShowTime = static_cast<int>(kFullTime);
-    if (ImgLoading) {
-        ImgLoading->SetFillAmount(1.0f);
-    }
+    m_parts.ImgLoading->SetFillAmount(1.0f);
     DrawDigit(false);
     m_bRunning = true;
 }
@@ -34,9 +40,7 @@ void RecoveryDialog::Update(float deltaSeconds) {
         return;
     }
     LeftTime -= deltaSeconds;
-    if (ImgLoading) {
-        ImgLoading->SetFillAmount(LeftTime > 0.0f ? LeftTime / FullTime : 0.0f);
-    }
+    m_parts.ImgLoading->SetFillAmount(LeftTime > 0.0f ? LeftTime / FullTime : 0.0f);
     if (LeftTime > 0.0f && static_cast<int>(LeftTime) != ShowTime) {
         ShowTime = static_cast<int>(LeftTime);
         DrawDigit(true);
@@ -48,11 +52,11 @@ void RecoveryDialog::Update(float deltaSeconds) {
 }
 
 void RecoveryDialog::DrawDigit(bool running) {
-    if (!ImgOne) {
+    if (!m_parts.ImgOne) {
         return;
     }
     int digit = running ? (ShowTime + 1) % 10 : ShowTime % 10;
-    ImgOne->SetPicture(NumArray[static_cast<size_t>(digit)]);
+    m_parts.ImgOne->SetPicture(m_parts.NumArray[static_cast<size_t>(digit)]);
 }
 
 void RecoveryDialog::EndOffer() {

@@ -17,12 +17,18 @@ class Node;
 // dialog with the skip.
 class RecoveryDialog : public Component {
 public:
-    Button* BtNo = nullptr;
-    Button* BtRecover = nullptr;
-    Node* Container = nullptr;
-    Image* ImgOne = nullptr;
-    Image* ImgLoading = nullptr;
-    std::array<std::string, 10> NumArray{};
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Button* BtNo = nullptr;
+        Button* BtRecover = nullptr;
+        Node* Container = nullptr;
+        Image* ImgOne = nullptr;
+        Image* ImgLoading = nullptr;
+        std::array<std::string, 10> NumArray{};
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
     float FullTime = kFullTime;
     float LeftTime = kFullTime;
     int ShowTime = static_cast<int>(kFullTime);
@@ -40,6 +46,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    Parts m_parts;
     bool m_bRunning = false;
     // The digit while counting stands one ahead of the whole seconds left, so that the edge
     // form's 6 at the start is followed by 6 again, then 5 down to 1, and the edge form's 0.

@@ -99,16 +99,18 @@ FailDialog& BuildFail(Node& canvas) {
     Node* back = nullptr;
     Node& node = Frame(canvas, "FailDialog", {600.0f, 620.0f}, back);
     FailDialog& dialog = node.AddComponent<FailDialog>();
-    dialog.ImgTitle = &Title(*back, TextOf("fail_1"), {0.0f, 250.0f}, Palette::Danger());
+    FailDialog::Parts parts;
+    parts.ImgTitle = &Title(*back, TextOf("fail_1"), {0.0f, 250.0f}, Palette::Danger());
     Ui::Picture(*back, "Icon", "Results/miss", {150.0f, 150.0f}, {0.0f, 110.0f}).SetRaycastTarget(false);
-    dialog.BtSkip = &Action(*back, "BtSkip", TextOf("skip"), Palette::Secondary(), {0.0f, -20.0f});
-    VideoIcon(*dialog.BtSkip);
-    dialog.BtRetry = &Action(*back, "BtRetry", TextOf("fail_2"), Palette::Action(), {0.0f, -140.0f});
-    dialog.BtQuit =
+    parts.BtSkip = &Action(*back, "BtSkip", TextOf("skip"), Palette::Secondary(), {0.0f, -20.0f});
+    VideoIcon(*parts.BtSkip);
+    parts.BtRetry = &Action(*back, "BtRetry", TextOf("fail_2"), Palette::Action(), {0.0f, -140.0f});
+    parts.BtQuit =
         &Action(*back, "BtQuit", TextOf("fail_3"), Palette::InkSoft(), {0.0f, -250.0f}, {260.0f, 80.0f});
-    dialog.BtSkip->AddListener([&dialog] { dialog.OnClickBtSkip(); });
-    dialog.BtRetry->AddListener([&dialog] { dialog.OnClickBtRetry(); });
-    dialog.BtQuit->AddListener([&dialog] { dialog.OnClickBtQuit(); });
+    parts.BtSkip->AddListener([&dialog] { dialog.OnClickBtSkip(); });
+    parts.BtRetry->AddListener([&dialog] { dialog.OnClickBtRetry(); });
+    parts.BtQuit->AddListener([&dialog] { dialog.OnClickBtQuit(); });
+    dialog.SetParts(parts);
     return dialog;
 }
 
@@ -116,27 +118,29 @@ RecoveryDialog& BuildRecovery(Node& canvas) {
     Node* back = nullptr;
     Node& node = Frame(canvas, "RecoveryDialog", {600.0f, 640.0f}, back);
     RecoveryDialog& dialog = node.AddComponent<RecoveryDialog>();
+    RecoveryDialog::Parts parts;
     for (int k = 0; k < 10; ++k) {
-        dialog.NumArray[static_cast<size_t>(k)] = "Timer/digit_" + std::to_string(k);
+        parts.NumArray[static_cast<size_t>(k)] = "Timer/digit_" + std::to_string(k);
     }
     Title(*back, TextOf("recover_1"), {0.0f, 260.0f});
     Node& container = back->AddChild("Container");
     container.SetLocalPosition({0.0f, 70.0f});
     container.SetSize({240.0f, 240.0f});
-    dialog.Container = &container;
+    parts.Container = &container;
     Ui::Picture(container, "Dial", "Timer/dial", {240.0f, 240.0f}).SetRaycastTarget(false);
     Image& ring = Ui::Picture(container, "ImgLoading", "Timer/ring", {240.0f, 240.0f});
     ring.SetFillMethod(FillMethod::Radial360);
     ring.SetRaycastTarget(false);
-    dialog.ImgLoading = &ring;
-    dialog.ImgOne = &Ui::Picture(container, "ImgOne", dialog.NumArray[6], {70.0f, 110.0f});
-    dialog.ImgOne->SetRaycastTarget(false);
-    dialog.BtRecover = &Action(*back, "BtRecover", TextOf("recover_2"), Palette::Action(), {0.0f, -130.0f});
-    VideoIcon(*dialog.BtRecover);
-    dialog.BtNo =
+    parts.ImgLoading = &ring;
+    parts.ImgOne = &Ui::Picture(container, "ImgOne", parts.NumArray[6], {70.0f, 110.0f});
+    parts.ImgOne->SetRaycastTarget(false);
+    parts.BtRecover = &Action(*back, "BtRecover", TextOf("recover_2"), Palette::Action(), {0.0f, -130.0f});
+    VideoIcon(*parts.BtRecover);
+    parts.BtNo =
         &Action(*back, "BtNo", TextOf("complete_7"), Palette::InkSoft(), {0.0f, -245.0f}, {260.0f, 80.0f});
-    dialog.BtRecover->AddListener([&dialog] { dialog.OnClickBtRecover(); });
-    dialog.BtNo->AddListener([&dialog] { dialog.OnClickBtNo(); });
+    parts.BtRecover->AddListener([&dialog] { dialog.OnClickBtRecover(); });
+    parts.BtNo->AddListener([&dialog] { dialog.OnClickBtNo(); });
+    dialog.SetParts(parts);
     return dialog;
 }
 
@@ -144,12 +148,14 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
     Node* back = nullptr;
     Node& node = Frame(canvas, "LevelCompleteDialog", {640.0f, 1000.0f}, back);
     LevelCompleteDialog& dialog = node.AddComponent<LevelCompleteDialog>();
-    dialog.TextDiamond = &DiamondCount(*back, "TextDiamond", {200.0f, 440.0f}, dialog.HeadDiamond);
-    dialog.ImgTitle = &Title(*back, TextOf("complete_1"), {0.0f, 350.0f});
+    LevelCompleteDialog::Parts parts;
+    parts.TextDiamond = &DiamondCount(*back, "TextDiamond", {200.0f, 440.0f}, parts.HeadDiamond);
+    parts.ImgTitle = &Title(*back, TextOf("complete_1"), {0.0f, 350.0f});
 
     Image& board =
         Ui::Panel(*back, "ImgBoard", {560.0f, 280.0f}, Palette::PanelEdge(), 28.0f, {0.0f, 160.0f});
     board.SetRaycastTarget(false);
+    parts.ImgBoard = &board.GetNode();
     Ui::Label(board.GetNode(), "TextTitle", TextOf("complete_4"), 30, Palette::InkSoft(), {500.0f, 44.0f},
               {0.0f, 105.0f})
         .SetBold(true);
@@ -163,13 +169,14 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
         Text& text =
             Ui::Label(row.GetNode(), "TextAnswer", "", 28, Palette::Ink(), {440.0f, 54.0f}, {20.0f, 0.0f});
         text.SetBestFit(true);
-        dialog.TextAnswers[static_cast<size_t>(k)] = &text;
+        parts.TextAnswers[static_cast<size_t>(k)] = &text;
     }
 
     // The picture: a frame with four quarters over it, each piece one finished level.
     Image& pic =
         Ui::Panel(*back, "ImgPic", {300.0f, 300.0f}, Palette::BackgroundDeep(), 20.0f, {0.0f, -170.0f});
     pic.SetRaycastTarget(false);
+    parts.ImgPic = &pic.GetNode();
     Ui::Picture(pic.GetNode(), "Outline", "Results/puzzle_empty", {280.0f, 280.0f}).SetRaycastTarget(false);
     const Vec2 quarters[4] = {{-70.0f, 70.0f}, {70.0f, 70.0f}, {-70.0f, -70.0f}, {70.0f, -70.0f}};
     for (int k = 0; k < 4; ++k) {
@@ -177,22 +184,23 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
                                    "Results/piece_" + std::to_string(k), {140.0f, 140.0f}, quarters[k]);
         piece.SetRaycastTarget(false);
         piece.GetNode().SetActive(false);
-        dialog.Pieces[static_cast<size_t>(k)] = &piece.GetNode();
+        parts.Pieces[static_cast<size_t>(k)] = &piece.GetNode();
     }
 
-    dialog.Particle = &Shine(*back, {0.0f, -400.0f});
-    dialog.BtNext = &Action(*back, "BtNext", TextOf("complete_2"), Palette::Action(), {0.0f, -400.0f});
-    dialog.BtVideo =
+    parts.Particle = &Shine(*back, {0.0f, -400.0f});
+    parts.BtNext = &Action(*back, "BtNext", TextOf("complete_2"), Palette::Action(), {0.0f, -400.0f});
+    parts.BtVideo =
         &Action(*back, "BtVideo", "+50", Palette::Secondary(), {210.0f, -400.0f}, {180.0f, 96.0f});
-    dialog.BtVideo->GetNode().SetActive(false);
-    dialog.BtNext->AddListener([&dialog] { dialog.OnClickBtNext(); });
-    dialog.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
+    parts.BtVideo->GetNode().SetActive(false);
+    parts.BtNext->AddListener([&dialog] { dialog.OnClickBtNext(); });
+    parts.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
 
     GoldFly& fly = HeadUi::BuildGoldFly(node, "GoldFly");
     fly.GetNode().SetActive(false);
     dialog.SetGoldFly(fly);
-    dialog.VideoDiamond = &dialog.BtVideo->GetNode();
+    parts.VideoDiamond = &parts.BtVideo->GetNode();
     dialog.SetRefreshHead(RefreshHead);
+    dialog.SetParts(parts);
     return dialog;
 }
 
@@ -200,35 +208,37 @@ ChapterRewardDialog& BuildChapterReward(Node& canvas) {
     Node* back = nullptr;
     Node& node = Frame(canvas, "ChapterRewardDialog", {620.0f, 760.0f}, back);
     ChapterRewardDialog& dialog = node.AddComponent<ChapterRewardDialog>();
-    dialog.TextCurDiamond = &DiamondCount(*back, "TextCurDiamond", {190.0f, 330.0f}, dialog.ShopDiamond);
-    dialog.ImgTitle = &Title(*back, TextOf("complete_6"), {0.0f, 240.0f});
+    ChapterRewardDialog::Parts parts;
+    parts.TextCurDiamond = &DiamondCount(*back, "TextCurDiamond", {190.0f, 330.0f}, parts.ShopDiamond);
+    parts.ImgTitle = &Title(*back, TextOf("complete_6"), {0.0f, 240.0f});
 
     Node& group = back->AddChild("DiamondGroup");
     group.SetLocalPosition({0.0f, 40.0f});
     group.SetSize({400.0f, 300.0f});
-    dialog.DiamondGroup = &group;
+    parts.DiamondGroup = &group;
     Image& light = Ui::Picture(group, "Light", "Results/light", {300.0f, 300.0f}, {0.0f, 20.0f});
     light.SetRaycastTarget(false);
-    dialog.Light = &light.GetNode();
-    dialog.ImgDiamond =
+    parts.Light = &light.GetNode();
+    parts.ImgDiamond =
         &Ui::Picture(group, "ImgDiamond", "Head/diamond", {130.0f, 130.0f}, {0.0f, 20.0f}).GetNode();
     Text& tips = Ui::Label(group, "TipsText", "", 34, Palette::Ink(), {540.0f, 60.0f}, {0.0f, -130.0f});
     tips.SetBold(true);
     tips.SetBestFit(true);
-    dialog.TipsText = &tips;
+    parts.TipsText = &tips;
 
-    dialog.Particle = &Shine(*back, {0.0f, -200.0f});
-    dialog.BtVideo = &Action(*back, "BtVideo", TextOf("complete_8"), Palette::Action(), {0.0f, -200.0f});
-    VideoIcon(*dialog.BtVideo);
-    dialog.BtNo =
+    parts.Particle = &Shine(*back, {0.0f, -200.0f});
+    parts.BtVideo = &Action(*back, "BtVideo", TextOf("complete_8"), Palette::Action(), {0.0f, -200.0f});
+    VideoIcon(*parts.BtVideo);
+    parts.BtNo =
         &Action(*back, "BtNo", TextOf("complete_7"), Palette::InkSoft(), {0.0f, -310.0f}, {260.0f, 80.0f});
-    dialog.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
-    dialog.BtNo->AddListener([&dialog] { dialog.OnClickBtNo(); });
+    parts.BtVideo->AddListener([&dialog] { dialog.OnClickBtVideo(); });
+    parts.BtNo->AddListener([&dialog] { dialog.OnClickBtNo(); });
 
     GoldFly& fly = HeadUi::BuildGoldFly(node, "GoldFly");
     fly.GetNode().SetActive(false);
     dialog.SetGoldFly(fly);
     dialog.SetRefreshHead(RefreshHead);
+    dialog.SetParts(parts);
     return dialog;
 }
 
