@@ -45,40 +45,43 @@ GuideManager& BuildGuide(Node& canvas) {
     node.SetStretch(true);
     node.SetSortOrder(GuideManager::kMaskSortOrder);
     GuideManager& guide = node.AddComponent<GuideManager>();
+    GuideManager::Parts parts;
 
     Image& mask = Ui::Panel(node, "Normal", {720.0f, 1280.0f}, Palette::Backdrop());
     mask.GetNode().SetStretch(true);
     mask.GetNode().AddComponent<Button>().AddListener([&guide] { guide.OnClickBackground(); });
-    guide.Normal = &mask.GetNode();
+    parts.Normal = &mask.GetNode();
 
-    guide.Step1 = TipPanel(guide, "Step1", "TextTips1", TextOf("guide_1", "¡Bienvenido!"), 0.0f);
-    guide.Step2 = TipPanel(guide, "Step2", "TextTips2", TextOf("guide_2", "Esta es la pregunta."), -300.0f);
-    guide.Step3 = TipPanel(guide, "Step3", "TextTips3", TextOf("guide_3", "Responde a tiempo."), 220.0f);
-    guide.Step4 =
+    parts.Step1 = TipPanel(guide, "Step1", "TextTips1", TextOf("guide_1", "¡Bienvenido!"), 0.0f);
+    parts.Step2 = TipPanel(guide, "Step2", "TextTips2", TextOf("guide_2", "Esta es la pregunta."), -300.0f);
+    parts.Step3 = TipPanel(guide, "Step3", "TextTips3", TextOf("guide_3", "Responde a tiempo."), 220.0f);
+    parts.Step4 =
         TipPanel(guide, "Step4", "TextTips4", TextOf("guide_4", "Toca la respuesta correcta."), 250.0f);
-    guide.Step6 = TipPanel(guide, "Step6", "TextTips6", TextOf("guide_6", "¡Muy bien!"), 0.0f);
-    guide.Step8 = TipPanel(guide, "Step8", "TextTips8", TextOf("guide_8", "Usa una pista."), 0.0f);
+    parts.Step6 = TipPanel(guide, "Step6", "TextTips6", TextOf("guide_6", "¡Muy bien!"), 0.0f);
+    parts.Step8 = TipPanel(guide, "Step8", "TextTips8", TextOf("guide_8", "Usa una pista."), 0.0f);
 
-    guide.Step5 = &Ui::Picture(node, "Step5", "Props/hint", {160.0f, 160.0f});
-    guide.Step5->SetRaycastTarget(false);
-    guide.Step5->GetNode().SetActive(false);
-    guide.Step7 = &Ui::Picture(node, "Step7", "Props/hint", {160.0f, 160.0f});
-    guide.Step7->SetRaycastTarget(false);
-    guide.Step7->GetNode().SetActive(false);
+    parts.Step5 = &Ui::Picture(node, "Step5", "Props/hint", {160.0f, 160.0f});
+    parts.Step5->SetRaycastTarget(false);
+    parts.Step5->GetNode().SetActive(false);
+    parts.Step7 = &Ui::Picture(node, "Step7", "Props/hint", {160.0f, 160.0f});
+    parts.Step7->SetRaycastTarget(false);
+    parts.Step7->GetNode().SetActive(false);
 
     // Above the lifted elements, so that it points at them rather than hiding behind them.
     Node& hand = canvas.AddChild("GuideHand");
     hand.SetSortOrder(GuideManager::kHandSortOrder);
     Ui::Picture(hand, "Figure", "Guide/hand", {120.0f, 120.0f}).SetRaycastTarget(false);
     hand.SetActive(false);
-    guide.Hand = &hand;
+    parts.Hand = &hand;
 
     node.SetActive(false);
+    guide.SetParts(parts);
     return guide;
 }
 
 GuideRate& BuildGuideRate(Node& canvas) {
     GuideRate& rate = Ui::Dialog<GuideRate>(canvas, "GuideRate", {600.0f, 560.0f});
+    GuideRate::Parts parts;
     Node& node = rate.GetNode();
     node.SetSortOrder(kRateSortOrder);
     node.AddComponent<TimeCountHold>();
@@ -100,7 +103,7 @@ GuideRate& BuildGuideRate(Node& canvas) {
         star.SetRaycastTarget(true);
         int count = i + 1;
         star.GetNode().AddComponent<Button>().AddListener([&rate, count] { rate.OnStarButtonClick(count); });
-        rate.StarImages.push_back(&star);
+        parts.StarImages.push_back(&star);
     }
 
     Ui::RoundButton(back, "RateButton", TextOf("review_3", "Valorar"), {320.0f, 104.0f}, Palette::Action(),
@@ -110,9 +113,10 @@ GuideRate& BuildGuideRate(Node& canvas) {
         .AddListener([&rate] { rate.OnCloseButtonClick(); });
 
     if (Engine* engine = Engine::Instance()) {
-        rate.Links = RateLinks::Load(engine->Assets());
+        parts.Links = RateLinks::Load(engine->Assets());
     }
     rate.ResetStars();
+    rate.SetParts(parts);
     return rate;
 }
 

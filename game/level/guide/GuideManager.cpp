@@ -12,6 +12,7 @@
 #include "game/level/props/BtProp.h"
 #include "game/level/props/PropButtons.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
@@ -30,6 +31,20 @@ void SetActive(Node* node, bool active) {
 }
 
 } // namespace
+
+void GuideManager::SetParts(const Parts& parts) {
+    RequireParts("GuideManager", {{"Hand", parts.Hand},
+                                  {"Normal", parts.Normal},
+                                  {"Step1", parts.Step1},
+                                  {"Step2", parts.Step2},
+                                  {"Step3", parts.Step3},
+                                  {"Step4", parts.Step4},
+                                  {"Step6", parts.Step6},
+                                  {"Step8", parts.Step8},
+                                  {"Step5", parts.Step5},
+                                  {"Step7", parts.Step7}});
+    m_parts = parts;
+}
 
 GuideManager::GuideManager() {
     Instance = this;
@@ -62,36 +77,36 @@ void GuideManager::ShowNormalStep(int step) {
     }
     IsNormalGuide = true;
     GetNode().SetActive(true);
-    SetActive(Normal, true);
+    SetActive(m_parts.Normal, true);
     HideNormalSteps();
     HideHand();
     DropGroup();
     switch (step) {
     case 2:
-        SetActive(Step2, true);
+        SetActive(m_parts.Step2, true);
         break;
     case 3:
-        SetActive(Step3, true);
+        SetActive(m_parts.Step3, true);
         break;
     case 4:
-        SetActive(Step4, true);
+        SetActive(m_parts.Step4, true);
         break;
     case 6:
-        SetActive(Step6, true);
+        SetActive(m_parts.Step6, true);
         break;
     case 7:
         PlayStep7();
         break;
     case kStepHintShown:
-        SetActive(Step8, true);
-        if (PropButtons::instance && PropButtons::instance->BtPropHint) {
-            Node& hint = PropButtons::instance->BtPropHint->GetNode();
+        SetActive(m_parts.Step8, true);
+        if (PropButtons::instance && PropButtons::instance->GetParts().BtPropHint) {
+            Node& hint = PropButtons::instance->GetParts().BtPropHint->GetNode();
             LiftGroupOf(hint);
             ShowHand(hint.WorldPosition() + kHintTouch, true);
         }
         break;
     default:
-        SetActive(Step1, true);
+        SetActive(m_parts.Step1, true);
         break;
     }
     if (DataManager* data = DataManager::instance) {
@@ -101,10 +116,10 @@ void GuideManager::ShowNormalStep(int step) {
 }
 
 void GuideManager::PlayStep7() {
-    if (!Step7) {
+    if (!m_parts.Step7) {
         return;
     }
-    Node& picture = Step7->GetNode();
+    Node& picture = m_parts.Step7->GetNode();
     picture.SetActive(true);
     picture.SetAlpha(1.0f);
     picture.SetLocalScale(0.0f);
@@ -126,17 +141,17 @@ void GuideManager::HideSelf() {
 }
 
 void GuideManager::ShowHand(Vec2 position, bool isFlipX) {
-    if (!Hand) {
+    if (!m_parts.Hand) {
         return;
     }
     float side = isFlipX ? -1.0f : 1.0f;
-    Hand->SetActive(true);
-    Hand->SetLocalScale({side, 1.0f});
-    Hand->SetWorldPosition({position.x + side * kHandOffset.x, position.y + kHandOffset.y});
+    m_parts.Hand->SetActive(true);
+    m_parts.Hand->SetLocalScale({side, 1.0f});
+    m_parts.Hand->SetWorldPosition({position.x + side * kHandOffset.x, position.y + kHandOffset.y});
     // A small tap towards the target, over and over, says where to press.
     m_handBounce.Kill();
-    if (Hand->ChildCount() > 0) {
-        Node& figure = *Hand->Children().front();
+    if (m_parts.Hand->ChildCount() > 0) {
+        Node& figure = *m_parts.Hand->Children().front();
         figure.SetLocalPosition({});
         m_handBounce = Tweens::NewSequence();
         m_handBounce.Append(Tweens::LocalMove(figure, {-12.0f, 12.0f}, 0.4f))
@@ -147,21 +162,22 @@ void GuideManager::ShowHand(Vec2 position, bool isFlipX) {
 
 void GuideManager::HideHand() {
     m_handBounce.Kill();
-    SetActive(Hand, false);
+    SetActive(m_parts.Hand, false);
 }
 
 void GuideManager::HideNormal() {
-    SetActive(Normal, false);
+    SetActive(m_parts.Normal, false);
 }
 
 void GuideManager::HideNormalSteps() {
-    for (Node* panel : {Step1, Step2, Step3, Step4, Step6, Step8}) {
+    for (Node* panel :
+         {m_parts.Step1, m_parts.Step2, m_parts.Step3, m_parts.Step4, m_parts.Step6, m_parts.Step8}) {
         SetActive(panel, false);
     }
-    SetActive(Step5 ? &Step5->GetNode() : nullptr, false);
+    SetActive(&m_parts.Step5->GetNode(), false);
     // The step-7 animation keeps running behind a tap: its end still brings step 8.
-    if (Step7 && !m_step7.IsActive()) {
-        Step7->GetNode().SetActive(false);
+    if (!m_step7.IsActive()) {
+        m_parts.Step7->GetNode().SetActive(false);
     }
 }
 

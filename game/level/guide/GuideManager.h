@@ -27,17 +27,23 @@ public:
     // The tutorial has been shown in this scene.
     bool IsNormalGuide = false;
 
-    // --- scene references (the scene builder fills them)
-    Node* Hand = nullptr;
-    Node* Normal = nullptr;
-    Node* Step1 = nullptr;
-    Node* Step2 = nullptr;
-    Node* Step3 = nullptr;
-    Node* Step4 = nullptr;
-    Node* Step6 = nullptr;
-    Node* Step8 = nullptr;
-    Image* Step5 = nullptr;
-    Image* Step7 = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        // --- scene references (the scene builder fills them)
+        Node* Hand = nullptr;
+        Node* Normal = nullptr;
+        Node* Step1 = nullptr;
+        Node* Step2 = nullptr;
+        Node* Step3 = nullptr;
+        Node* Step4 = nullptr;
+        Node* Step6 = nullptr;
+        Node* Step8 = nullptr;
+        Image* Step5 = nullptr;
+        Image* Step7 = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // --- operations
     // Starts where the player left off: step 1 before the first level was through, step 7 for
@@ -71,6 +77,7 @@ public:
     static constexpr Vec2 kHintTouch{-10.0f, 45.0f};
 
 private:
+    Parts m_parts;
     void PlayStep7();
     // Raises target's group above the mask and dims the rest of the group; undone by DropGroup.
     void LiftGroupOf(Node& target);

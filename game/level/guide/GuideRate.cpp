@@ -12,6 +12,10 @@ namespace Quenbrook {
 
 GuideRate* GuideRate::instance = nullptr;
 
+void GuideRate::SetParts(const Parts& parts) {
+    m_parts = parts;
+}
+
 GuideRate::GuideRate() {
     instance = this;
 }
@@ -44,13 +48,13 @@ void GuideRate::OnRateButtonClick() {
     }
     const DeviceInfo& device = engine->GetPlatform().Device();
     if (m_starCount < kStoreStars) {
-        Open(Links.FeedbackMailUrl(device, PlatformName()));
+        Open(m_parts.Links.FeedbackMailUrl(device, PlatformName()));
         return;
     }
     if (DataManager::instance) {
         DataManager::instance->SetGuideRateGame(true);
     }
-    Open(Links.StoreUrl(device));
+    Open(m_parts.Links.StoreUrl(device));
     Close();
 }
 
@@ -66,9 +70,9 @@ void GuideRate::ResetStars() {
 }
 
 void GuideRate::LightStars() {
-    for (size_t i = 0; i < StarImages.size(); ++i) {
-        if (StarImages[i]) {
-            StarImages[i]->SetPicture(static_cast<int>(i) < m_starCount ? StarLight : StarDark);
+    for (size_t i = 0; i < m_parts.StarImages.size(); ++i) {
+        if (m_parts.StarImages[i]) {
+            m_parts.StarImages[i]->SetPicture(static_cast<int>(i) < m_starCount ? StarLight : StarDark);
         }
     }
 }

@@ -23,8 +23,16 @@ public:
     // --- scene references (the scene builder fills them)
     std::string StarDark;
     std::string StarLight;
-    std::vector<Image*> StarImages;
-    RateLinks Links;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        std::vector<Image*> StarImages;
+        RateLinks Links;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
+    // The addresses the prompt opens (the shipped rate links, or another set).
+    void SetLinks(RateLinks links) { m_parts.Links = std::move(links); }
 
     int StarCount() const { return m_starCount; }
 
@@ -40,6 +48,7 @@ public:
     void ResetStars();
 
 private:
+    Parts m_parts;
     // --- state
     int m_starCount = kStars;
     void LightStars();

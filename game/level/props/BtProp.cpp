@@ -11,6 +11,7 @@
 #include "game/level/MainManager.h"
 #include "game/level/timer/TimeCount.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/AnswerBoard.h"
 
 namespace Quenbrook {
@@ -22,6 +23,17 @@ void SendPropRefresh() {
     EnumEventSystem::SendEvent(EnumEvent::Prop);
 }
 } // namespace
+
+void BtProp::SetParts(const Parts& parts) {
+    RequireParts("BtProp", {{"ImgCost", parts.ImgCost},
+                            {"TextCost", parts.TextCost},
+                            {"ImgCount", parts.ImgCount},
+                            {"TextCount", parts.TextCount},
+                            {"AdTipsPart", parts.AdTipsPart},
+                            {"DropAdText", parts.DropAdText},
+                            {"Particle", parts.Particle}});
+    m_parts = parts;
+}
 
 void BtProp::OnEnable() {
     EnumEventSystem::RegisterEvent(EnumEvent::Prop, OnEvent::Make(this, &BtProp::OnPropRefresh));
@@ -57,32 +69,18 @@ void BtProp::InitUI() {
         price = data->PropDeleteCost();
         break;
     }
-    if (TextCost) {
-        TextCost->SetText(std::to_string(price));
-    }
-    if (TextCount) {
-        TextCount->SetText(std::to_string(count));
-    }
-    if (ImgCount) {
-        ImgCount->SetActive(count > 0);
-    }
-    if (ImgCost) {
-        ImgCost->SetActive(count <= 0);
-    }
-    if (AdTipsPart) {
-        AdTipsPart->SetActive(false);
-    }
+    m_parts.TextCost->SetText(std::to_string(price));
+    m_parts.TextCount->SetText(std::to_string(count));
+    m_parts.ImgCount->SetActive(count > 0);
+    m_parts.ImgCost->SetActive(count <= 0);
+    m_parts.AdTipsPart->SetActive(false);
     m_face = count > 0 ? Face::Count : Face::Price;
     if (count <= 0 && data->Diamond() < price) {
         // Reading the count may start a new day of free videos.
         int videos = data->GetDropAdCount(m_type);
         if (videos > 0) {
-            if (DropAdText) {
-                DropAdText->SetText("AD-" + std::to_string(videos));
-            }
-            if (AdTipsPart) {
-                AdTipsPart->SetActive(true);
-            }
+            m_parts.DropAdText->SetText("AD-" + std::to_string(videos));
+            m_parts.AdTipsPart->SetActive(true);
             m_face = Face::PriceAndVideo;
         }
     }
@@ -123,14 +121,14 @@ void BtProp::OnClickBtProp() {
 }
 
 void BtProp::PlayParticle() {
-    if (!Particle || m_particle.IsActive()) {
+    if (!m_parts.Particle || m_particle.IsActive()) {
         return;
     }
     // A ring that swells and fades around the button.
-    Particle->SetActive(true);
-    Particle->SetLocalScale(0.6f);
-    Particle->SetAlpha(1.0f);
-    Node* particle = Particle;
+    m_parts.Particle->SetActive(true);
+    m_parts.Particle->SetLocalScale(0.6f);
+    m_parts.Particle->SetAlpha(1.0f);
+    Node* particle = m_parts.Particle;
     m_particle = Tweens::NewSequence();
     m_particle.Append(Tweens::Scale(*particle, 1.3f, kParticleGrow))
         .Join(Tweens::Fade(*particle, 0.0f, kParticleGrow))

@@ -16,14 +16,20 @@ class BtProp : public Component {
 public:
     PropType Type() const { return m_type; }
     void SetType(PropType type) { m_type = type; }
-    Node* ImgCost = nullptr;
-    Text* TextCost = nullptr;
-    Node* ImgCount = nullptr;
-    Text* TextCount = nullptr;
-    Node* AdTipsPart = nullptr;
-    Text* DropAdText = nullptr;
-    // The burst played on a tap.
-    Node* Particle = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Node* ImgCost = nullptr;
+        Text* TextCost = nullptr;
+        Node* ImgCount = nullptr;
+        Text* TextCount = nullptr;
+        Node* AdTipsPart = nullptr;
+        Text* DropAdText = nullptr;
+        // The burst played on a tap.
+        Node* Particle = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // The face the badges show now.
     enum class Face { Count, Price, PriceAndVideo };
@@ -44,6 +50,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Parts m_parts;
     // What the button is: Hint, Time or Delete.
     PropType m_type = PropType::Hint;
     void PlayParticle();

@@ -7,6 +7,7 @@
 #include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/TextOf.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
@@ -18,18 +19,18 @@ void Click() {
 }
 } // namespace
 
+void NoPropDialog::SetParts(const Parts& parts) {
+    RequireParts("NoPropDialog",
+                 {{"TipsText", parts.TipsText}, {"FreeText", parts.FreeText}, {"ImgProp", parts.ImgProp}});
+    m_parts = parts;
+}
+
 void NoPropDialog::Show(PropType type, std::function<void()> VideoEvent) {
     m_type = type;
     VideoSuccessEvent = std::move(VideoEvent);
-    if (TipsText) {
-        TipsText->SetText(TextOf(type == PropType::Hint ? "item_1" : "item_2"));
-    }
-    if (FreeText) {
-        FreeText->SetText(TextOf("wheel_1"));
-    }
-    if (ImgProp) {
-        ImgProp->SetPicture(type == PropType::Hint ? "Props/hint" : "Props/delete");
-    }
+    m_parts.TipsText->SetText(TextOf(type == PropType::Hint ? "item_1" : "item_2"));
+    m_parts.FreeText->SetText(TextOf("wheel_1"));
+    m_parts.ImgProp->SetPicture(type == PropType::Hint ? "Props/hint" : "Props/delete");
     if (AudioManager::instance) {
         AudioManager::instance->PlayAudioEffect(AudioEffect::DialogIn);
     }

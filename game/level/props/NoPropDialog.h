@@ -14,10 +14,16 @@ class Text;
 // free video pays for it. The question's timer stands still while it is open.
 class NoPropDialog : public DialogBase {
 public:
-    Text* TipsText = nullptr;
-    Text* FreeText = nullptr;
-    // The prop the video pays for.
-    Image* ImgProp = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Text* TipsText = nullptr;
+        Text* FreeText = nullptr;
+        // The prop the video pays for.
+        Image* ImgProp = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
     // Runs after a finished video, once the dialog has closed.
     std::function<void()> VideoSuccessEvent;
 
@@ -27,6 +33,7 @@ public:
     PropType ShownType() const { return m_type; }
 
 private:
+    Parts m_parts;
     PropType m_type = PropType::Hint;
 };
 

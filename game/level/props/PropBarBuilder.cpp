@@ -74,15 +74,17 @@ BtProp& BuildProp(Node& bar, const std::string& name, PropType type, const std::
     ad.GetNode().SetActive(false);
 
     BtProp& prop = node.AddComponent<BtProp>();
+    BtProp::Parts parts;
     prop.SetType(type);
-    prop.ImgCount = &count.GetNode();
-    prop.TextCount = &textCount;
-    prop.ImgCost = &cost.GetNode();
-    prop.TextCost = &textCost;
-    prop.AdTipsPart = &ad.GetNode();
-    prop.DropAdText = &dropAd;
-    prop.Particle = &particle;
+    parts.ImgCount = &count.GetNode();
+    parts.TextCount = &textCount;
+    parts.ImgCost = &cost.GetNode();
+    parts.TextCost = &textCost;
+    parts.AdTipsPart = &ad.GetNode();
+    parts.DropAdText = &dropAd;
+    parts.Particle = &particle;
     node.AddComponent<Button>().AddListener([&prop] { prop.OnClickBtProp(); });
+    prop.SetParts(parts);
     return prop;
 }
 
@@ -100,16 +102,17 @@ PropButtons& BuildPropButtons(Node& canvas) {
     bar.SetStretch(true);
     bar.SetSortOrder(kBarSortOrder);
     PropButtons& buttons = bar.AddComponent<PropButtons>();
+    PropButtons::Parts parts;
 
     // The shelf the props stand on.
     Ui::Panel(bar, "Shelf", {700.0f, 150.0f}, Color::Rgb(0x142842, 0.85f), 40.0f, {0.0f, kBarY})
         .SetRaycastTarget(false);
 
-    buttons.BtPropHint = &BuildProp(bar, "BtPropHint", PropType::Hint, "Props/hint",
-                                    TextOf("level_1", "Pista"), {-80.0f, kBarY});
-    buttons.BtPropDelete = &BuildProp(bar, "BtPropDelete", PropType::Delete, "Props/delete",
-                                      TextOf("level_4", "Quitar una"), {100.0f, kBarY});
-    buttons.BtPropTime =
+    parts.BtPropHint = &BuildProp(bar, "BtPropHint", PropType::Hint, "Props/hint", TextOf("level_1", "Pista"),
+                                  {-80.0f, kBarY});
+    parts.BtPropDelete = &BuildProp(bar, "BtPropDelete", PropType::Delete, "Props/delete",
+                                    TextOf("level_4", "Quitar una"), {100.0f, kBarY});
+    parts.BtPropTime =
         &BuildProp(bar, "BtPropTime", PropType::Time, "Props/time", "+20 s", {-kSideX, -190.0f});
 
     // Free diamonds by video.
@@ -121,9 +124,9 @@ PropButtons& BuildPropButtons(Node& canvas) {
     adPill.SetRaycastTarget(false);
     Text& adFree = BadgeText(adPill.GetNode(), "AdFreeText", {110.0f, 40.0f});
     ad.AddComponent<Button>().AddListener([&buttons] { buttons.OnClickBtAd(); });
-    buttons.BtAd = &ad;
-    buttons.AdFreeText = &adFree;
-    buttons.AdParticle = &adParticle;
+    parts.BtAd = &ad;
+    parts.AdFreeText = &adFree;
+    parts.AdParticle = &adParticle;
 
     // The online-time gift and its countdown.
     Node& online =
@@ -143,20 +146,20 @@ PropButtons& BuildPropButtons(Node& canvas) {
     Text& onlineTime = BadgeText(timePill.GetNode(), "OnlineTime", {110.0f, 40.0f});
     online.AddComponent<Button>().AddListener([&buttons] { buttons.OnClickBtOnlineReward(); });
     online.SetActive(false);
-    buttons.BtOnline = &online;
-    buttons.OnlineGiftImage = &giftImage;
-    buttons.OnlineGiftAnim = &giftAnim;
-    buttons.OnlineGiftClip = &clip;
-    buttons.OnlineTime = &onlineTime;
+    parts.BtOnline = &online;
+    parts.OnlineGiftImage = &giftImage;
+    parts.OnlineGiftAnim = &giftAnim;
+    parts.OnlineGiftClip = &clip;
+    parts.OnlineTime = &onlineTime;
 
     Node& theme =
         RoundIconButton(bar, "BtTheme", "Props/theme", 96.0f, Palette::Secondary(), {-kSideX, -300.0f});
     theme.AddComponent<Button>().AddListener([&buttons] { buttons.OnClickBtTheme(); });
-    buttons.BtTheme = &theme;
+    parts.BtTheme = &theme;
     Node& collect =
         RoundIconButton(bar, "BtCollect", "Props/collect", 96.0f, Palette::Secondary(), {kSideX, -190.0f});
     collect.AddComponent<Button>().AddListener([&buttons] { buttons.OnClickBtCollect(); });
-    buttons.BtCollect = &collect;
+    parts.BtCollect = &collect;
 
     // Buttons of other features, up the right side from the collection button.
     if (Features::instance) {
@@ -178,12 +181,14 @@ PropButtons& BuildPropButtons(Node& canvas) {
 
     GoldFly& fly = HeadUi::BuildGoldFly(bar, "DiamondFly");
     fly.GetNode().SetSortOrder(kBarSortOrder + 1);
-    buttons.DiamondFly = &fly;
+    parts.DiamondFly = &fly;
+    buttons.SetParts(parts);
     return buttons;
 }
 
 NoPropDialog& BuildNoPropDialog(Node& canvas) {
     NoPropDialog& dialog = Ui::Dialog<NoPropDialog>(canvas, "NoPropDialog", {600.0f, 560.0f});
+    NoPropDialog::Parts parts;
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
     node.AddComponent<TimeCountHold>();
@@ -192,10 +197,10 @@ NoPropDialog& BuildNoPropDialog(Node& canvas) {
     Text& tips = Ui::Label(back, "TipsText", "", 44, Palette::Ink(), {520.0f, 80.0f}, {0.0f, 190.0f});
     tips.SetBold(true);
     tips.SetBestFit(true);
-    dialog.TipsText = &tips;
+    parts.TipsText = &tips;
     Ui::Panel(back, "Halo", {200.0f, 200.0f}, Color::Rgb(0xF2B233, 0.25f), 100.0f, {0.0f, 40.0f})
         .SetRaycastTarget(false);
-    dialog.ImgProp = &Ui::Picture(back, "ImgProp", "Props/hint", {140.0f, 140.0f}, {0.0f, 40.0f});
+    parts.ImgProp = &Ui::Picture(back, "ImgProp", "Props/hint", {140.0f, 140.0f}, {0.0f, 40.0f});
     Ui::Label(back, "TextBody", TextOf("item_3", "Mira un vídeo y úsala gratis"), 30, Palette::InkSoft(),
               {520.0f, 50.0f}, {0.0f, -90.0f});
 
@@ -207,12 +212,13 @@ NoPropDialog& BuildNoPropDialog(Node& canvas) {
     label.SetName("FreeText");
     label.SetLocalPosition({36.0f, 0.0f});
     label.SetSize({240.0f, 100.0f});
-    dialog.FreeText = label.GetComponent<Text>();
+    parts.FreeText = label.GetComponent<Text>();
     video.AddListener([&dialog] { dialog.OnClickBtVideo(); });
 
     Button& close =
         Ui::RoundButton(back, "BtClose", "X", {88.0f, 88.0f}, Palette::Danger(), {268.0f, 248.0f});
     close.AddListener([&dialog] { dialog.OnClickBtClose(); });
+    dialog.SetParts(parts);
     return dialog;
 }
 

@@ -15,6 +15,7 @@
 #include "game/level/MainManager.h"
 #include "game/level/props/BtProp.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/seams/Features.h"
 #include "game/ui/seams/OnlineRewardSource.h"
@@ -54,6 +55,24 @@ void SetActive(Node* node, bool active) {
 }
 } // namespace
 
+void PropButtons::SetParts(const Parts& parts) {
+    RequireParts("PropButtons", {{"BtOnline", parts.BtOnline},
+                                 {"DiamondFly", parts.DiamondFly},
+                                 {"OnlineTime", parts.OnlineTime},
+                                 {"OnlineGiftImage", parts.OnlineGiftImage},
+                                 {"OnlineGiftAnim", parts.OnlineGiftAnim},
+                                 {"OnlineGiftClip", parts.OnlineGiftClip},
+                                 {"BtPropTime", parts.BtPropTime},
+                                 {"BtPropHint", parts.BtPropHint},
+                                 {"BtPropDelete", parts.BtPropDelete},
+                                 {"BtAd", parts.BtAd},
+                                 {"AdFreeText", parts.AdFreeText},
+                                 {"AdParticle", parts.AdParticle},
+                                 {"BtTheme", parts.BtTheme},
+                                 {"BtCollect", parts.BtCollect}});
+    m_parts = parts;
+}
+
 PropButtons::PropButtons() {
     instance = this;
 }
@@ -74,23 +93,16 @@ void PropButtons::EnsureStarted() {
     }
     m_bStarted = true;
     m_online = Features::instance ? Features::instance->OnlineRewards() : nullptr;
-    if (AdFreeText) {
-        AdFreeText->SetText(LanguageManager::instance ? LanguageManager::instance->GetTextByKey(
-                                                            "wheel_1", LanguageManager::MissingText)
-                                                      : LanguageManager::MissingText);
-    }
-    if (DiamondFly) {
-        DiamondFly->GetNode().SetActive(false);
-    }
+    m_parts.AdFreeText->SetText(LanguageManager::instance ? LanguageManager::instance->GetTextByKey(
+                                                                "wheel_1", LanguageManager::MissingText)
+                                                          : LanguageManager::MissingText);
+    m_parts.DiamondFly->GetNode().SetActive(false);
     // The level scene offers the hint and the delete; extra time is a reward elsewhere.
-    if (BtPropTime) {
-        BtPropTime->GetNode().SetActive(false);
-    }
-    SetActive(BtTheme, static_cast<bool>(m_openTheme));
-    SetActive(BtCollect, static_cast<bool>(m_openCollect));
-    for (Node* button : {BtTheme, BtPropTime ? &BtPropTime->GetNode() : nullptr, BtOnline,
-                         BtPropHint ? &BtPropHint->GetNode() : nullptr,
-                         BtPropDelete ? &BtPropDelete->GetNode() : nullptr, BtAd}) {
+    m_parts.BtPropTime->GetNode().SetActive(false);
+    SetActive(m_parts.BtTheme, static_cast<bool>(m_openTheme));
+    SetActive(m_parts.BtCollect, static_cast<bool>(m_openCollect));
+    for (Node* button : {m_parts.BtTheme, &m_parts.BtPropTime->GetNode(), m_parts.BtOnline,
+                         &m_parts.BtPropHint->GetNode(), &m_parts.BtPropDelete->GetNode(), m_parts.BtAd}) {
         if (button) {
             m_layout.emplace_back(button, button->LocalPosition());
         }
@@ -117,10 +129,10 @@ void PropButtons::Show(float fDelay) {
     if (main && main->IsGuide() && data) {
         int step = data->GuideNormalStep();
         if (step < kGuideTimeStep) {
-            SetActive(BtPropHint ? &BtPropHint->GetNode() : nullptr, false);
-            SetActive(BtPropTime ? &BtPropTime->GetNode() : nullptr, false);
+            SetActive(&m_parts.BtPropHint->GetNode(), false);
+            SetActive(&m_parts.BtPropTime->GetNode(), false);
         } else if (step == kGuideTimeStep) {
-            SetActive(BtPropTime ? &BtPropTime->GetNode() : nullptr, false);
+            SetActive(&m_parts.BtPropTime->GetNode(), false);
         }
     }
 
@@ -175,21 +187,21 @@ std::string PropButtons::CountdownText(int remainingSeconds) {
 void PropButtons::RefreshOnlineTime() {
     CancelScheduled(m_onlineRefresh);
     if (!m_online || m_online->LastRewardCollected()) {
-        SetActive(BtOnline, false);
+        SetActive(m_parts.BtOnline, false);
         return;
     }
-    SetActive(BtOnline, true);
+    SetActive(m_parts.BtOnline, true);
     if (m_online->CurrentCanReward()) {
-        SetActive(OnlineTime ? &OnlineTime->GetNode() : nullptr, false);
-        SetActive(OnlineGiftImage, false);
-        SetActive(OnlineGiftAnim, true);
-        if (OnlineGiftClip && m_giftLoop == 0 && !OnlineGiftClip->IsPlaying()) {
+        SetActive(&m_parts.OnlineTime->GetNode(), false);
+        SetActive(m_parts.OnlineGiftImage, false);
+        SetActive(m_parts.OnlineGiftAnim, true);
+        if (m_giftLoop == 0 && !m_parts.OnlineGiftClip->IsPlaying()) {
             if (Scheduler* scheduler = SchedulerOf()) {
                 m_giftLoop = scheduler->Schedule(
                     kGiftLoopAfter,
                     [this] {
                         m_giftLoop = 0;
-                        OnlineGiftClip->Play("BX", true);
+                        m_parts.OnlineGiftClip->Play("BX", true);
                     },
                     GetNode().Life());
             }
@@ -197,18 +209,14 @@ void PropButtons::RefreshOnlineTime() {
         return;
     }
     CancelScheduled(m_giftLoop);
-    if (OnlineGiftClip) {
-        OnlineGiftClip->Stop();
-    }
-    SetActive(OnlineTime ? &OnlineTime->GetNode() : nullptr, true);
-    SetActive(OnlineGiftImage, true);
-    SetActive(OnlineGiftAnim, false);
+    m_parts.OnlineGiftClip->Stop();
+    SetActive(&m_parts.OnlineTime->GetNode(), true);
+    SetActive(m_parts.OnlineGiftImage, true);
+    SetActive(m_parts.OnlineGiftAnim, false);
     int played = m_online->OnlineTime();
     for (int threshold : m_online->RewardTimes()) {
         if (threshold > played) {
-            if (OnlineTime) {
-                OnlineTime->SetText(CountdownText(threshold - played));
-            }
+            m_parts.OnlineTime->SetText(CountdownText(threshold - played));
             break;
         }
     }
@@ -234,10 +242,10 @@ void PropButtons::OnClickBtOnlineReward() {
         diamonds = diamonds || goods.GoodsId == kDiamondGoods;
     }
     std::optional<Vec2> target = m_diamondTarget ? m_diamondTarget() : std::nullopt;
-    if (diamonds && DiamondFly && BtOnline && target) {
-        DiamondFly->GetNode().SetActive(true);
-        DiamondFly->InitFlyGoldShow(BtOnline->WorldPosition(), *target, [this] {
-            DiamondFly->GetNode().SetActive(false);
+    if (diamonds && m_parts.BtOnline && target) {
+        m_parts.DiamondFly->GetNode().SetActive(true);
+        m_parts.DiamondFly->InitFlyGoldShow(m_parts.BtOnline->WorldPosition(), *target, [this] {
+            m_parts.DiamondFly->GetNode().SetActive(false);
             if (m_refreshHead) {
                 m_refreshHead();
             }
@@ -255,17 +263,15 @@ void PropButtons::OnClickBtOnlineReward() {
 void PropButtons::OnClickBtAd() {
     SdkManager::instance->LogEvent("level:word:video");
     Click();
-    if (AdParticle) {
-        AdParticle->SetActive(true);
-        AdParticle->SetAlpha(1.0f);
-        AdParticle->SetLocalScale(0.7f);
-        Node* particle = AdParticle;
-        Tweens::NewSequence()
-            .Append(Tweens::Scale(*particle, 1.3f, kAdParticleTime))
-            .Join(Tweens::Fade(*particle, 0.0f, kAdParticleTime))
-            .AppendCallback([particle] { particle->SetActive(false); })
-            .SetLink(*particle);
-    }
+    m_parts.AdParticle->SetActive(true);
+    m_parts.AdParticle->SetAlpha(1.0f);
+    m_parts.AdParticle->SetLocalScale(0.7f);
+    Node* particle = m_parts.AdParticle;
+    Tweens::NewSequence()
+        .Append(Tweens::Scale(*particle, 1.3f, kAdParticleTime))
+        .Join(Tweens::Fade(*particle, 0.0f, kAdParticleTime))
+        .AppendCallback([particle] { particle->SetActive(false); })
+        .SetLink(*particle);
     DataManager* data = DataManager::instance;
     if (!data) {
         return;
@@ -299,9 +305,7 @@ void PropButtons::ShowVideo() {
 void PropButtons::PayVideoDiamonds() {
     DataManager::instance->AddDiamond(kVideoDiamonds);
     auto landed = [this] {
-        if (DiamondFly) {
-            DiamondFly->GetNode().SetActive(false);
-        }
+        m_parts.DiamondFly->GetNode().SetActive(false);
         if (m_refreshHead) {
             m_refreshHead();
         }
@@ -309,9 +313,9 @@ void PropButtons::PayVideoDiamonds() {
         EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
     };
     std::optional<Vec2> target = m_diamondTarget ? m_diamondTarget() : std::nullopt;
-    if (DiamondFly && BtAd && target) {
-        DiamondFly->GetNode().SetActive(true);
-        DiamondFly->InitFlyGoldShow(BtAd->WorldPosition(), *target, landed);
+    if (m_parts.BtAd && target) {
+        m_parts.DiamondFly->GetNode().SetActive(true);
+        m_parts.DiamondFly->InitFlyGoldShow(m_parts.BtAd->WorldPosition(), *target, landed);
     } else {
         landed();
     }
@@ -334,10 +338,10 @@ void PropButtons::OnClickBtTheme() {
 }
 
 void PropButtons::SetHitInGuide(bool isInGuide) {
-    if (!BtPropHint) {
+    if (!m_parts.BtPropHint) {
         return;
     }
-    Node& hint = BtPropHint->GetNode();
+    Node& hint = m_parts.BtPropHint->GetNode();
     if (isInGuide) {
         hint.SetActive(true);
     }

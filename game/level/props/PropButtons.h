@@ -30,22 +30,28 @@ public:
     PropButtons();
     ~PropButtons() override;
 
-    // --- scene references (the scene builder fills them)
-    Node* BtOnline = nullptr;
-    GoldFly* DiamondFly = nullptr;
-    Text* OnlineTime = nullptr;
-    Node* OnlineGiftImage = nullptr;
-    // The animated gift shown while a reward waits, and its clip "BX".
-    Node* OnlineGiftAnim = nullptr;
-    ClipPlayer* OnlineGiftClip = nullptr;
-    BtProp* BtPropTime = nullptr;
-    BtProp* BtPropHint = nullptr;
-    BtProp* BtPropDelete = nullptr;
-    Node* BtAd = nullptr;
-    Text* AdFreeText = nullptr;
-    Node* AdParticle = nullptr;
-    Node* BtTheme = nullptr;
-    Node* BtCollect = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        // --- scene references (the scene builder fills them)
+        Node* BtOnline = nullptr;
+        GoldFly* DiamondFly = nullptr;
+        Text* OnlineTime = nullptr;
+        Node* OnlineGiftImage = nullptr;
+        // The animated gift shown while a reward waits, and its clip "BX".
+        Node* OnlineGiftAnim = nullptr;
+        ClipPlayer* OnlineGiftClip = nullptr;
+        BtProp* BtPropTime = nullptr;
+        BtProp* BtPropHint = nullptr;
+        BtProp* BtPropDelete = nullptr;
+        Node* BtAd = nullptr;
+        Text* AdFreeText = nullptr;
+        Node* AdParticle = nullptr;
+        Node* BtTheme = nullptr;
+        Node* BtCollect = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // --- what other work connects; a button whose feature is not connected stays hidden.
     // The online-time rewards and the extra buttons come from the game's Features.
@@ -95,6 +101,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    Parts m_parts;
     // What the bar does once when its scene starts; Show may come first.
     void EnsureStarted();
     void PlaceBackAndSlide(Node* button, Vec2 place, float fDelay);

@@ -14,10 +14,19 @@
 #include "game/foundation/events/TaskKind.h"
 #include "game/foundation/text/PictureSize.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
 TimeCount* TimeCount::instance = nullptr;
+
+void TimeCount::SetParts(const Parts& parts) {
+    RequireParts("TimeCount", {{"Container", parts.Container},
+                               {"ImgTen", parts.ImgTen},
+                               {"ImgOne", parts.ImgOne},
+                               {"ImgLoading", parts.ImgLoading}});
+    m_parts = parts;
+}
 
 TimeCount::TimeCount() {
     instance = this;
@@ -55,11 +64,9 @@ void TimeCount::Show(float fDelayTime) {
     FullTime = LeftTime = DeadlineSeconds();
     ShowTime = static_cast<int>(std::trunc(LeftTime));
     DrawNumber(false);
-    if (ImgLoading) {
-        ImgLoading->SetFillAmount(1.0f);
-    }
+    m_parts.ImgLoading->SetFillAmount(1.0f);
 
-    Node& group = Container ? *Container : GetNode();
+    Node& group = *m_parts.Container;
     group.SetLocalScale(0.0f);
     m_entrance = Tweens::NewSequence();
     m_entrance.AppendInterval(fDelayTime)
@@ -88,8 +95,8 @@ void TimeCount::Update(float deltaSeconds) {
         return;
     }
     LeftTime -= deltaSeconds;
-    if (ImgLoading && FullTime > 0) {
-        ImgLoading->SetFillAmount(LeftTime / FullTime);
+    if (FullTime > 0) {
+        m_parts.ImgLoading->SetFillAmount(LeftTime / FullTime);
     }
     int truncated = static_cast<int>(std::trunc(LeftTime));
     if (truncated != ShowTime) {
@@ -116,15 +123,15 @@ void TimeCount::DrawNumber(bool running) {
         Log::Format("[TimeCount] {} s left do not fit two digits", value);
     }
     value = std::clamp(value, 0, 99);
-    SetDigit(ImgTen, value / 10);
-    SetDigit(ImgOne, value % 10);
+    SetDigit(m_parts.ImgTen, value / 10);
+    SetDigit(m_parts.ImgOne, value % 10);
 }
 
 void TimeCount::SetDigit(Image* slot, int digit) {
-    if (!slot || digit >= static_cast<int>(NumArray.size())) {
+    if (!slot || digit >= static_cast<int>(m_parts.NumArray.size())) {
         return;
     }
-    const std::string& picture = NumArray[static_cast<size_t>(digit)];
+    const std::string& picture = m_parts.NumArray[static_cast<size_t>(digit)];
     if (slot->Picture() == picture) {
         return;
     }
@@ -162,9 +169,7 @@ bool TimeCount::AddTime(std::function<void()> end) {
     // The ring stands for the new time left, so it is full again.
     FullTime = LeftTime + kAddedSeconds;
     LeftTime += kAddedSeconds;
-    if (ImgLoading) {
-        ImgLoading->SetFillAmount(1.0f);
-    }
+    m_parts.ImgLoading->SetFillAmount(1.0f);
     EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::NormalUseProp));
     return true;
 }

@@ -25,15 +25,21 @@ public:
     TimeCount();
     ~TimeCount() override;
 
-    // --- scene references (BuildTimeCount fills them)
-    // The timer's group; the entrance scales it.
-    Node* Container = nullptr;
-    Image* ImgTen = nullptr;
-    Image* ImgOne = nullptr;
-    // The ring: fill = time left / full time.
-    Image* ImgLoading = nullptr;
-    // Pictures of the digits 0 to 9.
-    std::vector<std::string> NumArray;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        // --- scene references (BuildTimeCount fills them)
+        // The timer's group; the entrance scales it.
+        Node* Container = nullptr;
+        Image* ImgTen = nullptr;
+        Image* ImgOne = nullptr;
+        // The ring: fill = time left / full time.
+        Image* ImgLoading = nullptr;
+        // Pictures of the digits 0 to 9.
+        std::vector<std::string> NumArray;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // --- state
     float FullTime = 0;
@@ -83,6 +89,7 @@ protected:
     void OnDisable() override;
 
 private:
+    Parts m_parts;
     bool m_bRunning = false;
     // Edge form shows ShowTime (the full time, or 0 at the timeout); the running form shows
     // ShowTime + 1, so 2.3 s left reads 3.

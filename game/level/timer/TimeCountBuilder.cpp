@@ -20,6 +20,7 @@ TimeCount& BuildTimeCount(Node& parent, Vec2 position) {
     node.SetLocalPosition(position);
     node.SetSortOrder(TimeCount::kSortOrder);
     TimeCount& timer = node.AddComponent<TimeCount>();
+    TimeCount::Parts parts;
 
     Node& container = node.AddChild("Container");
     container.SetSize(kDialSize);
@@ -30,13 +31,14 @@ TimeCount& BuildTimeCount(Node& parent, Vec2 position) {
     ring.SetFillReversed(true);
 
     for (int digit = 0; digit <= 9; ++digit) {
-        timer.NumArray.push_back("Timer/digit_" + std::to_string(digit));
+        parts.NumArray.push_back("Timer/digit_" + std::to_string(digit));
     }
-    timer.Container = &container;
-    timer.ImgLoading = &ring;
-    timer.ImgTen =
-        &Ui::Picture(container, "ImgTen", timer.NumArray[0], kDigitSize, {-kDigitSize.x * 0.5f, 0});
-    timer.ImgOne = &Ui::Picture(container, "ImgOne", timer.NumArray[0], kDigitSize, {kDigitSize.x * 0.5f, 0});
+    parts.Container = &container;
+    parts.ImgLoading = &ring;
+    parts.ImgTen =
+        &Ui::Picture(container, "ImgTen", parts.NumArray[0], kDigitSize, {-kDigitSize.x * 0.5f, 0});
+    parts.ImgOne = &Ui::Picture(container, "ImgOne", parts.NumArray[0], kDigitSize, {kDigitSize.x * 0.5f, 0});
+    timer.SetParts(parts);
     return timer;
 }
 

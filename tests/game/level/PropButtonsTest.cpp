@@ -32,8 +32,8 @@ struct TestOnlineRewards : IOnlineRewardSource {
 };
 
 struct PropButtonsTest : LevelSceneFixture {
-    BtProp& Hint() { return *PropButtons::instance->BtPropHint; }
-    BtProp& Delete() { return *PropButtons::instance->BtPropDelete; }
+    BtProp& Hint() { return *PropButtons::instance->GetParts().BtPropHint; }
+    BtProp& Delete() { return *PropButtons::instance->GetParts().BtPropDelete; }
     NoPropDialog& Dialog() { return *Find("Canvas/NoPropDialog")->GetComponent<NoPropDialog>(); }
     void SetPlayer(int hints, int deletes, int diamonds) {
         data->SetPropHint(hints);
@@ -59,17 +59,17 @@ TEST_F(PropButtonsTest, APropButtonWearsTheCountThePriceOrThePriceWithTheVideoBa
     for (const Case& c : cases) {
         SetPlayer(c.owned, 0, c.diamonds);
         EXPECT_EQ(Hint().CurrentFace(), c.face) << c.owned << " " << c.diamonds;
-        EXPECT_EQ(Hint().ImgCount->ActiveSelf(), c.owned > 0);
-        EXPECT_EQ(Hint().ImgCost->ActiveSelf(), c.owned <= 0);
-        EXPECT_EQ(Hint().AdTipsPart->ActiveSelf(), c.face == BtProp::Face::PriceAndVideo);
+        EXPECT_EQ(Hint().GetParts().ImgCount->ActiveSelf(), c.owned > 0);
+        EXPECT_EQ(Hint().GetParts().ImgCost->ActiveSelf(), c.owned <= 0);
+        EXPECT_EQ(Hint().GetParts().AdTipsPart->ActiveSelf(), c.face == BtProp::Face::PriceAndVideo);
         if (*c.badge) {
-            EXPECT_EQ(Hint().DropAdText->GetText(), c.badge);
+            EXPECT_EQ(Hint().GetParts().DropAdText->GetText(), c.badge);
         }
     }
-    EXPECT_EQ(Hint().TextCost->GetText(), std::to_string(price));
+    EXPECT_EQ(Hint().GetParts().TextCost->GetText(), std::to_string(price));
     data->MinusDropAdCount(PropType::Hint);
     EnumEventSystem::SendEvent(EnumEvent::Prop);
-    EXPECT_EQ(Hint().DropAdText->GetText(), "AD-2");
+    EXPECT_EQ(Hint().GetParts().DropAdText->GetText(), "AD-2");
     EXPECT_FALSE(Find("Canvas/PropButtons/BtPropTime")->ActiveSelf()); // not offered in the level
 }
 
@@ -106,8 +106,9 @@ TEST_F(PropButtonsTest, HintAndDeleteArePaidWithAPropThenDiamondsThenAFreeVideo)
         if (c.dialog) {
             EXPECT_FALSE(TimeCount::instance->IsRunning()); // held while the dialog is open
             Run(0.7f);
-            EXPECT_EQ(Dialog().TipsText->GetText(), c.hint ? "No te quedan pistas" : "No te quedan ayudas");
-            EXPECT_EQ(Dialog().FreeText->GetText(), "Gratis");
+            EXPECT_EQ(Dialog().GetParts().TipsText->GetText(),
+                      c.hint ? "No te quedan pistas" : "No te quedan ayudas");
+            EXPECT_EQ(Dialog().GetParts().FreeText->GetText(), "Gratis");
             EXPECT_FALSE(Answer(c.hint ? 0 : 1).IsHinted());
             Tap("Canvas/NoPropDialog/BackImage/BtVideo");
             Run(0.5f);
@@ -205,7 +206,7 @@ TEST_F(PropButtonsTest, TheBarSlidesInAfterItsDelayAndOffersTheRatingAtEveryTent
         PropButtons::instance->SetShowRatingPrompt([&] { ++ratings; });
     });
     Load();
-    Node& hint = PropButtons::instance->BtPropHint->GetNode();
+    Node& hint = PropButtons::instance->GetParts().BtPropHint->GetNode();
     const float restX = -80.0f;
     EXPECT_FLOAT_EQ(hint.LocalPosition().x, restX + PropButtons::kSlideDistance);
     Run(0.6f);
@@ -232,7 +233,8 @@ TEST_F(PropButtonsTest, TheOnlineGiftCountsDownAndPaysWhenReady) {
         EXPECT_EQ(PropButtons::CountdownText(seconds), text);
     }
     Load();
-    EXPECT_FALSE(PropButtons::instance->BtOnline->ActiveSelf()); // hidden until online rewards exist
+    EXPECT_FALSE(
+        PropButtons::instance->GetParts().BtOnline->ActiveSelf()); // hidden until online rewards exist
 
     // The online rewards register with the game's features; the next level scene shows the gift.
     auto owned = std::make_unique<TestOnlineRewards>();
@@ -241,32 +243,32 @@ TEST_F(PropButtonsTest, TheOnlineGiftCountsDownAndPaysWhenReady) {
     features->SetOnlineRewards(std::move(owned));
     Load();
     PropButtons& bar = *PropButtons::instance;
-    EXPECT_TRUE(bar.BtOnline->ActiveSelf());
-    EXPECT_EQ(bar.OnlineTime->GetText(), "04:05");
+    EXPECT_TRUE(bar.GetParts().BtOnline->ActiveSelf());
+    EXPECT_EQ(bar.GetParts().OnlineTime->GetText(), "04:05");
     rewards.played = 56;
     Run(1.0f);
-    EXPECT_EQ(bar.OnlineTime->GetText(), "04:04");
+    EXPECT_EQ(bar.GetParts().OnlineTime->GetText(), "04:04");
 
     rewards.ready = true;
     Run(1.0f);
-    EXPECT_FALSE(bar.OnlineTime->GetNode().ActiveSelf());
-    EXPECT_TRUE(bar.OnlineGiftAnim->ActiveSelf());
-    EXPECT_FALSE(bar.OnlineGiftClip->IsPlaying());
+    EXPECT_FALSE(bar.GetParts().OnlineTime->GetNode().ActiveSelf());
+    EXPECT_TRUE(bar.GetParts().OnlineGiftAnim->ActiveSelf());
+    EXPECT_FALSE(bar.GetParts().OnlineGiftClip->IsPlaying());
     Run(0.9f);
-    EXPECT_EQ(bar.OnlineGiftClip->CurrentClip(), "BX");
+    EXPECT_EQ(bar.GetParts().OnlineGiftClip->CurrentClip(), "BX");
 
     int head = data->Diamond();
     data->AddDiamond(20); // what collecting the tier pays
-    Tap(*bar.BtOnline);
+    Tap(*bar.GetParts().BtOnline);
     EXPECT_EQ(rewards.collected, 1);
-    EXPECT_TRUE(bar.DiamondFly->GetNode().ActiveSelf());
+    EXPECT_TRUE(bar.GetParts().DiamondFly->GetNode().ActiveSelf());
     Run(1.0f);
-    EXPECT_FALSE(bar.DiamondFly->GetNode().ActiveSelf());
+    EXPECT_FALSE(bar.GetParts().DiamondFly->GetNode().ActiveSelf());
     EXPECT_EQ(GameHead::instance->TextDiamond->GetText(), std::to_string(head + 20));
 
     rewards.lastCollected = true;
     bar.RefreshOnlineTime();
-    EXPECT_FALSE(bar.BtOnline->ActiveSelf());
+    EXPECT_FALSE(bar.GetParts().BtOnline->ActiveSelf());
 }
 
 // A button another feature registers: the bar makes it, shows it while the feature says so, and

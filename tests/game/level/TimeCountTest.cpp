@@ -73,9 +73,10 @@ struct TimeCountFixture : ::testing::Test {
     }
     // What the two digits read.
     std::string Display() const {
-        return std::string(1, timer->ImgTen->Picture().back()) + timer->ImgOne->Picture().back();
+        return std::string(1, timer->GetParts().ImgTen->Picture().back()) +
+               timer->GetParts().ImgOne->Picture().back();
     }
-    float Ring() const { return timer->ImgLoading->FillAmount(); }
+    float Ring() const { return timer->GetParts().ImgLoading->FillAmount(); }
 };
 
 TEST_F(TimeCountFixture, TheBuilderMakesTheNamedObjectsWithDigitsSizedToTheirPictures) {
@@ -84,18 +85,18 @@ TEST_F(TimeCountFixture, TheBuilderMakesTheNamedObjectsWithDigitsSizedToTheirPic
         EXPECT_NE(canvas->Find(path), nullptr) << path;
     }
     EXPECT_EQ(TimeCount::instance, timer);
-    EXPECT_EQ(timer->ImgLoading->GetFillMethod(), FillMethod::Radial360);
-    ASSERT_EQ(timer->NumArray.size(), 10u);
+    EXPECT_EQ(timer->GetParts().ImgLoading->GetFillMethod(), FillMethod::Radial360);
+    ASSERT_EQ(timer->GetParts().NumArray.size(), 10u);
     timer->Show(0.25f);
-    EXPECT_EQ(timer->ImgTen->Picture(), "Timer/digit_3");
-    EXPECT_EQ(timer->ImgTen->GetNode().Size(), Vec2(48, 72));
-    for (const auto& picture : timer->NumArray) {
+    EXPECT_EQ(timer->GetParts().ImgTen->Picture(), "Timer/digit_3");
+    EXPECT_EQ(timer->GetParts().ImgTen->GetNode().Size(), Vec2(48, 72));
+    for (const auto& picture : timer->GetParts().NumArray) {
         EXPECT_TRUE(engine->Assets().FindPicture(picture).has_value()) << picture;
     }
 }
 
 TEST_F(TimeCountFixture, TheTimeStartsWhenTheEntranceHasSettled) {
-    Node& group = *timer->Container;
+    Node& group = *timer->GetParts().Container;
     timer->Show(0.25f);
     EXPECT_FALSE(timer->IsRunning());
     EXPECT_EQ(group.LocalScale().x, 0.0f);

@@ -80,7 +80,7 @@ struct GuideRateTest : LevelSceneFixture {
     }
     int LitStars() {
         int lit = 0;
-        for (Image* star : Rate().StarImages) {
+        for (Image* star : Rate().GetParts().StarImages) {
             lit += star->Picture() == Rate().StarLight ? 1 : 0;
         }
         return lit;
@@ -129,7 +129,9 @@ TEST_F(GuideRateTest, FiveStarsOpenTheStorePageAndEndThePromptForGood) {
 
 TEST_F(GuideRateTest, AnAddressOfAnotherKindIsNotOpened) {
     LoadTenthLevel();
-    Rate().Links.StoreDetailsUrl = "file:///tmp/";
+    RateLinks links = Rate().GetParts().Links;
+    links.StoreDetailsUrl = "file:///tmp/";
+    Rate().SetLinks(links);
     Press("RateButton");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(data->GuideRateGame());
