@@ -5,28 +5,27 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
+void NoLevelDialog::SetParts(const Parts& parts) {
+    RequireParts("NoLevelDialog", {{"TipsText", parts.TipsText},
+                                   {"GoText", parts.GoText},
+                                   {"BtGo", parts.BtGo},
+                                   {"BtClose", parts.BtClose}});
+    m_parts = parts;
+}
+
 void NoLevelDialog::Bind() {
-    if (BtGo) {
-        BtGo->AddListener([this] { OnClickBtGo(); });
-    }
-    if (BtClose) {
-        BtClose->AddListener([this] { OnClickBtClose(); });
-    }
+    m_parts.BtGo->AddListener([this] { OnClickBtGo(); });
+    m_parts.BtClose->AddListener([this] { OnClickBtClose(); });
 }
 
 void NoLevelDialog::Show() {
-    if (TipsText) {
-        TipsText->SetText(kTips);
-    }
-    if (GoText) {
-        GoText->SetText(kGo);
-    }
-    if (BtGo) {
-        BtGo->GetNode().SetActive(!gameurl.empty());
-    }
+    m_parts.TipsText->SetText(kTips);
+    m_parts.GoText->SetText(kGo);
+    m_parts.BtGo->GetNode().SetActive(!gameurl.empty());
     ShowPanelEvent();
 }
 

@@ -13,10 +13,16 @@ class Text;
 // more games.
 class NoLevelDialog : public DialogBase {
 public:
-    Text* TipsText = nullptr;
-    Text* GoText = nullptr;
-    Button* BtGo = nullptr;
-    Button* BtClose = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        Text* TipsText = nullptr;
+        Text* GoText = nullptr;
+        Button* BtGo = nullptr;
+        Button* BtClose = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
     // Where the go button leads; without an address the button is not shown.
     std::string gameurl;
 
@@ -28,6 +34,9 @@ public:
 
     void OnClickBtGo();
     void OnClickBtClose();
+
+private:
+    Parts m_parts;
 };
 
 } // namespace Quenbrook

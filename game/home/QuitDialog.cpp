@@ -3,16 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
+void QuitDialog::SetParts(const Parts& parts) {
+    RequireParts("QuitDialog", {{"BtYes", parts.BtYes}, {"BtNo", parts.BtNo}});
+    m_parts = parts;
+}
+
 void QuitDialog::Bind() {
-    if (BtYes) {
-        BtYes->AddListener([this] { OnClickBtYes(); });
-    }
-    if (BtNo) {
-        BtNo->AddListener([this] { OnClickBtNo(); });
-    }
+    m_parts.BtYes->AddListener([this] { OnClickBtYes(); });
+    m_parts.BtNo->AddListener([this] { OnClickBtNo(); });
 }
 
 void QuitDialog::Show() {

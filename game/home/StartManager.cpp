@@ -13,6 +13,7 @@
 #include "game/foundation/text/PictureSize.h"
 #include "game/home/NoLevelDialog.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/seams/Features.h"
 #include "game/ui/tips/TipsFloatDialog.h"
 
@@ -46,6 +47,39 @@ void Listen(Button* button, void (StartManager::*handler)(), StartManager* self)
 
 } // namespace
 
+void StartManager::SetParts(const Parts& parts) {
+    RequireParts("StartManager", {{"LoadingPart", parts.LoadingPart},
+                                  {"ImgLogo", parts.ImgLogo},
+                                  {"LoadingFill", parts.LoadingFill},
+                                  {"QzLoadGO", parts.QzLoadGO},
+                                  {"QzEftGO", parts.QzEftGO},
+                                  {"LoadingImage", parts.LoadingImage},
+                                  {"HomePart", parts.HomePart},
+                                  {"BtAvatar", parts.BtAvatar},
+                                  {"AvatarIconImage", parts.AvatarIconImage},
+                                  {"AvatarNameText", parts.AvatarNameText},
+                                  {"BtFacebook", parts.BtFacebook},
+                                  {"FacebookCoin", parts.FacebookCoin},
+                                  {"BtMoreGames", parts.BtMoreGames},
+                                  {"BtChallenge", parts.BtChallenge},
+                                  {"BtCollect", parts.BtCollect},
+                                  {"BtInfiniteMode", parts.BtInfiniteMode},
+                                  {"BtAchievemet", parts.BtAchievemet},
+                                  {"BtLuckyWheel", parts.BtLuckyWheel},
+                                  {"BtOnlineReward", parts.BtOnlineReward},
+                                  {"BtFaith", parts.BtFaith},
+                                  {"BtPlay", parts.BtPlay},
+                                  {"WheelFreeObject", parts.WheelFreeObject},
+                                  {"WheelFreeText", parts.WheelFreeText},
+                                  {"WheelVideoObject", parts.WheelVideoObject},
+                                  {"TextLevel", parts.TextLevel},
+                                  {"TextDiamond", parts.TextDiamond},
+                                  {"FloatDialog", parts.FloatDialog},
+                                  {"Canvas", parts.Canvas},
+                                  {"DialogNode", parts.DialogNode}});
+    m_parts = parts;
+}
+
 StartManager::StartManager(StartHooks hooks) : m_hooks(std::move(hooks)) {
     instance = this;
     StartGameServices();
@@ -63,62 +97,56 @@ void StartManager::SetDialogs(QuitDialog& quit, NoLevelDialog& noLevel) {
 }
 
 void StartManager::BindButtons() {
-    Listen(BtPlay, &StartManager::OnClickBtPlay, this);
-    Listen(BtFacebook, &StartManager::OnClickBtFacebook, this);
-    Listen(BtAvatar, &StartManager::OnClickBtAvatar, this);
-    Listen(BtMoreGames, &StartManager::OnClickBtMoreGames, this);
-    Listen(BtInfiniteMode, &StartManager::OnClickBtInfiniteMode, this);
-    Listen(BtAchievemet, &StartManager::OnClickBtAchievemet, this);
-    Listen(BtCollect, &StartManager::OnClickBtCollect, this);
-    Listen(BtChallenge, &StartManager::OnClickBtChallenge, this);
-    Listen(BtOnlineReward, &StartManager::OnClickBtOnlineReward, this);
-    Listen(BtLuckyWheel, &StartManager::OnClickBtLuckyWheel, this);
-    Listen(BtFaith, &StartManager::OnClickBtFaith, this);
+    Listen(m_parts.BtPlay, &StartManager::OnClickBtPlay, this);
+    Listen(m_parts.BtFacebook, &StartManager::OnClickBtFacebook, this);
+    Listen(m_parts.BtAvatar, &StartManager::OnClickBtAvatar, this);
+    Listen(m_parts.BtMoreGames, &StartManager::OnClickBtMoreGames, this);
+    Listen(m_parts.BtInfiniteMode, &StartManager::OnClickBtInfiniteMode, this);
+    Listen(m_parts.BtAchievemet, &StartManager::OnClickBtAchievemet, this);
+    Listen(m_parts.BtCollect, &StartManager::OnClickBtCollect, this);
+    Listen(m_parts.BtChallenge, &StartManager::OnClickBtChallenge, this);
+    Listen(m_parts.BtOnlineReward, &StartManager::OnClickBtOnlineReward, this);
+    Listen(m_parts.BtLuckyWheel, &StartManager::OnClickBtLuckyWheel, this);
+    Listen(m_parts.BtFaith, &StartManager::OnClickBtFaith, this);
 }
 
 void StartManager::BeginScene() {
     Init();
     InitFacebook();
-    if (ImgLogo && LanguageManager::instance) {
+    if (LanguageManager::instance) {
         if (const Country* country = LanguageManager::instance->GetCountryData();
             country && !country->LOGOImage.empty()) {
-            ImgLogo->SetPicture(country->LOGOImage);
+            m_parts.ImgLogo->SetPicture(country->LOGOImage);
             if (auto file = Engine::Instance()->Assets().FindPicture(country->LOGOImage)) {
                 if (auto size = ReadPictureSize(*file)) {
-                    ImgLogo->GetNode().SetSize(*size);
+                    m_parts.ImgLogo->GetNode().SetSize(*size);
                 }
             }
         }
     }
-    if (WheelFreeText) {
-        WheelFreeText->SetText(TextByKey("wheel_1", LanguageManager::MissingText));
-    }
-    if (LoadingImage && !LoadingSprites.empty()) {
-        int pick = Engine::Instance()->GetRandom().Range(0, static_cast<int>(LoadingSprites.size()));
-        LoadingImage->SetPicture(LoadingSprites[pick]);
+    m_parts.WheelFreeText->SetText(TextByKey("wheel_1", LanguageManager::MissingText));
+    if (!m_parts.LoadingSprites.empty()) {
+        int pick = Engine::Instance()->GetRandom().Range(0, static_cast<int>(m_parts.LoadingSprites.size()));
+        m_parts.LoadingImage->SetPicture(m_parts.LoadingSprites[pick]);
     }
     if (m_hooks.CanPlayBanner && m_hooks.ShowBanner && m_hooks.CanPlayBanner()) {
         m_hooks.ShowBanner();
     }
     // Other features' buttons appear by themselves once their features exist; an avatar without
     // a profile to open is not shown either.
-    SetShown(BtAvatar, m_hooks.AvatarInfo && m_hooks.ShowProfile);
-    for (Button* button : {BtAchievemet, BtCollect, BtOnlineReward}) {
+    SetShown(m_parts.BtAvatar, m_hooks.AvatarInfo && m_hooks.ShowProfile);
+    for (Button* button : {m_parts.BtAchievemet, m_parts.BtCollect, m_parts.BtOnlineReward}) {
         SetShown(button, FeatureOf(button) != nullptr);
     }
-    SetShown(BtFaith, Features::instance && Features::instance->FaithPanel());
+    SetShown(m_parts.BtFaith, Features::instance && Features::instance->FaithPanel());
     LayoutFeatureRow();
 }
 
 void StartManager::Init() {
     DataManager& data = DataManager::CreateIfMissing();
-    if (LoadingPart) {
-        LoadingPart->SetActive(false);
-    }
-    if (HomePart) {
-        HomePart->SetActive(false);
-    }
-    SetShown(BtInfiniteMode, false);
+    m_parts.LoadingPart->SetActive(false);
+    m_parts.HomePart->SetActive(false);
+    SetShown(m_parts.BtInfiniteMode, false);
     if (data.MainToStart) {
         ShowUI();
         InitLuckyWheelButton();
@@ -130,21 +158,19 @@ void StartManager::Init() {
 
 void StartManager::DoLoading() {
     LogEvent("login:open");
-    if (LoadingPart) {
-        LoadingPart->SetActive(true);
-    }
+    m_parts.LoadingPart->SetActive(true);
     // A fixed presentation: it waits for nothing else.
     auto finish = [this] {
         ShowUI();
         InitLuckyWheelButton();
     };
-    if (LoadingFill) {
-        LoadingFill->SetFillAmount(0.0f);
-        Tweens::Fill(*LoadingFill, 1.0f, kLoadingTime).SetLink(GetNode()).OnComplete(finish);
+    if (m_parts.LoadingFill) {
+        m_parts.LoadingFill->SetFillAmount(0.0f);
+        Tweens::Fill(*m_parts.LoadingFill, 1.0f, kLoadingTime).SetLink(GetNode()).OnComplete(finish);
     } else {
         Tweens::Delay(kLoadingTime, finish, GetNode().Life());
     }
-    for (Node* decoration : {QzLoadGO, QzEftGO}) {
+    for (Node* decoration : {m_parts.QzLoadGO, m_parts.QzEftGO}) {
         if (decoration) {
             Tweens::LocalMoveX(*decoration, kLoadingEndX, kLoadingTime);
         }
@@ -163,18 +189,15 @@ void StartManager::ShowUI() {
         m_hooks.LoadSpreader();
     }
     InitAvatarInfo();
-    if (LoadingPart) {
-        LoadingPart->SetActive(false);
-    }
+    m_parts.LoadingPart->SetActive(false);
     LanguageManager* language = LanguageManager::instance;
     const Country* country = language ? language->GetCountryData() : nullptr;
     Engine& engine = *Engine::Instance();
-    SetShown(BtInfiniteMode, country && country->InfiniteEnabled && engine.Scenes().IsRegistered("Infinite"));
-    SetShown(BtLuckyWheel, m_hooks.GetWheelState && m_hooks.ShowLuckyWheel);
-    SetShown(BtChallenge, language && language->IsChallengeEnbled() && m_hooks.ShowChallenge);
-    if (HomePart) {
-        HomePart->SetActive(true);
-    }
+    SetShown(m_parts.BtInfiniteMode,
+             country && country->InfiniteEnabled && engine.Scenes().IsRegistered("Infinite"));
+    SetShown(m_parts.BtLuckyWheel, m_hooks.GetWheelState && m_hooks.ShowLuckyWheel);
+    SetShown(m_parts.BtChallenge, language && language->IsChallengeEnbled() && m_hooks.ShowChallenge);
+    m_parts.HomePart->SetActive(true);
     LayoutFeatureRow();
     if (m_hooks.GameHeadShow) {
         m_hooks.GameHeadShow();
@@ -202,7 +225,7 @@ void StartManager::CheckUpdate() {
 
 void StartManager::SetLevelText() {
     DataManager* data = DataManager::instance;
-    if (!TextLevel || !data) {
+    if (!m_parts.TextLevel || !data) {
         return;
     }
     const LevelItem* first = data->GetLevelData(data->CurrentChapter(), data->CurrentLevel(), 1);
@@ -210,7 +233,7 @@ void StartManager::SetLevelText() {
         return; // the label keeps what it said
     }
     std::string word = LanguageManager::instance ? LanguageManager::instance->GetTextById(0) : "";
-    TextLevel->SetText(word + std::to_string(LevelCatalogue::DisplayedLevelNumber(*first)));
+    m_parts.TextLevel->SetText(word + std::to_string(LevelCatalogue::DisplayedLevelNumber(*first)));
 }
 
 void StartManager::OnLevelAsset(int /*key*/, const EventParams& /*params*/) {
@@ -247,51 +270,47 @@ void StartManager::OnDisable() {
 }
 
 void StartManager::Update(float /*deltaSeconds*/) {
-    if (TextDiamond && DataManager::instance) {
+    if (DataManager::instance) {
         int diamond = DataManager::instance->Diamond();
         if (diamond != m_shownDiamond) {
             m_shownDiamond = diamond;
-            TextDiamond->SetText(std::to_string(diamond));
+            m_parts.TextDiamond->SetText(std::to_string(diamond));
         }
     }
 }
 
 void StartManager::InitLuckyWheelButton() {
     WheelState state = m_hooks.GetWheelState ? m_hooks.GetWheelState() : WheelState::Over;
-    if (WheelFreeObject) {
-        WheelFreeObject->SetActive(state == WheelState::Free);
-    }
-    if (WheelVideoObject) {
-        WheelVideoObject->SetActive(state == WheelState::Video);
-    }
+    m_parts.WheelFreeObject->SetActive(state == WheelState::Free);
+    m_parts.WheelVideoObject->SetActive(state == WheelState::Video);
 }
 
 void StartManager::InitFacebook() {
     bool loggedIn = m_hooks.FBIsLoggedIn && m_hooks.FBIsLoggedIn();
     bool showFacebook = false;
     if (!loggedIn) {
-        if (FacebookCoin && DataManager::instance) {
-            FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
+        if (DataManager::instance) {
+            m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
         }
         // A logged-out player sees one of the two, drawn afresh on every visit; while the game has
         // only one of them, that one.
         bool draw = Engine::Instance()->GetRandom().Range(0, 2) == 0;
         showFacebook = m_hooks.FBLogin && (draw || !m_hooks.ShowMoreGames);
     }
-    SetShown(BtFacebook, showFacebook);
-    SetShown(BtMoreGames, !showFacebook && m_hooks.ShowMoreGames);
+    SetShown(m_parts.BtFacebook, showFacebook);
+    SetShown(m_parts.BtMoreGames, !showFacebook && m_hooks.ShowMoreGames);
     LayoutFeatureRow();
 }
 
 void StartManager::RefreshBtns() {
     bool loggedIn = m_hooks.FBIsLoggedIn && m_hooks.FBIsLoggedIn();
     if (loggedIn) {
-        SetShown(BtFacebook, false);
-        SetShown(BtMoreGames, static_cast<bool>(m_hooks.ShowMoreGames));
+        SetShown(m_parts.BtFacebook, false);
+        SetShown(m_parts.BtMoreGames, static_cast<bool>(m_hooks.ShowMoreGames));
     } else {
-        SetShown(BtFacebook, static_cast<bool>(m_hooks.FBLogin));
-        if (FacebookCoin && DataManager::instance) {
-            FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
+        SetShown(m_parts.BtFacebook, static_cast<bool>(m_hooks.FBLogin));
+        if (DataManager::instance) {
+            m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
         }
     }
     LayoutFeatureRow();
@@ -302,18 +321,12 @@ void StartManager::InitAvatarInfo() {
         return;
     }
     auto [picture, nickname] = m_hooks.AvatarInfo();
-    if (AvatarIconImage) {
-        AvatarIconImage->SetPicture(picture);
-    }
-    if (AvatarNameText) {
-        AvatarNameText->SetText(nickname);
-    }
+    m_parts.AvatarIconImage->SetPicture(picture);
+    m_parts.AvatarNameText->SetText(nickname);
 }
 
 void StartManager::FloatTips(const std::string& content) {
-    if (FloatDialog) {
-        FloatDialog->FloatTip(content);
-    }
+    m_parts.FloatDialog->FloatTip(content);
 }
 
 void StartManager::ShowTips(const std::string& text) {
@@ -339,12 +352,12 @@ void StartManager::OnClickBtPlay() {
     if (m_hooks.GameHeadHide) {
         m_hooks.GameHeadHide();
     }
-    if (!BtPlay) {
+    if (!m_parts.BtPlay) {
         Engine::Instance()->Scenes().LoadScene("Main");
         return;
     }
-    BtPlay->SetInteractable(false);
-    Node& play = BtPlay->GetNode();
+    m_parts.BtPlay->SetInteractable(false);
+    Node& play = m_parts.BtPlay->GetNode();
     m_playSequence = Tweens::NewSequence();
     m_playSequence.SetLink(play);
     m_playSequence.Insert(0.0f, Tweens::Scale(play, 1.2f, 0.2f));
@@ -412,13 +425,13 @@ void StartManager::OnClickBtInfiniteMode() {
 void StartManager::OnClickBtAchievemet() {
     LogEvent("login:click:achievemet");
     AudioManager::PlayClick();
-    OpenFeature(BtAchievemet);
+    OpenFeature(m_parts.BtAchievemet);
 }
 
 void StartManager::OnClickBtCollect() {
     LogEvent("login:click:collect");
     AudioManager::PlayClick();
-    OpenFeature(BtCollect);
+    OpenFeature(m_parts.BtCollect);
 }
 
 void StartManager::OnClickBtChallenge() {
@@ -432,7 +445,7 @@ void StartManager::OnClickBtChallenge() {
 void StartManager::OnClickBtOnlineReward() {
     LogEvent("login:click:online_reward");
     AudioManager::PlayClick();
-    OpenFeature(BtOnlineReward);
+    OpenFeature(m_parts.BtOnlineReward);
 }
 
 void StartManager::OnClickBtLuckyWheel() {
@@ -469,7 +482,7 @@ void StartManager::OnClickBtLuckyWheel() {
 
 void StartManager::OnClickBtFaith() {
     if (IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr) {
-        faith->ShowFaithPanel(*DialogNode, 0);
+        faith->ShowFaithPanel(*m_parts.DialogNode, 0);
     }
 }
 
@@ -483,7 +496,7 @@ IHomeFeature* StartManager::FeatureOf(Button* button) const {
 
 void StartManager::OpenFeature(Button* button) {
     if (IHomeFeature* feature = FeatureOf(button)) {
-        feature->Open(*DialogNode);
+        feature->Open(*m_parts.DialogNode);
     }
 }
 
@@ -498,19 +511,19 @@ void StartManager::LayoutFeatureRow() {
         return shown;
     };
     constexpr float kSpacing = 160.0f;
-    std::vector<Node*> row = shownOf(FeatureButtons);
+    std::vector<Node*> row = shownOf(m_parts.FeatureButtons);
     for (size_t i = 0; i < row.size(); ++i) {
         float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * kSpacing;
         row[i]->SetLocalPosition({x, 0});
     }
     constexpr float kColumnStep = 170.0f;
-    for (const auto* column : {&LeftButtons, &RightButtons}) {
+    for (const auto* column : {&m_parts.LeftButtons, &m_parts.RightButtons}) {
         std::vector<Node*> shown = shownOf(*column);
         for (size_t i = 0; i < shown.size(); ++i) {
             shown[i]->SetLocalPosition({0, -static_cast<float>(i) * kColumnStep});
         }
     }
-    for (Button* button : FeatureButtons) {
+    for (Button* button : m_parts.FeatureButtons) {
         if (IHomeFeature* feature = FeatureOf(button)) {
             feature->RefreshButton(button->GetNode());
         }

@@ -34,44 +34,50 @@ public:
     explicit StartManager(StartHooks hooks = {});
     ~StartManager() override;
 
-    // --- scene references
-    Node* LoadingPart = nullptr;
-    Image* ImgLogo = nullptr;
-    Image* LoadingFill = nullptr;
-    Node* QzLoadGO = nullptr;
-    Node* QzEftGO = nullptr;
-    Image* LoadingImage = nullptr;
-    std::vector<std::string> LoadingSprites;
-    Node* HomePart = nullptr;
-    Button* BtAvatar = nullptr;
-    Image* AvatarIconImage = nullptr;
-    Text* AvatarNameText = nullptr;
-    Button* BtFacebook = nullptr;
-    Node* FacebookCoin = nullptr;
-    Button* BtMoreGames = nullptr;
-    Button* BtChallenge = nullptr;
-    Button* BtCollect = nullptr;
-    Button* BtInfiniteMode = nullptr;
-    Button* BtAchievemet = nullptr;
-    Button* BtLuckyWheel = nullptr;
-    Button* BtOnlineReward = nullptr;
-    Button* BtFaith = nullptr;
-    Button* BtPlay = nullptr;
-    Node* WheelFreeObject = nullptr;
-    Text* WheelFreeText = nullptr;
-    Node* WheelVideoObject = nullptr;
-    Text* TextLevel = nullptr;
-    Text* TextDiamond = nullptr;
-    TipsFloatDialog* FloatDialog = nullptr;
-    // The feature buttons in the order they are laid out; only the shown ones take a place: a
-    // centred row below the play button and a column down each side of the logo.
-    std::vector<Button*> FeatureButtons;
-    std::vector<Button*> LeftButtons;
-    std::vector<Button*> RightButtons;
-    // The interface's top-level object.
-    Node* Canvas = nullptr;
-    // The scene's layer for dialogs and panels of any feature, above everything else of the home.
-    Node* DialogNode = nullptr;
+    // --- scene references: the scene builder hands them over once
+    struct Parts {
+        // --- scene references
+        Node* LoadingPart = nullptr;
+        Image* ImgLogo = nullptr;
+        Image* LoadingFill = nullptr;
+        Node* QzLoadGO = nullptr;
+        Node* QzEftGO = nullptr;
+        Image* LoadingImage = nullptr;
+        std::vector<std::string> LoadingSprites;
+        Node* HomePart = nullptr;
+        Button* BtAvatar = nullptr;
+        Image* AvatarIconImage = nullptr;
+        Text* AvatarNameText = nullptr;
+        Button* BtFacebook = nullptr;
+        Node* FacebookCoin = nullptr;
+        Button* BtMoreGames = nullptr;
+        Button* BtChallenge = nullptr;
+        Button* BtCollect = nullptr;
+        Button* BtInfiniteMode = nullptr;
+        Button* BtAchievemet = nullptr;
+        Button* BtLuckyWheel = nullptr;
+        Button* BtOnlineReward = nullptr;
+        Button* BtFaith = nullptr;
+        Button* BtPlay = nullptr;
+        Node* WheelFreeObject = nullptr;
+        Text* WheelFreeText = nullptr;
+        Node* WheelVideoObject = nullptr;
+        Text* TextLevel = nullptr;
+        Text* TextDiamond = nullptr;
+        TipsFloatDialog* FloatDialog = nullptr;
+        // The feature buttons in the order they are laid out; only the shown ones take a place: a
+        // centred row below the play button and a column down each side of the logo.
+        std::vector<Button*> FeatureButtons;
+        std::vector<Button*> LeftButtons;
+        std::vector<Button*> RightButtons;
+        // The interface's top-level object.
+        Node* Canvas = nullptr;
+        // The scene's layer for dialogs and panels of any feature, above everything else of the home.
+        Node* DialogNode = nullptr;
+    };
+    // Every part not marked optional is required; a missing one stops the program with its name.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // The home scene's own dialogs (the scene builder hands them over once).
     void SetDialogs(QuitDialog& quit, NoLevelDialog& noLevel);
@@ -110,6 +116,7 @@ public:
     void OnDisable() override;
 
 private:
+    Parts m_parts;
     NoLevelDialog* m_dialogNoLevel = nullptr;
     QuitDialog* m_dialogQuit = nullptr;
     void BeginScene();

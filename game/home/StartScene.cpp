@@ -53,16 +53,15 @@ Node& Badge(Node& button, const std::string& name, Color color, Vec2 size) {
     return badge.GetNode();
 }
 
-void BuildLoading(Node& canvas, StartManager& manager) {
+void BuildLoading(Node& canvas, StartManager::Parts& parts) {
     Node& loading = canvas.AddChild("LoadingPart");
     loading.SetStretch(true);
     Image& frame = Ui::Panel(loading, "LoadingFrame", {300, 300}, Palette::Panel(), 150, {0, -150});
     frame.SetRaycastTarget(false);
     Image& picture = Ui::Picture(frame.GetNode(), "LoadingImage", "", {220, 220});
-    manager.LoadingImage = &picture;
-    manager.LoadingSprites = {"LevelImages/arca_noe", "LevelImages/paloma_olivo",
-                              "LevelImages/zarza_ardiente", "LevelImages/mar_rojo",
-                              "LevelImages/estrella_establo"};
+    parts.LoadingImage = &picture;
+    parts.LoadingSprites = {"LevelImages/arca_noe", "LevelImages/paloma_olivo", "LevelImages/zarza_ardiente",
+                            "LevelImages/mar_rojo", "LevelImages/estrella_establo"};
 
     Image& bar = Ui::Panel(loading, "LoadingBar", {540, 44}, Palette::BackgroundDeep(), 22, {0, -400});
     bar.SetRaycastTarget(false);
@@ -70,25 +69,25 @@ void BuildLoading(Node& canvas, StartManager& manager) {
     fill.SetRaycastTarget(false);
     fill.SetFillMethod(FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
-    manager.LoadingFill = &fill;
+    parts.LoadingFill = &fill;
     // The glow and the little book ride on the head of the fill, from its left end to its right.
-    manager.QzEftGO = &Ui::Picture(bar.GetNode(), "QzEftGO", "Home/sparkle", {96, 96}, {-245, 0}).GetNode();
-    manager.QzLoadGO = &Ui::Picture(bar.GetNode(), "QzLoadGO", "Home/book", {64, 64}, {-245, 4}).GetNode();
+    parts.QzEftGO = &Ui::Picture(bar.GetNode(), "QzEftGO", "Home/sparkle", {96, 96}, {-245, 0}).GetNode();
+    parts.QzLoadGO = &Ui::Picture(bar.GetNode(), "QzLoadGO", "Home/book", {64, 64}, {-245, 4}).GetNode();
     Ui::Label(loading, "TextLoading", TextOf("loading_1", "Cargando…"), 32, Palette::Light(), {500, 50},
               {0, -470});
-    manager.LoadingPart = &loading;
+    parts.LoadingPart = &loading;
 }
 
-void BuildTopBar(Node& home, StartManager& manager) {
+void BuildTopBar(Node& home, StartManager::Parts& parts) {
     Image& avatarFace = Ui::Panel(home, "BtAvatar", {300, 96}, Color::Rgb(0x000000, 0.22f), 48, {-180, 570});
     Node& avatar = avatarFace.GetNode();
     Ui::Panel(avatar, "AvatarFrame", {84, 84}, Palette::Gold(), 42, {-100, 0}).SetRaycastTarget(false);
-    manager.AvatarIconImage = &Ui::Picture(avatar, "AvatarIconImage", "", {76, 76}, {-100, 0});
+    parts.AvatarIconImage = &Ui::Picture(avatar, "AvatarIconImage", "", {76, 76}, {-100, 0});
     Text& name = Ui::Label(avatar, "AvatarNameText", "", 30, Palette::Light(), {180, 50}, {44, 0});
-    manager.AvatarNameText = &name;
+    parts.AvatarNameText = &name;
     name.SetBestFit(true);
     name.SetAlign(TextAlign::Left);
-    manager.BtAvatar = &avatar.AddComponent<Button>();
+    parts.BtAvatar = &avatar.AddComponent<Button>();
     avatar.SetActive(false);
 
     Image& pill = Ui::Panel(home, "DiamondBar", {220, 76}, Color::Rgb(0x000000, 0.22f), 38, {220, 570});
@@ -97,14 +96,14 @@ void BuildTopBar(Node& home, StartManager& manager) {
     Text& diamonds = Ui::Label(pill.GetNode(), "TextDiamond", "0", 38, Palette::Light(), {140, 56}, {24, 0});
     diamonds.SetBold(true);
     diamonds.SetOutline(Shadow(), 2);
-    manager.TextDiamond = &diamonds;
+    parts.TextDiamond = &diamonds;
 }
 
-void BuildPlayArea(Node& home, StartManager& manager) {
+void BuildPlayArea(Node& home, StartManager::Parts& parts) {
     Image& ribbon = Ui::Picture(home, "LevelBadge", "Home/ribbon", {460, 120}, {0, -75});
     Text& level = Ui::Label(ribbon.GetNode(), "TextLevel", "", 44, Palette::Ink(), {320, 64}, {0, 8});
     level.SetBold(true);
-    manager.TextLevel = &level;
+    parts.TextLevel = &level;
 
     Image& glow = Ui::Panel(home, "PlayShadow", {440, 160}, Color::Rgb(0x1B6B34), 80, {0, -245});
     glow.SetRaycastTarget(false);
@@ -116,10 +115,10 @@ void BuildPlayArea(Node& home, StartManager& manager) {
         label->SetSize({300, 160});
     }
     Ui::Picture(face, "Icon", "Home/play", {70, 70}, {-120, 0});
-    manager.BtPlay = &play;
+    parts.BtPlay = &play;
 }
 
-void BuildFeatureRow(Node& home, StartManager& manager) {
+void BuildFeatureRow(Node& home, StartManager::Parts& parts) {
     Node& row = home.AddChild("FeatureRow");
     row.SetLocalPosition({0, -430});
     row.SetSize({720, 180});
@@ -128,48 +127,45 @@ void BuildFeatureRow(Node& home, StartManager& manager) {
     left.SetLocalPosition({-300, 440});
     Node& right = home.AddChild("RightRail");
     right.SetLocalPosition({300, 440});
-    manager.BtChallenge = &FeatureButton(row, "BtChallenge", "Home/challenge",
-                                         TextOf("home_challenge", "Desafío"), Palette::Danger());
-    manager.BtInfiniteMode = &FeatureButton(row, "BtInfiniteMode", "Home/infinite",
-                                            TextOf("home_infinite", "Infinito"), Color::Rgb(0x8E5BD0));
-    manager.BtLuckyWheel = &FeatureButton(right, "BtLuckyWheel", "Home/wheel", TextOf("home_wheel", "Ruleta"),
-                                          Palette::Gold(), kSideSize);
-    Node& wheelFree = Badge(manager.BtLuckyWheel->GetNode(), "WheelFreeObject", Palette::Danger(), {96, 40});
+    parts.BtChallenge = &FeatureButton(row, "BtChallenge", "Home/challenge",
+                                       TextOf("home_challenge", "Desafío"), Palette::Danger());
+    parts.BtInfiniteMode = &FeatureButton(row, "BtInfiniteMode", "Home/infinite",
+                                          TextOf("home_infinite", "Infinito"), Color::Rgb(0x8E5BD0));
+    parts.BtLuckyWheel = &FeatureButton(right, "BtLuckyWheel", "Home/wheel", TextOf("home_wheel", "Ruleta"),
+                                        Palette::Gold(), kSideSize);
+    Node& wheelFree = Badge(parts.BtLuckyWheel->GetNode(), "WheelFreeObject", Palette::Danger(), {96, 40});
     wheelFree.SetLocalPosition({0, 54});
-    manager.WheelFreeObject = &wheelFree;
+    parts.WheelFreeObject = &wheelFree;
     Text& freeText = Ui::Label(wheelFree, "WheelFreeText", "", 24, Palette::Light(), {92, 36});
     freeText.SetBold(true);
     freeText.SetBestFit(true);
-    manager.WheelFreeText = &freeText;
+    parts.WheelFreeText = &freeText;
     Node& wheelVideo =
-        Badge(manager.BtLuckyWheel->GetNode(), "WheelVideoObject", Palette::Secondary(), {48, 48});
+        Badge(parts.BtLuckyWheel->GetNode(), "WheelVideoObject", Palette::Secondary(), {48, 48});
     Ui::Picture(wheelVideo, "Icon", "Home/video", {32, 32});
-    manager.WheelVideoObject = &wheelVideo;
-    manager.BtCollect = &FeatureButton(row, "BtCollect", "Home/collect", TextOf("collect_1", "Colección"),
-                                       Color::Rgb(0x2FA3A0));
-    manager.BtAchievemet = &FeatureButton(row, "BtAchievemet", "Home/achievement",
-                                          TextOf("achivement_1", "Logros"), Color::Rgb(0xD9822B));
-    manager.BtOnlineReward =
-        &FeatureButton(left, "BtOnlineReward", "Home/online", TextOf("home_online", "Premios"),
-                       Palette::Secondary(), kSideSize);
-    manager.BtFaith = &FeatureButton(left, "BtFaith", "Home/faith", TextOf("home_faith", "Fe"),
-                                     Palette::Action(), kSideSize);
-    manager.BtMoreGames =
-        &FeatureButton(right, "BtMoreGames", "Home/moregames", TextOf("promotion_1", "Más juegos"),
-                       Color::Rgb(0x5B6BD0), kSideSize);
-    manager.BtFacebook = &FeatureButton(right, "BtFacebook", "Home/facebook",
-                                        TextOf("home_facebook", "Facebook"), Color::Rgb(0x3B5998), kSideSize);
-    Node& coin = Badge(manager.BtFacebook->GetNode(), "FacebookCoin", Palette::Panel(), {52, 52});
+    parts.WheelVideoObject = &wheelVideo;
+    parts.BtCollect = &FeatureButton(row, "BtCollect", "Home/collect", TextOf("collect_1", "Colección"),
+                                     Color::Rgb(0x2FA3A0));
+    parts.BtAchievemet = &FeatureButton(row, "BtAchievemet", "Home/achievement",
+                                        TextOf("achivement_1", "Logros"), Color::Rgb(0xD9822B));
+    parts.BtOnlineReward = &FeatureButton(left, "BtOnlineReward", "Home/online",
+                                          TextOf("home_online", "Premios"), Palette::Secondary(), kSideSize);
+    parts.BtFaith = &FeatureButton(left, "BtFaith", "Home/faith", TextOf("home_faith", "Fe"),
+                                   Palette::Action(), kSideSize);
+    parts.BtMoreGames = &FeatureButton(right, "BtMoreGames", "Home/moregames",
+                                       TextOf("promotion_1", "Más juegos"), Color::Rgb(0x5B6BD0), kSideSize);
+    parts.BtFacebook = &FeatureButton(right, "BtFacebook", "Home/facebook",
+                                      TextOf("home_facebook", "Facebook"), Color::Rgb(0x3B5998), kSideSize);
+    Node& coin = Badge(parts.BtFacebook->GetNode(), "FacebookCoin", Palette::Panel(), {52, 52});
     coin.SetLocalPosition({26, 42});
     Ui::Picture(coin, "Icon", "Home/diamond", {40, 40});
-    manager.FacebookCoin = &coin;
-    manager.FeatureButtons = {manager.BtChallenge, manager.BtInfiniteMode, manager.BtCollect,
-                              manager.BtAchievemet};
-    manager.LeftButtons = {manager.BtFaith, manager.BtOnlineReward};
-    manager.RightButtons = {manager.BtLuckyWheel, manager.BtMoreGames, manager.BtFacebook};
+    parts.FacebookCoin = &coin;
+    parts.FeatureButtons = {parts.BtChallenge, parts.BtInfiniteMode, parts.BtCollect, parts.BtAchievemet};
+    parts.LeftButtons = {parts.BtFaith, parts.BtOnlineReward};
+    parts.RightButtons = {parts.BtLuckyWheel, parts.BtMoreGames, parts.BtFacebook};
 }
 
-void BuildFloatTip(Node& canvas, StartManager& manager) {
+void BuildFloatTip(Node& canvas, StartManager::Parts& parts) {
     Node& node = canvas.AddChild("FloatDialog");
     node.SetSize({720, 200});
     node.SetLocalPosition({0, 120});
@@ -181,38 +177,42 @@ void BuildFloatTip(Node& canvas, StartManager& manager) {
     dialog.TipImage = &tip.GetNode();
     dialog.TipText = &text;
     node.SetActive(false);
-    manager.FloatDialog = &dialog;
+    parts.FloatDialog = &dialog;
 }
 
 NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
     NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 460});
+    NoLevelDialog::Parts parts;
     Node& back = *dialog.BackImage;
     Ui::Picture(back, "Trophy", "Home/achievement", {140, 140}, {0, 130});
     Text& tips = Ui::Label(back, "TipsText", "", 36, Palette::Ink(), {520, 170}, {0, -30});
     tips.SetBold(true);
-    dialog.TipsText = &tips;
+    parts.TipsText = &tips;
     Button& go = Ui::RoundButton(back, "BtGo", "", {300, 100}, Palette::Action(), {0, -160});
-    dialog.GoText = go.GetNode().Find("Text")->GetComponent<Text>();
-    dialog.BtGo = &go;
+    parts.GoText = go.GetNode().Find("Text")->GetComponent<Text>();
+    parts.BtGo = &go;
     Button& close = Ui::RoundButton(back, "BtClose", "×", {88, 88}, Palette::Danger(), {256, 186});
-    dialog.BtClose = &close;
+    parts.BtClose = &close;
     if (DataManager::instance) {
         dialog.gameurl = DataManager::instance->Settings().GameUrl;
     }
+    dialog.SetParts(parts);
     dialog.Bind();
     return dialog;
 }
 
 QuitDialog& BuildQuitDialog(Node& canvas) {
     QuitDialog& dialog = Ui::Dialog<QuitDialog>(canvas, "QuitDialog", {600, 420});
+    QuitDialog::Parts parts;
     Node& back = *dialog.BackImage;
     Ui::Label(back, "TextTitle", TextOf("quit_1", "¿Quieres salir del juego?"), 38, Palette::Ink(),
               {520, 140}, {0, 80})
         .SetBold(true);
-    dialog.BtYes = &Ui::RoundButton(back, "BtYes", TextOf("set_7", "Salir"), {240, 100}, Palette::Danger(),
-                                    {-135, -110});
-    dialog.BtNo = &Ui::RoundButton(back, "BtNo", TextOf("quit_2", "Seguir"), {240, 100}, Palette::Action(),
-                                   {135, -110});
+    parts.BtYes = &Ui::RoundButton(back, "BtYes", TextOf("set_7", "Salir"), {240, 100}, Palette::Danger(),
+                                   {-135, -110});
+    parts.BtNo = &Ui::RoundButton(back, "BtNo", TextOf("quit_2", "Seguir"), {240, 100}, Palette::Action(),
+                                  {135, -110});
+    dialog.SetParts(parts);
     dialog.Bind();
     return dialog;
 }
@@ -245,30 +245,32 @@ void BuildStartScene(Node& root, StartHooks hooks) {
     // Made first: it starts the services, the player store and the language the texts come from.
     StartManager& manager = root.AddChild("StartManager").AddComponent<StartManager>(std::move(hooks));
 
+    StartManager::Parts parts;
     Node& canvas = root.AddChild("Canvas");
     canvas.SetStretch(true);
-    manager.Canvas = &canvas;
+    parts.Canvas = &canvas;
     Image& background = Ui::Picture(canvas, "Background", "Home/background", {720, 1280});
     background.SetPreserveAspect(false);
     background.GetNode().SetStretch(true);
 
-    manager.ImgLogo = &Ui::Picture(canvas, "ImgLogo", "", {512, 512}, {0, 250});
+    parts.ImgLogo = &Ui::Picture(canvas, "ImgLogo", "", {512, 512}, {0, 250});
 
     Node& home = canvas.AddChild("HomePart");
     home.SetStretch(true);
-    manager.HomePart = &home;
-    BuildTopBar(home, manager);
-    BuildPlayArea(home, manager);
-    BuildFeatureRow(home, manager);
+    parts.HomePart = &home;
+    BuildTopBar(home, parts);
+    BuildPlayArea(home, parts);
+    BuildFeatureRow(home, parts);
 
-    BuildLoading(canvas, manager);
-    BuildFloatTip(canvas, manager);
+    BuildLoading(canvas, parts);
+    BuildFloatTip(canvas, parts);
     NoLevelDialog& noLevel = BuildNoLevelDialog(canvas);
     manager.SetDialogs(BuildQuitDialog(canvas), noLevel);
     RewardUi::BuildRewardDialog(canvas);
     BuildSettings(canvas, home, manager);
-    manager.DialogNode = &DialogLayer::Build(canvas);
+    parts.DialogNode = &DialogLayer::Build(canvas);
 
+    manager.SetParts(parts);
     manager.BindButtons();
 }
 

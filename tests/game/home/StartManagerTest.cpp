@@ -213,7 +213,7 @@ TEST_F(StartFixture, PastTheLastChapterPlayOpensTheAllLevelsClearedDialogAndStay
     EXPECT_EQ(TextOf("TipsText"), NoLevelDialog::kTips);
     EXPECT_FALSE(Shown("BtGo")); // this build has no address to send the player to
     Effects();
-    Manager().DialogNoLevel().BtClose->Click(); // not the settings dialog's
+    Manager().DialogNoLevel().GetParts().BtClose->Click(); // not the settings dialog's
     EXPECT_FALSE(Manager().DialogNoLevel().IsOpen());
     EXPECT_EQ(Effects(), (Strings{"Click"}));
 }
@@ -294,7 +294,7 @@ TEST_F(StartFixture, ASecondFloatingTipIsDroppedNotQueued) {
     Manager().FloatTips("tres");
     EXPECT_EQ(TextOf("TipText"), "uno");
     Run(0.3f);
-    EXPECT_FALSE(Manager().FloatDialog->IsFloating());
+    EXPECT_FALSE(Manager().GetParts().FloatDialog->IsFloating());
     EXPECT_FALSE(N("Canvas").Find("FloatDialog")->ActiveSelf());
     EXPECT_FLOAT_EQ(tip.LocalPosition().y, rest);
     Manager().FloatTips("cuatro");
