@@ -24,7 +24,8 @@ void SendPropRefresh() {
 } // namespace
 
 void BtProp::OnEnable() {
-    EnumEventSystem::RegisterEvent(EnumEvent::Prop, OnEvent::Make(this, &BtProp::OnPropRefresh));
+    EnumEventSystem::RegisterEvent(EnumEvent::Prop,
+                                   OnEvent::Make(this, &BtProp::OnPropRefresh, GetNode().Life()));
     InitUI();
 }
 

@@ -30,7 +30,8 @@ TimeCount::~TimeCount() {
 }
 
 void TimeCount::OnEnable() {
-    EnumEventSystem::RegisterEvent(EnumEvent::PlayPause, OnEvent::Make(this, &TimeCount::OnPausePlay));
+    EnumEventSystem::RegisterEvent(EnumEvent::PlayPause,
+                                   OnEvent::Make(this, &TimeCount::OnPausePlay, GetNode().Life()));
 }
 
 void TimeCount::OnDisable() {
