@@ -69,6 +69,17 @@ std::string Unquote(const std::string& s) {
     return s;
 }
 
+// A span of simulated time that one command may advance: up to a week.
+std::optional<double> ParseSeconds(const std::string& s) {
+    auto seconds = ParseNumber(s);
+    if (!seconds || *seconds < 0 || *seconds > 7 * 86400) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+constexpr double kWaitForDefaultSeconds = 10.0;
+
 // Rounded for answers that a person reads: two decimals are plenty on a 720 x 1280 canvas.
 double Round2(double v) {
     return std::round(v * 100.0) / 100.0;
@@ -131,131 +142,71 @@ Node* Driver::Find(const std::string& query) {
     return FindByQuery(m_engine.Scenes().Roots(), query);
 }
 
+const std::vector<Driver::Command>& Driver::Commands() {
+    // clang-format off
+    static const std::vector<Command> commands = {
+        {"wait", &Driver::Wait},
+        {"waitfor", &Driver::WaitFor},
+        {"tap", &Driver::Tap},
+        {"get", &Driver::Get},
+        {"drag", &Driver::DragToPoint},
+        {"dragto", &Driver::DragToObject},
+        {"scroll", &Driver::Scroll},
+        {"type", &Driver::Type},
+        {"exists", &Driver::Exists},
+        {"tree", &Driver::Tree},
+        {"scene", &Driver::Scene},
+        {"pref", &Driver::Pref},
+        {"setpref", &Driver::SetPref},
+        {"events", &Driver::Events},
+        {"log", &Driver::LogLines},
+        {"sounds", &Driver::Sounds},
+        {"clock", &Driver::Clock},
+        {"net", &Driver::Net},
+        {"ads", &Driver::Ads},
+        {"key", &Driver::Key},
+        {"shot", &Driver::Shot},
+        {"quit", &Driver::Quit},
+    };
+    // clang-format on
+    return commands;
+}
+
 Json Driver::Dispatch(const std::string& command, const std::string& rest) {
-    if (command == "wait") {
-        return Wait(rest);
-    }
-    if (command == "tap") {
-        return Tap(rest);
-    }
-    if (command == "get") {
-        return Get(rest);
-    }
-    if (command == "drag") {
-        auto w = Words(rest);
-        if (w.size() != 3) {
-            return Fail("usage: drag QUERY X Y");
+    for (const Command& c : Commands()) {
+        if (command == c.name) {
+            return (this->*c.run)(rest);
         }
-        auto x = ParseNumber(w[1]), y = ParseNumber(w[2]);
-        if (!x || !y) {
-            return Fail("bad coordinates");
-        }
-        Node* node = Find(w[0]);
-        return node ? Drag(*node, static_cast<float>(*x), static_cast<float>(*y)) : Fail("not found");
-    }
-    if (command == "dragto") {
-        auto w = Words(rest);
-        if (w.size() != 2) {
-            return Fail("usage: dragto QUERY1 QUERY2");
-        }
-        Node* from = Find(w[0]);
-        Node* to = Find(w[1]);
-        if (!from || !to) {
-            return Fail("not found");
-        }
-        Vec2 target = to->WorldPosition();
-        return Drag(*from, target.x, target.y);
-    }
-    if (command == "scroll") {
-        return Scroll(rest);
-    }
-    if (command == "type") {
-        return Type(rest);
-    }
-    if (command == "exists") {
-        if (rest.empty()) {
-            return Fail("usage: exists QUERY");
-        }
-        return {{"ok", true}, {"found", Find(rest) != nullptr}};
-    }
-    if (command == "tree") {
-        return Tree(rest);
-    }
-    if (command == "scene") {
-        return {{"ok", true}, {"scene", m_engine.Scenes().ActiveSceneName()}};
-    }
-    if (command == "pref") {
-        return Pref(rest);
-    }
-    if (command == "setpref") {
-        return SetPref(rest);
-    }
-    if (command == "events") {
-        return {{"ok", true}, {"events", m_hooks.takeEvents ? m_hooks.takeEvents() : Json::array()}};
-    }
-    if (command == "log") {
-        std::vector<std::string> lines;
-        {
-            std::lock_guard lock(g_logMutex);
-            lines.swap(m_logLines);
-        }
-        return {{"ok", true}, {"lines", lines}};
-    }
-    if (command == "sounds") {
-        Json effects = m_hooks.takeEffects ? Json(m_hooks.takeEffects()) : Json::array();
-        std::optional<std::string> music = m_hooks.currentMusic ? m_hooks.currentMusic() : std::nullopt;
-        return {{"ok", true}, {"effects", effects}, {"music", music ? Json(*music) : Json(nullptr)}};
-    }
-    if (command == "clock") {
-        return Clock(rest);
-    }
-    if (command == "net") {
-        if (rest != "on" && rest != "off") {
-            return Fail("usage: net on|off");
-        }
-        m_engine.GetPlatform().SetNetworkOverride(rest == "on");
-        return Ok();
-    }
-    if (command == "ads") {
-        auto w = Words(rest);
-        if (w.size() != 2 || (w[0] != "rewarded" && w[0] != "interstitial") ||
-            (w[1] != "ready" && w[1] != "none")) {
-            return Fail("usage: ads rewarded|interstitial ready|none");
-        }
-        if (!m_hooks.ads) {
-            return Fail("not available yet");
-        }
-        if (auto error = m_hooks.ads(w[0], w[1] == "ready")) {
-            return Fail(*error);
-        }
-        return Ok();
-    }
-    if (command == "key") {
-        if (rest.empty()) {
-            return Fail("usage: key NAME");
-        }
-        if (!m_hooks.key || !m_hooks.key(rest)) {
-            return Fail("unknown key");
-        }
-        return Ok();
-    }
-    if (command == "shot") {
-        return Shot(rest);
-    }
-    if (command == "quit") {
-        m_engine.Store().Save();
-        m_bQuit = true;
-        return Ok();
     }
     return Fail("unknown command");
 }
 
 Json Driver::Wait(const std::string& rest) {
-    auto seconds = ParseNumber(rest);
-    if (!seconds || *seconds < 0 || *seconds > 7 * 86400) {
+    auto seconds = ParseSeconds(rest);
+    if (!seconds) {
         return Fail("usage: wait SECONDS");
     }
     Advance(static_cast<int>(std::llround(*seconds * m_fps)));
+    return {{"ok", true}, {"t", Round2(SimulatedSeconds())}};
+}
+
+Json Driver::WaitFor(const std::string& rest) {
+    auto w = Words(rest);
+    std::optional<double> seconds = kWaitForDefaultSeconds;
+    if (w.size() == 2) {
+        seconds = ParseSeconds(w[1]);
+    }
+    if (w.empty() || w.size() > 2 || !seconds) {
+        return Fail("usage: waitfor QUERY [SECONDS]");
+    }
+    const int64_t frames = std::llround(*seconds * m_fps);
+    for (int64_t i = 0; !Find(w[0]); ++i) {
+        // A game that asked to quit steps no further: what it waits for will not come.
+        if (i == frames || m_engine.GetPlatform().QuitRequested()) {
+            return Fail("timeout");
+        }
+        Advance(1);
+    }
     return {{"ok", true}, {"t", Round2(SimulatedSeconds())}};
 }
 
@@ -335,6 +286,33 @@ Json Driver::Get(const std::string& rest) {
     return answer;
 }
 
+Json Driver::DragToPoint(const std::string& rest) {
+    auto w = Words(rest);
+    if (w.size() != 3) {
+        return Fail("usage: drag QUERY X Y");
+    }
+    auto x = ParseNumber(w[1]), y = ParseNumber(w[2]);
+    if (!x || !y) {
+        return Fail("bad coordinates");
+    }
+    Node* node = Find(w[0]);
+    return node ? Drag(*node, static_cast<float>(*x), static_cast<float>(*y)) : Fail("not found");
+}
+
+Json Driver::DragToObject(const std::string& rest) {
+    auto w = Words(rest);
+    if (w.size() != 2) {
+        return Fail("usage: dragto QUERY1 QUERY2");
+    }
+    Node* from = Find(w[0]);
+    Node* to = Find(w[1]);
+    if (!from || !to) {
+        return Fail("not found");
+    }
+    Vec2 target = to->WorldPosition();
+    return Drag(*from, target.x, target.y);
+}
+
 Json Driver::Drag(Node& node, float x, float y) {
     UiInput& input = m_engine.Input();
     Vec2 from = node.WorldPosition();
@@ -405,6 +383,13 @@ Json Driver::Type(const std::string& rest) {
     return Ok();
 }
 
+Json Driver::Exists(const std::string& rest) {
+    if (rest.empty()) {
+        return Fail("usage: exists QUERY");
+    }
+    return {{"ok", true}, {"found", Find(rest) != nullptr}};
+}
+
 Json Driver::Tree(const std::string& rest) {
     std::vector<Node*> roots = m_engine.Scenes().Roots();
     std::vector<std::string> paths;
@@ -424,6 +409,10 @@ Json Driver::Tree(const std::string& rest) {
         }
     }
     return {{"ok", true}, {"nodes", paths}};
+}
+
+Json Driver::Scene(const std::string& /*rest*/) {
+    return {{"ok", true}, {"scene", m_engine.Scenes().ActiveSceneName()}};
 }
 
 Json Driver::Pref(const std::string& rest) {
@@ -478,12 +467,64 @@ Json Driver::SetPref(const std::string& rest) {
     return Ok();
 }
 
+Json Driver::Events(const std::string& /*rest*/) {
+    return {{"ok", true}, {"events", m_hooks.takeEvents ? m_hooks.takeEvents() : Json::array()}};
+}
+
+Json Driver::LogLines(const std::string& /*rest*/) {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(g_logMutex);
+        lines.swap(m_logLines);
+    }
+    return {{"ok", true}, {"lines", lines}};
+}
+
+Json Driver::Sounds(const std::string& /*rest*/) {
+    Json effects = m_hooks.takeEffects ? Json(m_hooks.takeEffects()) : Json::array();
+    std::optional<std::string> music = m_hooks.currentMusic ? m_hooks.currentMusic() : std::nullopt;
+    return {{"ok", true}, {"effects", effects}, {"music", music ? Json(*music) : Json(nullptr)}};
+}
+
 Json Driver::Clock(const std::string& rest) {
     auto when = LocalDateTime::Parse(Unquote(rest));
     if (!when) {
         return Fail("usage: clock \"YYYY-MM-DD HH:MM:SS\"");
     }
     m_engine.GetClock().SetNow(*when);
+    return Ok();
+}
+
+Json Driver::Net(const std::string& rest) {
+    if (rest != "on" && rest != "off") {
+        return Fail("usage: net on|off");
+    }
+    m_engine.GetPlatform().SetNetworkOverride(rest == "on");
+    return Ok();
+}
+
+Json Driver::Ads(const std::string& rest) {
+    auto w = Words(rest);
+    if (w.size() != 2 || (w[0] != "rewarded" && w[0] != "interstitial") ||
+        (w[1] != "ready" && w[1] != "none")) {
+        return Fail("usage: ads rewarded|interstitial ready|none");
+    }
+    if (!m_hooks.ads) {
+        return Fail("not available yet");
+    }
+    if (auto error = m_hooks.ads(w[0], w[1] == "ready")) {
+        return Fail(*error);
+    }
+    return Ok();
+}
+
+Json Driver::Key(const std::string& rest) {
+    if (rest.empty()) {
+        return Fail("usage: key NAME");
+    }
+    if (!m_hooks.key || !m_hooks.key(rest)) {
+        return Fail("unknown key");
+    }
     return Ok();
 }
 
@@ -500,6 +541,12 @@ Json Driver::Shot(const std::string& rest) {
         return Fail(error.empty() ? "shot failed" : error);
     }
     return {{"ok", true}, {"w", w}, {"h", h}};
+}
+
+Json Driver::Quit(const std::string& /*rest*/) {
+    m_engine.Store().Save();
+    m_bQuit = true;
+    return Ok();
 }
 
 } // namespace Quenbrook

@@ -30,7 +30,7 @@ struct DriverHooks {
 };
 
 // The automation protocol: one command a line in, one JSON line out. No real time passes;
-// simulated time moves only on `wait`.
+// simulated time moves only on `wait`, `waitfor` and the steps of a drag or a scroll.
 class Driver {
 public:
     Driver(Engine& engine, DriverHooks hooks, int fps);
@@ -50,18 +50,38 @@ public:
 
 private:
     using Json = nlohmann::json;
+    // One command: its name and its handler, which parses the rest of the line itself.
+    using Handler = Json (Driver::*)(const std::string& rest);
+    struct Command {
+        const char* name;
+        Handler run;
+    };
+    static const std::vector<Command>& Commands();
+
     Json Dispatch(const std::string& command, const std::string& rest);
     Json Wait(const std::string& rest);
+    Json WaitFor(const std::string& rest);
     Json Tap(const std::string& rest);
     Json Get(const std::string& rest);
+    Json DragToPoint(const std::string& rest);
+    Json DragToObject(const std::string& rest);
     Json Drag(Node& node, float x, float y);
     Json Scroll(const std::string& rest);
     Json Type(const std::string& rest);
+    Json Exists(const std::string& rest);
     Json Tree(const std::string& rest);
+    Json Scene(const std::string& rest);
     Json Pref(const std::string& rest);
     Json SetPref(const std::string& rest);
+    Json Events(const std::string& rest);
+    Json LogLines(const std::string& rest);
+    Json Sounds(const std::string& rest);
     Json Clock(const std::string& rest);
+    Json Net(const std::string& rest);
+    Json Ads(const std::string& rest);
+    Json Key(const std::string& rest);
     Json Shot(const std::string& rest);
+    Json Quit(const std::string& rest);
     Node* Find(const std::string& query);
 
     Engine& m_engine;

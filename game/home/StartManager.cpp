@@ -242,7 +242,7 @@ void StartManager::OnLevelAsset(int /*key*/, const EventParams& /*params*/) {
 
 void StartManager::OnEnable() {
     EnumEventSystem::RegisterEvent(EnumEvent::LevelAsset,
-                                   EventListener::Make(this, &StartManager::OnLevelAsset));
+                                   EventListener::Make(this, &StartManager::OnLevelAsset, GetNode().Life()));
     m_pauseListener = Engine::Instance()->GetPlatform().AddPauseListener(
         [](bool paused) {
             // Coming back from the background restarts whatever a pause stopped; going away

@@ -7,16 +7,18 @@ namespace Quenbrook {
 
 bool EventListenerList::Contains(const EventListener& listener) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
-                       [&](const Entry& entry) { return !entry.removed && entry.listener == listener; });
+                       [&](const Entry& entry) { return entry.Live() && entry.listener == listener; });
 }
 
 void EventListenerList::PushBack(EventListener listener) {
+    DropOrphans();
     m_entries.push_back(Entry{std::move(listener)});
 }
 
 bool EventListenerList::RemoveFirst(const EventListener& listener) {
+    DropOrphans();
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (!it->removed && it->listener == listener) {
+        if (it->Live() && it->listener == listener) {
             Remove(it);
             return true;
         }
@@ -37,14 +39,28 @@ void EventListenerList::Clear() {
 
 size_t EventListenerList::Count() const {
     return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return !entry.removed; }));
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& entry) { return entry.Live(); }));
 }
 
 EventListenerList::Iterator EventListenerList::FirstLive(Iterator from) {
-    while (from != m_entries.end() && from->removed) {
+    while (from != m_entries.end() && !from->Live()) {
+        if (!from->removed) {
+            // Only ever inside a walk, so this marks rather than unlinks.
+            Remove(from++);
+            continue;
+        }
         ++from;
     }
     return from;
+}
+
+void EventListenerList::DropOrphans() {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        auto at = it++;
+        if (!at->removed && at->listener.OwnerGone()) {
+            Remove(at);
+        }
+    }
 }
 
 void EventListenerList::Remove(Iterator at) {
@@ -78,7 +94,14 @@ void EventListenerList::Walk(int key, const EventParams& params) {
     while (current != m_entries.end()) {
         const Iterator followedAtStart = FirstLive(std::next(current));
         current->listener(key, params);
-        current = current->removed ? FirstLive(followedAtStart) : FirstLive(std::next(current));
+        if (current->Live()) {
+            current = FirstLive(std::next(current));
+            continue;
+        }
+        if (!current->removed) {
+            Remove(current); // its owner went in its own call: as if it had unregistered itself
+        }
+        current = FirstLive(followedAtStart);
     }
 }
 

@@ -12,13 +12,15 @@ namespace Quenbrook {
 //
 // While a walk is under way a removed listener is only marked and stays linked, so
 // the walk's place in the list is never freed under it; the marked entries are dropped
-// once the outermost walk of this list has ended.
+// once the outermost walk of this list has ended. A listener whose owner is gone counts as
+// removed: it is never called, and it is dropped when a walk or a change of the list meets it.
 class EventListenerList {
 public:
     EventListenerList() = default;
     EventListenerList(const EventListenerList&) = delete;
     EventListenerList& operator=(const EventListenerList&) = delete;
 
+    // Listeners whose owner is gone are left out of Contains, RemoveFirst and Count.
     bool Contains(const EventListener& listener) const;
     void PushBack(EventListener listener);
     // Removes the first equal listener; false when there was none.
@@ -41,10 +43,13 @@ private:
     struct Entry {
         EventListener listener;
         bool removed = false;
+        bool Live() const { return !removed && !listener.OwnerGone(); }
     };
     using Iterator = std::list<Entry>::iterator;
 
+    // The first live entry from `from` on, dropping the orphans it passes.
     Iterator FirstLive(Iterator from);
+    void DropOrphans();
     void Remove(Iterator at);
     void EndWalk();
 

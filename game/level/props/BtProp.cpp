@@ -36,7 +36,8 @@ void BtProp::SetParts(const Parts& parts) {
 }
 
 void BtProp::OnEnable() {
-    EnumEventSystem::RegisterEvent(EnumEvent::Prop, OnEvent::Make(this, &BtProp::OnPropRefresh));
+    EnumEventSystem::RegisterEvent(EnumEvent::Prop,
+                                   OnEvent::Make(this, &BtProp::OnPropRefresh, GetNode().Life()));
     InitUI();
 }
 

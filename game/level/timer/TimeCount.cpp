@@ -41,7 +41,8 @@ TimeCount::~TimeCount() {
 }
 
 void TimeCount::OnEnable() {
-    EnumEventSystem::RegisterEvent(EnumEvent::PlayPause, OnEvent::Make(this, &TimeCount::OnPausePlay));
+    EnumEventSystem::RegisterEvent(EnumEvent::PlayPause,
+                                   OnEvent::Make(this, &TimeCount::OnPausePlay, GetNode().Life()));
 }
 
 void TimeCount::OnDisable() {

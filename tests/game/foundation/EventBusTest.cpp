@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -209,6 +210,93 @@ TEST_F(EventBusTest, DeliversInOrderAndSurvivesListenersThatChangeTheList) {
         EXPECT_EQ(c.act(w), c.sent);
         EXPECT_EQ(w.log, c.calls);
     }
+}
+
+// Panels whose listeners carry their owners' lives, as a component's carry its node's.
+struct OwnedWorld {
+    World w;
+    std::shared_ptr<int> lifeA = std::make_shared<int>(0), lifeB = std::make_shared<int>(0),
+                         lifeC = std::make_shared<int>(0);
+    OnEvent Owned(Panel& panel, const std::shared_ptr<int>& life) {
+        return OnEvent::Make(&panel, &Panel::OnHeart, life);
+    }
+    void RegisterOwned() {
+        ASSERT_TRUE(EnumEventSystem::RegisterEvent(kKey, Owned(w.a, lifeA)));
+        ASSERT_TRUE(EnumEventSystem::RegisterEvent(kKey, Owned(w.b, lifeB)));
+        ASSERT_TRUE(EnumEventSystem::RegisterEvent(kKey, Owned(w.c, lifeC)));
+    }
+};
+
+TEST_F(EventBusTest, AListenerWhoseOwnerIsGoneIsNeverCalledAndIsDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(OwnedWorld&)> arrange;
+        Log calls;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"B's owner went before the send",
+         [](OwnedWorld& o) { o.lifeB.reset(); },
+         {"A", "C", "|", "A", "C"},
+         2},
+        {"A ends B's owner during the send",
+         [](OwnedWorld& o) { o.w.a.during = [&o] { o.lifeB.reset(); }; },
+         {"A", "C", "|", "A", "C"},
+         2},
+        {"B ends its own owner in its call: the walk goes on",
+         [](OwnedWorld& o) { o.w.b.during = [&o] { o.lifeB.reset(); }; },
+         {"A", "B", "C", "|", "A", "C"},
+         2},
+        {"B ends C's owner and C was next",
+         [](OwnedWorld& o) { o.w.b.during = [&o] { o.lifeC.reset(); }; },
+         {"A", "B", "|", "A", "B"},
+         2},
+        {"every owner went",
+         [](OwnedWorld& o) { o.lifeA.reset(), o.lifeB.reset(), o.lifeC.reset(); },
+         {"|"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnumEventSystem::DestroyInstance();
+        OwnedWorld o;
+        o.RegisterOwned();
+        c.arrange(o);
+        EXPECT_TRUE(SendTwice(o.w));
+        EXPECT_EQ(o.w.log, c.calls);
+        EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(kKey)), c.left);
+    }
+}
+
+TEST_F(EventBusTest, AnOwnerThatLeftWithoutUnregisteringDoesNotBlockWhatComesAfterIt) {
+    OwnedWorld o;
+    o.RegisterOwned();
+    // A new panel at the same address, as a freed object's memory is used again.
+    o.lifeA.reset();
+    auto lifeNewA = std::make_shared<int>(0);
+    EXPECT_TRUE(EnumEventSystem::RegisterEvent(kKey, o.Owned(o.w.a, lifeNewA)));
+    EXPECT_TRUE(Send());
+    EXPECT_EQ(o.w.log, (Log{"B", "C", "A"}));
+    EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(kKey)), 3u);
+
+    // Made for an owner that had already gone, unowned, or keyed with a life.
+    o.w.log.clear();
+    std::weak_ptr<int> gone = std::make_shared<int>(0);
+    EXPECT_TRUE(EnumEventSystem::RegisterEvent(kOtherKey, OnEvent::Make(&o.w.a, &Panel::OnHeart, gone)));
+    EXPECT_TRUE(EnumEventSystem::RegisterEvent(kOtherKey, o.w.b.Heart()));
+    int keyed = 0;
+    auto keyedLife = std::make_shared<int>(0);
+    auto heldByTheListener = std::make_shared<int>(0);
+    const auto countKeyed = [&keyed, heldByTheListener](int, const EventParams&) { ++keyed; };
+    EXPECT_TRUE(EnumEventSystem::RegisterEvent(kOtherKey, OnEvent::Keyed(&keyed, 0, countKeyed, keyedLife)));
+    EXPECT_TRUE(EnumEventSystem::SendEvent(kOtherKey));
+    keyedLife.reset();
+    EXPECT_TRUE(EnumEventSystem::SendEvent(kOtherKey));
+    EXPECT_EQ(o.w.log, (Log{"B", "B"}));
+    EXPECT_EQ(keyed, 1);
+    // Ours and countKeyed's: the bus's copy of the listener is gone, not only skipped.
+    EXPECT_EQ(heldByTheListener.use_count(), 2);
+    EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(kOtherKey)), 1u);
 }
 
 TEST_F(EventBusTest, ParametersArriveAsSentAndNoParametersMeansNoArray) {

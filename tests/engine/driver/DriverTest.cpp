@@ -1,0 +1,69 @@
+#include "engine/driver/Driver.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace Quenbrook {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Holder : Component {};
+
+// The driver over a small live scene at four frames a second, so that every time is exact.
+struct DriverTest : ::testing::Test {
+    Engine engine{EngineSetup{}};
+    Driver driver{engine, DriverHooks{}, 4};
+    Node* canvas = nullptr;
+    Node* panel = nullptr;
+    Button* ok = nullptr;
+    int clicks = 0;
+
+    void SetUp() override {
+        engine.Scenes().Register("Scene", [this](Node& root) {
+            canvas = &root.AddChild("Canvas");
+            canvas->AddComponent<Holder>();
+            panel = &canvas->AddChild("Panel");
+            panel->SetActive(false);
+            Node& button = canvas->AddChild("BtOK");
+            button.SetSize({200, 80});
+            button.AddComponent<Image>();
+            ok = &button.AddComponent<Button>();
+            ok->AddListener([this] { ++clicks; });
+            button.AddChild("Label").SetSize({200, 80});
+        });
+        engine.Scenes().LoadScene("Scene");
+        engine.Scenes().EndOfFrame();
+    }
+    Json Send(const std::string& command) { return Json::parse(driver.Execute(command)); }
+    double Now() { return Send("wait 0")["t"]; }
+};
+
+TEST_F(DriverTest, WaitForStepsWholeFramesUntilTheObjectIsActive) {
+    canvas->GetComponent<Holder>()->After(1.0f, [this] { panel->SetActive(true); });
+    EXPECT_EQ(Send("waitfor Panel"), (Json{{"ok", true}, {"t", 1.0}}));
+    EXPECT_EQ(Send("waitfor Canvas/Panel 5"), (Json{{"ok", true}, {"t", 1.0}})); // there already: no frame
+
+    EXPECT_EQ(Send("waitfor Nothing 0.5"), (Json{{"ok", false}, {"error", "timeout"}}));
+    EXPECT_EQ(Now(), 1.5);
+    EXPECT_EQ(Send("waitfor Nothing")["error"], "timeout"); // ten seconds unless told
+    EXPECT_EQ(Now(), 11.5);
+
+    // An object under a switched-off parent is not active.
+    canvas->SetActive(false);
+    EXPECT_EQ(Send("waitfor Panel 0.25")["error"], "timeout");
+
+    for (const char* bad : {"waitfor", "waitfor Panel soon", "waitfor Panel -1", "waitfor Panel 1 2"}) {
+        Json answer = Send(bad);
+        EXPECT_EQ(answer["ok"], false) << bad;
+        EXPECT_EQ(answer["error"], "usage: waitfor QUERY [SECONDS]") << bad;
+    }
+    EXPECT_EQ(Now(), 11.75);
+}
+
+} // namespace
+} // namespace Quenbrook
