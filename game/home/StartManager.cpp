@@ -113,11 +113,11 @@ void StartManager::Init() {
         HomePart->SetActive(false);
     }
     SetShown(BtInfiniteMode, false);
-    if (data.MainToStart) {
+    if (data.MainToStart()) {
         ShowUI();
         InitLuckyWheelButton();
     } else {
-        data.MainToStart = true;
+        data.SetMainToStart(true);
         DoLoading();
     }
 }

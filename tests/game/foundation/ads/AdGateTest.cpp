@@ -170,7 +170,7 @@ TEST_F(AdFixture, TheCoolDownHoldsBackTheNextRequestForSixtySecondsAcrossScenes)
     engine->Scenes().LoadScene("One");
     Run(0.1f);
     ASSERT_TRUE(data->ShowCoolDownInterstitial(nullptr, "chaping"));
-    EXPECT_TRUE(data->levelCD);
+    EXPECT_TRUE(data->LevelCD());
     Run(Network().Settings().interstitialCloseDelay + 0.1f);
     ASSERT_TRUE(Press("AdInterstitial", "BtAdClose"));
     engine->Scenes().LoadScene("Two");
@@ -191,8 +191,8 @@ TEST_F(AdFixture, TheCoolDownHoldsBackTheNextRequestForSixtySecondsAcrossScenes)
 
     engine->Scenes().LoadScene("One");
     Run(6.0f);
-    EXPECT_FALSE(data->levelCD);
-    EXPECT_EQ(data->levelFrame, 0.0f);
+    EXPECT_FALSE(data->LevelCD());
+    EXPECT_EQ(data->LevelFrame(), 0.0f);
     EXPECT_TRUE(data->ShowCoolDownInterstitial(nullptr, "chaping"));
 }
 
