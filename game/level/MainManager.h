@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ads/AdPlacements.h"
 #include "game/foundation/events/EventParams.h"
 
 namespace Quenbrook {
@@ -98,7 +99,7 @@ public:
     static constexpr int kLoggedChapters = 15;
     static constexpr int kPiecesPerPicture = 4;
     static constexpr int kGuideSortOrder = 20;
-    static constexpr const char* kInterstitialPlace = "chaping";
+    static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
     void Start() override;
 

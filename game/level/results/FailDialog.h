@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
 
@@ -23,7 +24,7 @@ public:
     static constexpr float kRetryAt = 0.25f;
     static constexpr float kQuitAfterType1 = 1.65f;
     static constexpr float kQuitAfterType2 = 1.75f;
-    static constexpr const char* kInterstitialPlace = "chaping";
+    static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
     void Show(int nType);
     void OnClickBtRetry();
