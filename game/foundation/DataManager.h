@@ -7,17 +7,20 @@
 
 #include "engine/core/LocalDateTime.h"
 #include "engine/scene/Component.h"
-#include "engine/store/SettingsStore.h"
 #include "game/foundation/ads/VideoType.h"
 #include "game/foundation/content/GameSettings.h"
 #include "game/foundation/content/LevelCatalogue.h"
 #include "game/foundation/content/PropType.h"
+#include "game/foundation/store/StoredValue.h"
 
 namespace Quenbrook {
 
 // The player's lasting state, the level catalogue and the values the scenes share. Lives on a
 // persistent object for the whole run; every property reads and writes the settings store at
-// once (there is no copy in memory), saving and mirroring to the cloud save where the key asks.
+// once (there is no copy in memory), saving and mirroring to the cloud save where the key asks
+// (store/PlayerValues.h holds the keys). Its parts are written one concern a file:
+// DataManagerValues.cpp, DataManagerDiamonds.cpp, DataManagerThemes.cpp, DataManagerAds.cpp and
+// DataManagerCatalogue.cpp.
 class DataManager : public Component {
 public:
     static DataManager* instance;
@@ -36,10 +39,16 @@ public:
     const std::string& ResNativeVer() const { return m_settings.ResNativeVer; }
 
     // --- run-time values shared between scenes
-    bool levelCD = false;
-    float levelFrame = 0.0f;
-    bool WillEnterNext = false;
-    bool MainToStart = false;
+    // The interstitial cool-down runs, and its seconds so far.
+    bool LevelCD() const { return m_levelCD; }
+    void SetLevelCD(bool running) { m_levelCD = running; }
+    float LevelFrame() const { return m_levelFrame; }
+    // The level scene is to open the first level of the next chapter.
+    bool WillEnterNext() const { return m_willEnterNext; }
+    void SetWillEnterNext(bool value) { m_willEnterNext = value; }
+    // The home scene has been entered from the level scene since the game started.
+    bool MainToStart() const { return m_mainToStart; }
+    void SetMainToStart(bool value) { m_mainToStart = value; }
     static constexpr float kInterstitialCoolDown = 60.0f;
 
     // --- persisted values
@@ -126,19 +135,13 @@ public:
     // --- the catalogue
     LevelCatalogue& Catalogue() { return m_catalogue; }
     const LevelCatalogue& Catalogue() const { return m_catalogue; }
-    const std::shared_ptr<const LevelConfig>& LevelAsset() const { return m_catalogue.LevelAsset(); }
-    const LevelItem* GetLevelData(int nChapter, int nLevel, int nOrder) const {
-        return m_catalogue.GetLevelData(nChapter, nLevel, nOrder);
-    }
-    const LevelItem* GetLevelData(int nID) const { return m_catalogue.GetLevelData(nID); }
-    int MaxChapter() const { return m_catalogue.MaxChapter(); }
-    std::optional<std::string> GetShareBgById(int nChapter) const {
-        return m_catalogue.GetShareBgById(nChapter);
-    }
-    int GetShareId() const { return m_catalogue.GetShareId(CurrentChapter()); }
-    std::optional<std::string> GetSpriteByItemID(int itemId) const {
-        return m_catalogue.GetSpriteByItemID(itemId);
-    }
+    const std::shared_ptr<const LevelConfig>& LevelAsset() const;
+    const LevelItem* GetLevelData(int nChapter, int nLevel, int nOrder) const;
+    const LevelItem* GetLevelData(int nID) const;
+    int MaxChapter() const;
+    std::optional<std::string> GetShareBgById(int nChapter) const;
+    int GetShareId() const;
+    std::optional<std::string> GetSpriteByItemID(int itemId) const;
 
     // Sets the level list of the active language (the shipped list; level packs come from the
     // content server once it is in use).
@@ -150,17 +153,14 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
-    enum class Sync { None, Save, SaveAndMirror, Mirror };
-    int ReadInt(const char* key, int def) const;
-    void WriteInt(const char* key, int value, Sync sync);
-    std::string ReadString(const char* key, const std::string& def) const;
-    void WriteString(const char* key, const std::string& value, Sync sync);
-    void Finish(const char* key, const ISettingsStore::Value& value, Sync sync);
-
-    ISettingsStore& m_store;
+    StoredValues m_values;
     GameSettings m_settings;
     LevelCatalogue m_catalogue;
     std::function<bool()> m_guideEnabled;
+    bool m_levelCD = false;
+    float m_levelFrame = 0.0f;
+    bool m_willEnterNext = false;
+    bool m_mainToStart = false;
 };
 
 } // namespace Quenbrook

@@ -147,11 +147,11 @@ void StartManager::Init() {
     m_parts.LoadingPart->SetActive(false);
     m_parts.HomePart->SetActive(false);
     SetShown(m_parts.BtInfiniteMode, false);
-    if (data.MainToStart) {
+    if (data.MainToStart()) {
         ShowUI();
         InitLuckyWheelButton();
     } else {
-        data.MainToStart = true;
+        data.SetMainToStart(true);
         DoLoading();
     }
 }

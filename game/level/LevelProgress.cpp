@@ -9,17 +9,17 @@ void AdvanceLevel(DataManager& data) {
     int level = data.CurrentLevel() + 1;
     if (data.GetLevelData(chapter, level, 1)) {
         data.SetCurrentLevel(level);
-        data.WillEnterNext = false;
+        data.SetWillEnterNext(false);
         return;
     }
     data.SetCurrentChapter(chapter + 1);
     data.SetCurrentLevel(1);
-    data.WillEnterNext = true;
+    data.SetWillEnterNext(true);
 }
 
 LevelRef TakeSummaryLevel(DataManager& data) {
-    if (data.WillEnterNext) {
-        data.WillEnterNext = false;
+    if (data.WillEnterNext()) {
+        data.SetWillEnterNext(false);
         return {data.CurrentChapter() - 1, kLevelsPerChapter};
     }
     return {data.CurrentChapter(), data.CurrentLevel()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ads/AdPlacements.h"
 #include "game/foundation/events/EventParams.h"
 #include "game/level/LevelSeams.h"
 
@@ -86,7 +87,7 @@ public:
     static constexpr int kLoggedChapters = 15;
     static constexpr int kPiecesPerPicture = 4;
     static constexpr int kGuideSortOrder = 20;
-    static constexpr const char* kInterstitialPlace = "chaping";
+    static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
     void Start() override;
 

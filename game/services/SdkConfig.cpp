@@ -2,50 +2,46 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonFields.h"
+#include "engine/core/Log.h"
+
 namespace Quenbrook {
 
-namespace {
-
-std::string Text(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool Flag(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
-}
-
-} // namespace
-
-std::optional<SdkConfig> SdkConfig::FromJson(const nlohmann::json& value) {
+std::optional<SdkConfig> SdkConfig::FromJson(const nlohmann::json& value, const std::string& file) {
     if (!value.is_object()) {
         return std::nullopt;
     }
     SdkConfig config;
-    config.KEY_IronSource = Text(value, "KEY_IronSource");
-    config.KEY_Flurry = Text(value, "KEY_Flurry");
-    config.Adjust_Key = Text(value, "Adjust_Key");
-    config.IsDebug = Flag(value, "IsDebug");
-    config.FirebaseHost = Text(value, "FirebaseHost");
-    config.DefaultShareLink = Text(value, "DefaultShareLink");
-    config.AppGUID_kochava = Text(value, "AppGUID_kochava");
-    config.DefaultMoreGames = Text(value, "DefaultMoreGames");
-    config.FirebaseDbEnabled = Flag(value, "FirebaseDbEnabled");
-    config.FirebaseEventEnabled = Flag(value, "FirebaseEventEnabled");
-    config.FirebaseDataEnabled = Flag(value, "FirebaseDataEnabled");
-    config.FirebaseEnabled = Flag(value, "FirebaseEnabled");
-    config.AppTxt = Text(value, "AppTxt");
-    config.MAX_SdkKey = Text(value, "MAX_SdkKey");
-    config.MAX_ReAdUnitId = Text(value, "MAX_ReAdUnitId");
-    config.MAX_InterAdUnitId = Text(value, "MAX_InterAdUnitId");
-    config.MAX_BannerAdUnitId = Text(value, "MAX_BannerAdUnitId");
-    if (auto it = value.find("Adjust_Events"); it != value.end()) {
-        if (it->is_string()) {
-            config.Adjust_Events = it->get<std::string>();
-        } else if (it->is_object()) {
-            config.Adjust_Events = it->dump();
+    JsonFields fields(value, file);
+    fields.String("KEY_IronSource", config.KEY_IronSource);
+    fields.String("KEY_Flurry", config.KEY_Flurry);
+    fields.String("Adjust_Key", config.Adjust_Key);
+    fields.Bool("IsDebug", config.IsDebug);
+    fields.String("FirebaseHost", config.FirebaseHost);
+    fields.String("DefaultShareLink", config.DefaultShareLink);
+    fields.String("AppGUID_kochava", config.AppGUID_kochava);
+    fields.String("DefaultMoreGames", config.DefaultMoreGames);
+    fields.Bool("FirebaseDbEnabled", config.FirebaseDbEnabled);
+    fields.Bool("FirebaseEventEnabled", config.FirebaseEventEnabled);
+    fields.Bool("FirebaseDataEnabled", config.FirebaseDataEnabled);
+    fields.Bool("FirebaseEnabled", config.FirebaseEnabled);
+    fields.String("AppTxt", config.AppTxt);
+    fields.String("MAX_SdkKey", config.MAX_SdkKey);
+    fields.String("MAX_ReAdUnitId", config.MAX_ReAdUnitId);
+    fields.String("MAX_InterAdUnitId", config.MAX_InterAdUnitId);
+    fields.String("MAX_BannerAdUnitId", config.MAX_BannerAdUnitId);
+    if (const nlohmann::json* events = fields.Field("Adjust_Events")) {
+        if (events->is_string()) {
+            config.Adjust_Events = events->get<std::string>();
+        } else if (events->is_object()) {
+            config.Adjust_Events = events->dump();
+        } else {
+            fields.WrongType("Adjust_Events", "a string or an object", *events);
         }
+    }
+    // The faults name fields and types only: the values are service keys.
+    for (const std::string& fault : fields.Faults()) {
+        Log::Format("[SdkManager] {}; keeping its default", fault);
     }
     return config;
 }

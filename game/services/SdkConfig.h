@@ -7,8 +7,9 @@
 
 namespace Quenbrook {
 
-// The shipped service configuration "sdk_config". A missing field, or one of another type, reads
-// as false or empty. Every text here may be a service key: none of it is ever logged.
+// The shipped service configuration "sdk_config". A missing field reads as false or empty; a field
+// of another type too, with one log line that names the field. Every text here may be a service
+// key: none of it is ever logged.
 struct SdkConfig {
     std::string KEY_IronSource;
     std::string KEY_Flurry;
@@ -31,8 +32,9 @@ struct SdkConfig {
     // its text too.
     std::string Adjust_Events;
 
-    // Nothing when the value is not a JSON object.
-    static std::optional<SdkConfig> FromJson(const nlohmann::json& value);
+    // Nothing when the value is not a JSON object. `file` names the file in the log lines.
+    static std::optional<SdkConfig> FromJson(const nlohmann::json& value,
+                                             const std::string& file = "config/sdk_config.json");
 };
 
 } // namespace Quenbrook

@@ -1,6 +1,6 @@
+// The start-up half of the services facade: the configuration and the order services start in.
 #include "game/services/SdkManager.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,9 +57,7 @@ void SdkManager::InitSdk(std::optional<nlohmann::json> defaults) {
     m_bIsInited = true;
     m_bIsDebug = false;
 
-    SceneManager& scenes = m_engine.Scenes();
-    m_bridge = &scenes.SceneRoot().AddChild(kBridgeName);
-    scenes.DontDestroyOnLoad(*m_bridge);
+    MakeBridge();
 
     m_defaultRemoteConfig = defaults.value_or(nlohmann::json());
     PrepareResourceUpdate();
@@ -181,89 +179,6 @@ void SdkManager::OnDependencyResult(DependencyStatus status) {
     }
     // Push messages, sign-in, remote configuration and deep links hang off this once they exist.
     m_bIsFirebaseInited = true;
-}
-
-void SdkManager::LogEvent(const std::string& eventName) {
-    EventFields fields = EventFields::object();
-    LogEvent(eventName, fields);
-}
-
-void SdkManager::LogEvent(const std::string& eventName, const std::string& fieldKey, EventFields fieldVal) {
-    EventFields fields = EventFields::object();
-    fields[fieldKey] = std::move(fieldVal);
-    LogEvent(eventName, fields);
-}
-
-void SdkManager::LogEvent(const std::string& eventName, EventFields& fields) {
-    if (!fields.is_object()) {
-        fields = EventFields::object();
-    }
-    if (!m_uid.empty()) {
-        fields["uid"] = m_uid;
-    }
-    if (m_services->Social().IsInitialized()) {
-        m_services->Social().LogAppEvent(eventName, std::nullopt, fields);
-    }
-    TextPairs pairs = ToTextPairs(fields);
-    m_services->EventAnalytics().LogEvent(eventName, pairs);
-    if (m_bIsFirebaseInited && m_bFirebaseEventEnabled) {
-        std::string backendName = eventName;
-        std::replace(backendName.begin(), backendName.end(), ':', '_');
-        m_services->Backend().LogAnalyticsEvent(backendName, pairs);
-    }
-}
-
-void SdkManager::AdjustTrackEvent(const std::string& eventName) {
-    if (m_adjustEvents.empty()) {
-        return;
-    }
-    nlohmann::json events = nlohmann::json::parse(m_adjustEvents, nullptr, false);
-    if (!events.is_object()) {
-        return;
-    }
-    auto it = events.find(eventName);
-    if (it == events.end()) {
-        return;
-    }
-    std::string token = it->is_string() ? it->get<std::string>() : it->is_null() ? std::string() : it->dump();
-    if (token.empty()) {
-        return;
-    }
-    m_services->Attribution().TrackEvent(token);
-}
-
-void SdkManager::LogAchieveLevel(int level, const std::string& levelStr, bool success) {
-    m_services->Social().LogAppEvent("fb_mobile_level_achieved", static_cast<float>(level),
-                                     {{"fb_level", levelStr}, {"fb_success", success ? 1 : 0}});
-}
-
-void SdkManager::LogCompleteTutorial(const std::string& contentId, bool success) {
-    m_services->Social().LogAppEvent("fb_mobile_level_achieved", 1.0f,
-                                     {{"fb_content_id", contentId}, {"fb_success", success ? 1 : 0}});
-}
-
-void SdkManager::SavePlayerData(const std::string& key, const ISettingsStore::Value& value) {
-    (void)key;
-    (void)value;
-}
-
-bool SdkManager::NetworkAvailable() const {
-    return m_engine.GetPlatform().IsNetworkReachable();
-}
-
-std::string SdkManager::GetUID() const {
-    const ISettingsStore& store = m_engine.Store();
-    for (const char* key : {KEY_UUID, KEY_FBAUTH_ID, KEY_THIRD_ID}) {
-        std::string value = store.GetString(key, "guest");
-        if (value != "guest") {
-            return value;
-        }
-    }
-    return "guest";
-}
-
-int64_t SdkManager::GetCurTimeStamp() const {
-    return m_engine.GetClock().Now().ToSeconds();
 }
 
 } // namespace Quenbrook

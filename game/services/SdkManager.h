@@ -21,7 +21,9 @@ class Node;
 // The one facade between the game and the outside services: start-up, analytics and small device
 // utilities. A plain object made with the game's world and kept for the whole run, reached through
 // `instance` like every other long-lived manager; the world ends it with DestroyInstance so the
-// next world starts fresh. Needs a live Engine.
+// next world starts fresh. Needs a live Engine. Written one concern a file: SdkManager.cpp (start-up),
+// SdkManagerEvents.cpp, SdkManagerDevice.cpp (identities and device), SdkManagerAds.cpp and
+// SdkManagerBridge.cpp.
 class SdkManager {
 public:
     static SdkManager* instance;
@@ -84,12 +86,10 @@ public:
     // The attribution service's name for the mediation service in use.
     static constexpr const char* kAdRevenueSource = "local_mediation";
 
-    int reRetryAttempt = 0;
-    int retryAttempt = 0;
-    std::function<void()> RewardOverEvent;
-    // Kept with its show; nothing in the ad layer runs it.
-    std::function<void()> RewardFailEvent;
-    std::function<void()> InterstitialCloseEvent;
+    // Failed loads in a row of the rewarded video ("re") and of the interstitial; a load that
+    // succeeds starts over.
+    int ReRetryAttempt() const { return m_reRetryAttempt; }
+    int RetryAttempt() const { return m_retryAttempt; }
 
     // The ad settings in use: the configuration's, or the built-in ones where it has none.
     const std::string& MAX_ReAdUnitId() const { return m_reAdUnitId; }
@@ -150,6 +150,12 @@ private:
     void OnAdSdkInitialized();
     void SetUpRewarded();
     void SetUpInterstitial();
+    // What the rewarded video and the interstitial share: the attempt counter reset by a load and
+    // raised by a failure, which retries after LoadRetryDelay; a reload after the ad hides (then
+    // afterHidden runs) or fails to display; clicks and revenue. Registered once per format.
+    void SetUpFullScreen(AdUnitEvents& events, bool& handlersAdded, int& attempt, void (SdkManager::*load)(),
+                         std::function<void()> afterHidden);
+    void MakeBridge();
     void SetUpBanner();
     void LoadRewarded();
     void LoadInterstitial();
@@ -188,6 +194,12 @@ private:
     bool m_bInterstitialHandlers = false;
     bool m_bBannerHandlers = false;
     bool m_bBannerWanted = false;
+    int m_reRetryAttempt = 0;
+    int m_retryAttempt = 0;
+    std::function<void()> m_rewardOverEvent;
+    // Kept with its show; nothing in the ad layer runs it.
+    std::function<void()> m_rewardFailEvent;
+    std::function<void()> m_interstitialCloseEvent;
     // Handlers and retries that the ad network holds end with this object.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

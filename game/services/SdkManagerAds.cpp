@@ -55,61 +55,57 @@ void SdkManager::OnAdSdkInitialized() {
     SetUpBanner();
 }
 
-void SdkManager::SetUpRewarded() {
-    if (!m_bRewardedHandlers) {
-        m_bRewardedHandlers = true;
-        AdUnitEvents& events = m_services->Ads().RewardedEvents();
-        events.OnLoaded.Add([this](const AdInfo&) { reRetryAttempt = 0; }, m_life);
+void SdkManager::SetUpFullScreen(AdUnitEvents& events, bool& handlersAdded, int& attempt,
+                                 void (SdkManager::*load)(), std::function<void()> afterHidden) {
+    if (!handlersAdded) {
+        handlersAdded = true;
+        events.OnLoaded.Add([&attempt](const AdInfo&) { attempt = 0; }, m_life);
         events.OnLoadFailed.Add(
-            [this](const AdError&) {
-                ++reRetryAttempt;
+            [this, &attempt, load](const AdError&) {
+                ++attempt;
                 m_engine.GetScheduler().Schedule(
-                    LoadRetryDelay(reRetryAttempt), [this] { LoadRewarded(); }, m_life);
+                    LoadRetryDelay(attempt), [this, load] { (this->*load)(); }, m_life);
             },
             m_life);
         events.OnDisplayed.Add([](const AdInfo&) {}, m_life);
         events.OnClicked.Add([this](const AdInfo&) { CheckNumberAdClicked(); }, m_life);
         events.OnRevenuePaid.Add([this](const AdInfo& info) { ReportAdRevenue(info); }, m_life);
-        events.OnHidden.Add([this](const AdInfo&) { LoadRewarded(); }, m_life);
-        events.OnDisplayFailed.Add([this](const AdError&) { LoadRewarded(); }, m_life);
+        events.OnHidden.Add(
+            [this, load, after = std::move(afterHidden)](const AdInfo&) {
+                (this->*load)();
+                if (after) {
+                    after();
+                }
+            },
+            m_life);
+        events.OnDisplayFailed.Add([this, load](const AdError&) { (this->*load)(); }, m_life);
+    }
+    (this->*load)();
+}
+
+void SdkManager::SetUpRewarded() {
+    AdUnitEvents& events = m_services->Ads().RewardedEvents();
+    if (!m_bRewardedHandlers) {
         events.OnReceivedReward.Add(
             [this](const AdInfo&) {
                 // A copy: the callback may start the next show, which replaces the kept one.
-                if (auto over = RewardOverEvent) {
+                if (auto over = m_rewardOverEvent) {
                     over();
                 }
             },
             m_life);
     }
-    LoadRewarded();
+    SetUpFullScreen(events, m_bRewardedHandlers, m_reRetryAttempt, &SdkManager::LoadRewarded, nullptr);
 }
 
 void SdkManager::SetUpInterstitial() {
-    if (!m_bInterstitialHandlers) {
-        m_bInterstitialHandlers = true;
-        AdUnitEvents& events = m_services->Ads().InterstitialEvents();
-        events.OnLoaded.Add([this](const AdInfo&) { retryAttempt = 0; }, m_life);
-        events.OnLoadFailed.Add(
-            [this](const AdError&) {
-                ++retryAttempt;
-                m_engine.GetScheduler().Schedule(
-                    LoadRetryDelay(retryAttempt), [this] { LoadInterstitial(); }, m_life);
-            },
-            m_life);
-        events.OnDisplayed.Add([](const AdInfo&) {}, m_life);
-        events.OnClicked.Add([this](const AdInfo&) { CheckNumberAdClicked(); }, m_life);
-        events.OnHidden.Add(
-            [this](const AdInfo&) {
-                LoadInterstitial();
-                if (auto close = InterstitialCloseEvent) {
-                    close();
-                }
-            },
-            m_life);
-        events.OnDisplayFailed.Add([this](const AdError&) { LoadInterstitial(); }, m_life);
-        events.OnRevenuePaid.Add([this](const AdInfo& info) { ReportAdRevenue(info); }, m_life);
-    }
-    LoadInterstitial();
+    SetUpFullScreen(m_services->Ads().InterstitialEvents(), m_bInterstitialHandlers, m_retryAttempt,
+                    &SdkManager::LoadInterstitial, [this] {
+                        // A copy, for the same reason as the reward's.
+                        if (auto close = m_interstitialCloseEvent) {
+                            close();
+                        }
+                    });
 }
 
 void SdkManager::SetUpBanner() {
@@ -142,8 +138,8 @@ bool SdkManager::ShowAdRewardVideo(const std::string& placeName, std::function<v
         LoadRewarded();
         return false;
     }
-    RewardOverEvent = std::move(overEvent);
-    RewardFailEvent = std::move(failEvent);
+    m_rewardOverEvent = std::move(overEvent);
+    m_rewardFailEvent = std::move(failEvent);
     m_services->Ads().ShowRewardedAd(m_reAdUnitId, placeName);
     return true;
 }
@@ -153,7 +149,7 @@ bool SdkManager::IsRewardedVideoAvailable() const {
 }
 
 bool SdkManager::ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
-    InterstitialCloseEvent = std::move(closeEvent);
+    m_interstitialCloseEvent = std::move(closeEvent);
     if (m_services->Ads().IsInterstitialReady(m_interAdUnitId)) {
         m_services->Ads().ShowInterstitial(m_interAdUnitId, placeName);
         return true;

@@ -61,27 +61,27 @@ void AudioManager::PlayBackgroundMusic() {
         // Back from the Challenge scene: the tracks that follow come from the normal list again.
         isInCE = false;
     }
-    int count = static_cast<int>(BgClip.size());
+    int count = static_cast<int>(m_bgClip.size());
     if (count == 0) {
         return;
     }
     if (m_nBgIndex < 0 || m_nBgIndex >= count) {
         m_nBgIndex = m_engine.GetRandom().Range(0, count);
     }
-    LoadAndApplySwitch(BgClip[static_cast<size_t>(m_nBgIndex)]);
+    LoadAndApplySwitch(m_bgClip[static_cast<size_t>(m_nBgIndex)]);
 }
 
 void AudioManager::PlayBackgroundMusicInCE() {
     isInCE = true;
     StopWhenPlaying();
-    int count = static_cast<int>(CeBgClip.size());
+    int count = static_cast<int>(m_ceBgClip.size());
     if (count == 0) {
         return;
     }
     if (m_cBgIndex < 0 || m_cBgIndex >= count) {
         m_cBgIndex = m_engine.GetRandom().Range(0, count);
     }
-    LoadAndApplySwitch(CeBgClip[static_cast<size_t>(m_cBgIndex)]);
+    LoadAndApplySwitch(m_ceBgClip[static_cast<size_t>(m_cBgIndex)]);
 }
 
 void AudioManager::PlayMusic(const std::string& clip) {
@@ -137,7 +137,7 @@ void AudioManager::Update(float /*deltaSeconds*/) {
     if (m_bTemporary || !MusicStatus() || MusicSource().IsMusicPlaying()) {
         return;
     }
-    std::vector<std::string>& list = isInCE ? CeBgClip : BgClip;
+    std::vector<std::string>& list = isInCE ? m_ceBgClip : m_bgClip;
     int& last = isInCE ? m_cBgIndex : m_nBgIndex;
     int count = static_cast<int>(list.size());
     if (count == 0) {

@@ -32,27 +32,11 @@ public:
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    std::vector<std::string> BgClip{"MusicNormal1", "MusicNormal2", "MusicNormal3"};
-    std::vector<std::string> CeBgClip{"MusicChallenge1", "MusicChallenge2"};
-
-    std::string ClickClip{"Click"};
-    std::string DialogInClip{"DialogIn"};
-    std::string RightClip{"Right"};
-    std::string WrongClip{"Wrong"};
-    std::string AccountClip{"Account"};
-    std::string DiamondClip{"Diamond"};
-    std::string CardOpenClip{"CardOpen"};
-    std::string CardCloseClip{"CardClose"};
-    std::string ReceiveRewardClip{"ReceiveReward"};
-    std::string WheelClip{"Wheel"};
-    std::string WheelRewardClip{"WheelReward"};
-    std::string InfiniteRightClip{"InfiniteRight"};
-    std::string InfiniteWrongClip{"InfiniteWrong"};
-    std::string InfiniteAddLifeClip{"InfiniteAddLife"};
-    std::string InfiniteOverClip{"InfiniteOver"};
-    std::string InfiniteHighClip{"InfiniteHigh"};
-    std::string TreasureBoxClip{"TreasureBox"};
-    std::string PuzzleSuccessClip{"PuzzleSuccess"};
+    // The normal tracks and the Challenge ("CE") tracks the music is drawn from.
+    const std::vector<std::string>& BgClip() const { return m_bgClip; }
+    void SetBgClip(std::vector<std::string> tracks) { m_bgClip = std::move(tracks); }
+    const std::vector<std::string>& CeBgClip() const { return m_ceBgClip; }
+    void SetCeBgClip(std::vector<std::string> tracks) { m_ceBgClip = std::move(tracks); }
 
     // The music goes to MusicSource, one track at a time; effects to SoundsSource, overlapping.
     // Both are the engine's one audio device.
@@ -106,9 +90,33 @@ private:
     // A random index into a list of count tracks that differs from last when the list allows.
     int DrawIndex(int count, int last);
 
+    std::vector<std::string> m_bgClip{"MusicNormal1", "MusicNormal2", "MusicNormal3"};
+    std::vector<std::string> m_ceBgClip{"MusicChallenge1", "MusicChallenge2"};
+
+    // The effects, by AudioEffect.
+    std::string ClickClip{"Click"};
+    std::string DialogInClip{"DialogIn"};
+    std::string RightClip{"Right"};
+    std::string WrongClip{"Wrong"};
+    std::string AccountClip{"Account"};
+    std::string DiamondClip{"Diamond"};
+    std::string CardOpenClip{"CardOpen"};
+    std::string CardCloseClip{"CardClose"};
+    std::string ReceiveRewardClip{"ReceiveReward"};
+    std::string WheelClip{"Wheel"};
+    std::string WheelRewardClip{"WheelReward"};
+    std::string InfiniteRightClip{"InfiniteRight"};
+    std::string InfiniteWrongClip{"InfiniteWrong"};
+    std::string InfiniteAddLifeClip{"InfiniteAddLife"};
+    std::string InfiniteOverClip{"InfiniteOver"};
+    std::string InfiniteHighClip{"InfiniteHigh"};
+    std::string TreasureBoxClip{"TreasureBox"};
+    std::string PuzzleSuccessClip{"PuzzleSuccess"};
+
     Engine& m_engine;
     int m_nBgIndex = -1;
     int m_cBgIndex = -1;
+    // Challenge mode's music is playing.
     bool isInCE = false;
     // The music player's loaded track; like a real player it keeps it after the track ends.
     std::optional<std::string> m_currentClip;

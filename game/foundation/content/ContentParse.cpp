@@ -1,9 +1,8 @@
 #include "game/foundation/content/ContentParse.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/core/Log.h"
-
-#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,126 +13,22 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool FitsInt(const Json& value) {
-    constexpr long long low = std::numeric_limits<int>::min();
-    constexpr long long high = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        return value.get<unsigned long long>() <= static_cast<unsigned long long>(high);
+// A record of a list, labelled by its ID when that reads, else by its position in the list. Every
+// field must be there.
+std::string RecordLabel(const Json& record, const std::string& file, size_t index) {
+    auto id = record.is_object() ? record.find("ID") : record.end();
+    if (record.is_object() && id != record.end() && id->is_number_integer()) {
+        return fmt::format("{}: record ID {}", file, id->get<long long>());
     }
-    long long number = value.get<long long>();
-    return number >= low && number <= high;
+    return fmt::format("{}: record #{}", file, index);
 }
-
-std::string TypeName(const Json& value) {
-    if (value.is_number_integer()) {
-        return "an integer";
-    }
-    if (value.is_number()) {
-        return "a fractional number";
-    }
-    return std::string("a ") + value.type_name();
-}
-
-// Reads the fields of one record, collecting a fault for each field that is missing
-// or of the wrong type. The record is labelled by its ID when that reads, else by its
-// position in the list.
-class RecordReader {
-public:
-    RecordReader(const Json& record, const std::string& file, size_t index) : m_record(record) {
-        auto id = record.is_object() ? record.find("ID") : record.end();
-        if (record.is_object() && id != record.end() && id->is_number_integer()) {
-            m_label = fmt::format("{}: record ID {}", file, id->get<long long>());
-        } else {
-            m_label = fmt::format("{}: record #{}", file, index);
-        }
-    }
-
-    bool IsObject() {
-        if (!m_record.is_object()) {
-            Fault(fmt::format("is {}, not an object", TypeName(m_record)));
-            return false;
-        }
-        return true;
-    }
-
-    void Int(const char* name, int& out) {
-        if (const Json* value = Field(name)) {
-            if (!value->is_number_integer()) {
-                WrongType(name, "an integer", *value);
-            } else if (!FitsInt(*value)) {
-                Fault(fmt::format("field \"{}\" is out of range", name));
-            } else {
-                out = value->get<int>();
-            }
-        }
-    }
-
-    void String(const char* name, std::string& out) {
-        if (const Json* value = Field(name)) {
-            if (!value->is_string()) {
-                WrongType(name, "a string", *value);
-            } else {
-                out = value->get<std::string>();
-            }
-        }
-    }
-
-    void Bool(const char* name, bool& out) {
-        if (const Json* value = Field(name)) {
-            if (!value->is_boolean()) {
-                WrongType(name, "true or false", *value);
-            } else {
-                out = value->get<bool>();
-            }
-        }
-    }
-
-    void StringList(const char* name, std::vector<std::string>& out) {
-        if (const Json* value = Field(name)) {
-            if (!value->is_array()) {
-                WrongType(name, "a list of strings", *value);
-                return;
-            }
-            for (size_t i = 0; i < value->size(); ++i) {
-                if (!(*value)[i].is_string()) {
-                    Fault(fmt::format("field \"{}\" entry {} is {}, not a string", name, i,
-                                      TypeName((*value)[i])));
-                    return;
-                }
-                out.push_back((*value)[i].get<std::string>());
-            }
-        }
-    }
-
-    void Fault(const std::string& what) { m_faults.push_back(m_label + ": " + what); }
-
-    std::vector<std::string>& Faults() { return m_faults; }
-
-private:
-    const Json* Field(const char* name) {
-        auto it = m_record.find(name);
-        if (it == m_record.end()) {
-            Fault(fmt::format("missing field \"{}\"", name));
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    void WrongType(const char* name, const char* wanted, const Json& value) {
-        Fault(fmt::format("field \"{}\" is {}, not {}", name, TypeName(value), wanted));
-    }
-
-    const Json& m_record;
-    std::string m_label;
-    std::vector<std::string> m_faults;
-};
 
 // The list under `key` of a top-level object, or null with a fault.
 const Json* TopList(const Json& json, const char* key, const std::string& file,
                     std::vector<std::string>& faults) {
     if (!json.is_object()) {
-        faults.push_back(
-            fmt::format("{}: the file holds {}, not an object with \"{}\"", file, TypeName(json), key));
+        faults.push_back(fmt::format("{}: the file holds {}, not an object with \"{}\"", file,
+                                     JsonFields::TypeName(json), key));
         return nullptr;
     }
     auto it = json.find(key);
@@ -154,7 +49,7 @@ Parsed<std::vector<T>> ParseList(const Json& json, const char* key, const std::s
             return parsed;
         }
         for (size_t i = 0; i < list->size(); ++i) {
-            RecordReader reader((*list)[i], file, i);
+            JsonFields reader((*list)[i], RecordLabel((*list)[i], file, i), JsonFields::Missing::Fault);
             T record;
             if (reader.IsObject()) {
                 readRecord(reader, record);
@@ -176,7 +71,7 @@ Parsed<std::vector<T>> ParseList(const Json& json, const char* key, const std::s
 
 Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::string& file) {
     Parsed<std::vector<LevelItem>> items =
-        ParseList<LevelItem>(json, "LevelList", file, [](RecordReader& reader, LevelItem& item) {
+        ParseList<LevelItem>(json, "LevelList", file, [](JsonFields& reader, LevelItem& item) {
             reader.Int("ID", item.ID);
             reader.Int("Chapter", item.Chapter);
             reader.Int("Level", item.Level);
@@ -194,12 +89,10 @@ Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::stri
 }
 
 Parsed<std::vector<Country>> ParseCountries(const nlohmann::json& json, const std::string& file) {
-    return ParseList<Country>(json, "Countries", file, [](RecordReader& reader, Country& country) {
+    return ParseList<Country>(json, "Countries", file, [](JsonFields& reader, Country& country) {
         reader.Int("ID", country.ID);
         int type = 0;
-        size_t faultsBefore = reader.Faults().size();
-        reader.Int("CountryType", type);
-        if (reader.Faults().size() == faultsBefore) {
+        if (reader.Int("CountryType", type)) {
             if (std::optional<CountryType> known = CountryTypeFromInt(type)) {
                 country.CountryType = *known;
             } else {

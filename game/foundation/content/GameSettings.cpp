@@ -1,8 +1,10 @@
 #include "game/foundation/content/GameSettings.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/core/Log.h"
 
 namespace Quenbrook {
@@ -27,45 +29,33 @@ std::optional<Color> ParseColor(const Json& value) {
     return Color::Rgb(static_cast<uint32_t>(rgb));
 }
 
-// Each reader leaves the default in place and names the field when the value has the wrong shape.
-struct Reader {
-    const Json& json;
-    std::vector<std::string> faults;
+constexpr const char* kFile = "config/GameSettings.json";
 
-    template <typename T> void Read(const char* key, T& out) {
-        auto it = json.find(key);
-        if (it == json.end()) {
-            return;
-        }
-        try {
-            out = it->get<T>();
-        } catch (const Json::exception&) {
-            faults.push_back(key);
-        }
+// A non-empty list of "#RRGGBB" colours; anything else is refused whole.
+void ReadColors(JsonFields& fields, const char* key, std::vector<Color>& out) {
+    const Json* value = fields.Field(key);
+    if (!value) {
+        return;
     }
-    void ReadColors(const char* key, std::vector<Color>& out) {
-        auto it = json.find(key);
-        if (it == json.end()) {
-            return;
-        }
-        std::vector<Color> colors;
-        if (it->is_array()) {
-            for (auto& v : *it) {
-                if (auto c = ParseColor(v)) {
-                    colors.push_back(*c);
-                } else {
-                    faults.push_back(key);
-                    return;
-                }
-            }
-        }
-        if (colors.empty()) {
-            faults.push_back(key);
-            return;
-        }
-        out = std::move(colors);
+    if (!value->is_array()) {
+        fields.WrongType(key, "a list of colours", *value);
+        return;
     }
-};
+    std::vector<Color> colors;
+    for (const Json& entry : *value) {
+        std::optional<Color> color = ParseColor(entry);
+        if (!color) {
+            fields.Fault(fmt::format("field \"{}\" holds an entry that is not a \"#RRGGBB\" colour", key));
+            return;
+        }
+        colors.push_back(*color);
+    }
+    if (colors.empty()) {
+        fields.Fault(fmt::format("field \"{}\" is an empty list", key));
+        return;
+    }
+    out = std::move(colors);
+}
 
 } // namespace
 
@@ -79,25 +69,25 @@ GameSettings GameSettings::Load(AssetStore& assets) {
         Log::Write("[GameSettings] GameSettings is not an object; using the built-in values");
         return settings;
     }
-    Reader r{*json, {}};
-    r.Read("Deadline", settings.Deadline);
-    r.Read("PropHintCost", settings.PropHintCost);
-    r.Read("PropTimeCost", settings.PropTimeCost);
-    r.Read("PropDeleteCost", settings.PropDeleteCost);
-    r.Read("IsTarn", settings.IsTarn);
-    r.Read("ResIsNative", settings.ResIsNative);
-    r.Read("ResNativeVer", settings.ResNativeVer);
-    r.Read("GameUrl", settings.GameUrl);
-    r.Read("ShareBgArray", settings.ShareBgArray);
-    r.Read("AvatorSpriteArray", settings.AvatorSpriteArray);
-    r.Read("AchievementSpriteArray", settings.AchievementSpriteArray);
-    r.Read("AchievementGraySpriteArray", settings.AchievementGraySpriteArray);
-    r.Read("ItemSpriteArray", settings.ItemSpriteArray);
-    r.Read("NativeImages", settings.NativeImages);
-    r.ReadColors("ThemeFontTextColor", settings.ThemeFontTextColor);
-    r.ReadColors("ThemeFontOutLineColor", settings.ThemeFontOutLineColor);
-    for (auto& key : r.faults) {
-        Log::Format("[GameSettings] field '{}' has the wrong shape; keeping its built-in value", key);
+    JsonFields r(*json, kFile);
+    r.Float("Deadline", settings.Deadline);
+    r.Int("PropHintCost", settings.PropHintCost);
+    r.Int("PropTimeCost", settings.PropTimeCost);
+    r.Int("PropDeleteCost", settings.PropDeleteCost);
+    r.Bool("IsTarn", settings.IsTarn);
+    r.Bool("ResIsNative", settings.ResIsNative);
+    r.String("ResNativeVer", settings.ResNativeVer);
+    r.String("GameUrl", settings.GameUrl);
+    r.StringList("ShareBgArray", settings.ShareBgArray);
+    r.StringList("AvatorSpriteArray", settings.AvatorSpriteArray);
+    r.StringList("AchievementSpriteArray", settings.AchievementSpriteArray);
+    r.StringList("AchievementGraySpriteArray", settings.AchievementGraySpriteArray);
+    r.StringList("ItemSpriteArray", settings.ItemSpriteArray);
+    r.StringList("NativeImages", settings.NativeImages);
+    ReadColors(r, "ThemeFontTextColor", settings.ThemeFontTextColor);
+    ReadColors(r, "ThemeFontOutLineColor", settings.ThemeFontOutLineColor);
+    for (const std::string& fault : r.Faults()) {
+        Log::Format("[GameSettings] {}; keeping its built-in value", fault);
     }
     return settings;
 }

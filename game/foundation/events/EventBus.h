@@ -12,10 +12,6 @@ namespace Quenbrook {
 // the sender's call, in registration order. Main thread only; nothing here is locked.
 class EventBus {
 public:
-    struct ListenerWrap {
-        EventListenerList mEventList;
-    };
-
     EventBus() = default;
     EventBus(const EventBus&) = delete;
     EventBus& operator=(const EventBus&) = delete;
@@ -32,6 +28,9 @@ public:
     size_t ListenerCount(int key) const;
 
 private:
+    struct ListenerWrap {
+        EventListenerList mEventList;
+    };
     // Shared so that a send keeps the list it walks alive when a listener recycles the bus.
     std::unordered_map<int, std::shared_ptr<ListenerWrap>> mAllListenerMap;
 };

@@ -13,10 +13,10 @@ void LanguageImage::Start() {
     Image* image = GetNode().GetComponent<Image>();
     if (!image || !LanguageManager::instance) {
         Log::Format("[LanguageImage] {}: no {} to fill picture {}", GetNode().Path(),
-                    image ? "language manager" : "Image", ID);
+                    image ? "language manager" : "Image", m_id);
         return;
     }
-    std::string picture = LanguageManager::instance->GetImageByID(ID);
+    std::string picture = LanguageManager::instance->GetImageByID(m_id);
     if (picture.empty()) {
         return; // the manager has said why; the node keeps what the scene gave it
     }

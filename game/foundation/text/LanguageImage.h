@@ -9,11 +9,14 @@ namespace Quenbrook {
 class LanguageImage : public Component {
 public:
     LanguageImage() = default;
-    explicit LanguageImage(int id) : ID(id) {}
+    explicit LanguageImage(int id) : m_id(id) {}
 
     void Start() override;
 
-    int ID = 0;
+    int ID() const { return m_id; }
+
+private:
+    int m_id = 0;
 };
 
 } // namespace Quenbrook

@@ -11,10 +11,10 @@ void LanguageText::Start() {
     Text* text = GetNode().GetComponent<Text>();
     if (!text || !LanguageManager::instance) {
         Log::Format("[LanguageText] {}: no {} to fill text {}", GetNode().Path(),
-                    text ? "language manager" : "Text", ID);
+                    text ? "language manager" : "Text", m_id);
         return;
     }
-    text->SetText(LanguageManager::instance->GetTextById(ID) + Str);
+    text->SetText(LanguageManager::instance->GetTextById(m_id) + m_str);
 }
 
 } // namespace Quenbrook

@@ -11,12 +11,16 @@ namespace Quenbrook {
 class LanguageText : public Component {
 public:
     LanguageText() = default;
-    LanguageText(int id, std::string str) : ID(id), Str(std::move(str)) {}
+    LanguageText(int id, std::string str) : m_id(id), m_str(std::move(str)) {}
 
     void Start() override;
 
-    int ID = 0;
-    std::string Str;
+    int ID() const { return m_id; }
+    const std::string& Str() const { return m_str; }
+
+private:
+    int m_id = 0;
+    std::string m_str;
 };
 
 } // namespace Quenbrook

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
 
@@ -44,7 +45,7 @@ public:
     static constexpr float kNoButtonAfter = 1.0f;
     static constexpr float kLightTurn = -20.0f;
     static constexpr float kCloseAfter = 0.2f;
-    static constexpr const char* kInterstitialPlace = "chaping";
+    static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
     void SetShowLevelComplete(std::function<void(bool bNext)> show) { m_showLevelComplete = std::move(show); }
     void SetRefreshHead(std::function<void()> refresh) { m_refreshHead = std::move(refresh); }

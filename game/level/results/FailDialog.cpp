@@ -77,7 +77,7 @@ void FailDialog::OnClickBtSkip() {
         AdvanceLevel(*DataManager::instance);
         // No summary follows a skip: a roll-over into the next chapter must not make the next
         // finished level's summary look back at the chapter left.
-        DataManager::instance->WillEnterNext = false;
+        DataManager::instance->SetWillEnterNext(false);
         ResultUi::LoadScene("Main");
     });
 }

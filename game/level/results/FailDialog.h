@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
 
@@ -28,7 +29,7 @@ public:
     static constexpr float kRetryAt = 0.25f;
     static constexpr float kQuitAfterType1 = 1.65f;
     static constexpr float kQuitAfterType2 = 1.75f;
-    static constexpr const char* kInterstitialPlace = "chaping";
+    static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
     void Show(int nType);
     void OnClickBtRetry();

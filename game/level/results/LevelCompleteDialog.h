@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
 
@@ -51,7 +52,7 @@ public:
     static constexpr int kVideoDiamonds = 50;
     // The level whose finish makes the next button try an interstitial (the chapter's half-way).
     static constexpr int kInterstitialLevel = 3;
-    static constexpr const char* kInterstitialPlace = "chaping";
+    static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
     // A completed picture counts one chapter for the daily faith task, and then opens the share
     // screen; both are connected by their own work. Without a share screen the next level loads.

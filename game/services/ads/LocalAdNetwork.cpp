@@ -163,8 +163,8 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const st
     Button* click = nullptr;
     if (rewarded) {
         RewardedVideoOverlay& video = BuildRewardedVideoOverlay(root, m_settings.videoSeconds);
-        close = video.Close;
-        click = video.Click;
+        close = &video.CloseButton();
+        click = &video.ClickButton();
         close->AddListener([this, life, info, &video] {
             if (!life.expired()) {
                 OnOverlayClosed(AdFormat::Rewarded, info, video.Completed());
@@ -173,8 +173,8 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const st
         m_overlay = &video.GetNode();
     } else {
         InterstitialOverlay& ad = BuildInterstitialOverlay(root, m_settings.interstitialCloseDelay);
-        close = ad.Close;
-        click = ad.Click;
+        close = &ad.CloseButton();
+        click = &ad.ClickButton();
         close->AddListener([this, life, info] {
             if (!life.expired()) {
                 OnOverlayClosed(AdFormat::Interstitial, info, false);

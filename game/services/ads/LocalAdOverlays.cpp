@@ -82,36 +82,36 @@ void RewardedVideoOverlay::Update(float deltaSeconds) {
 }
 
 void RewardedVideoOverlay::Refresh() {
-    if (Progress) {
-        Progress->SetFillAmount(m_length > 0 ? std::min(1.0f, m_elapsed / m_length) : 1.0f);
+    if (m_progress) {
+        m_progress->SetFillAmount(m_length > 0 ? std::min(1.0f, m_elapsed / m_length) : 1.0f);
     }
-    if (Countdown) {
-        Countdown->SetText(Completed()
-                               ? "<color=#F2B233><b>¡Recompensa conseguida!</b></color>"
-                               : fmt::format("Recompensa en {} s", SecondsLeft(m_length - m_elapsed)));
+    if (m_countdown) {
+        m_countdown->SetText(Completed()
+                                 ? "<color=#F2B233><b>¡Recompensa conseguida!</b></color>"
+                                 : fmt::format("Recompensa en {} s", SecondsLeft(m_length - m_elapsed)));
     }
 }
 
 void InterstitialOverlay::Update(float deltaSeconds) {
-    if (Close && Close->GetNode().ActiveSelf()) {
+    if (m_close && m_close->GetNode().ActiveSelf()) {
         return;
     }
     m_elapsed += deltaSeconds;
     if (m_elapsed >= m_delay) {
-        if (Close) {
-            Close->GetNode().SetActive(true);
+        if (m_close) {
+            m_close->GetNode().SetActive(true);
         }
-        if (Countdown) {
-            Countdown->GetNode().SetActive(false);
+        if (m_countdown) {
+            m_countdown->GetNode().SetActive(false);
         }
-    } else if (Countdown) {
-        Countdown->SetText(fmt::format("Puedes cerrar en {} s", SecondsLeft(m_delay - m_elapsed)));
+    } else if (m_countdown) {
+        m_countdown->SetText(fmt::format("Puedes cerrar en {} s", SecondsLeft(m_delay - m_elapsed)));
     }
 }
 
 void MediationDebuggerOverlay::Update(float) {
-    if (Units && m_describe) {
-        Units->SetText(m_describe());
+    if (m_units && m_describe) {
+        m_units->SetText(m_describe());
     }
 }
 
@@ -131,11 +131,12 @@ RewardedVideoOverlay& BuildRewardedVideoOverlay(Node& parent, float lengthSecond
     Image& fill = Ui::Panel(track.GetNode(), "ProgressFill", {640, 18}, AdLook::Accent(), 9);
     fill.SetRaycastTarget(false);
     fill.SetFillMethod(FillMethod::Horizontal);
-    overlay.Progress = &fill;
-    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 34, AdLook::Light(), {640, 70}, {0, -140});
+    overlay.m_progress = &fill;
+    overlay.m_countdown = &Ui::Label(node, "TextCountdown", "", 34, AdLook::Light(), {640, 70}, {0, -140});
 
-    overlay.Click = &Ui::RoundButton(node, "BtAdClick", "Instalar", {420, 110}, AdLook::Install(), {0, -330});
-    overlay.Close = &CloseButton(node);
+    overlay.m_click =
+        &Ui::RoundButton(node, "BtAdClick", "Instalar", {420, 110}, AdLook::Install(), {0, -330});
+    overlay.m_close = &CloseButton(node);
     overlay.Update(0.0f);
     return overlay;
 }
@@ -148,11 +149,11 @@ InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeco
     Ui::Picture(card.GetNode(), "Logo", "Ads/promo_logo", {300, 300}, {0, 150});
     Ui::Label(card.GetNode(), "TextAd", "<b>Un nuevo reto cada día</b>", 40, AdLook::Ink(), {540, 80},
               {0, -60});
-    overlay.Click =
+    overlay.m_click =
         &Ui::RoundButton(card.GetNode(), "BtAdClick", "Ver más", {380, 110}, AdLook::Install(), {0, -280});
-    overlay.Countdown = &Ui::Label(node, "TextCountdown", "", 28, AdLook::Light(), {400, 60}, {140, 570});
-    overlay.Close = &CloseButton(node);
-    overlay.Close->GetNode().SetActive(false);
+    overlay.m_countdown = &Ui::Label(node, "TextCountdown", "", 28, AdLook::Light(), {400, 60}, {140, 570});
+    overlay.m_close = &CloseButton(node);
+    overlay.m_close->GetNode().SetActive(false);
     overlay.Update(0.0f);
     return overlay;
 }
@@ -178,7 +179,8 @@ MediationDebuggerOverlay& BuildMediationDebugger(Node& parent, std::function<std
     Image& panel = Ui::Panel(node, "BackImage", {640, 720}, AdLook::Card(), 36);
     Ui::Label(panel.GetNode(), "TextTitle", "<b>Mediation debugger</b>", 40, AdLook::Ink(), {580, 70},
               {0, 300});
-    overlay.Units = &Ui::Label(panel.GetNode(), "TextUnits", "", 28, AdLook::InkSoft(), {580, 440}, {0, 20});
+    overlay.m_units =
+        &Ui::Label(panel.GetNode(), "TextUnits", "", 28, AdLook::InkSoft(), {580, 440}, {0, 20});
     Button& close =
         Ui::RoundButton(panel.GetNode(), "BtClose", "Cerrar", {300, 96}, AdLook::Open(), {0, -280});
     close.AddListener([&node] { node.Destroy(); });

@@ -23,13 +23,17 @@ public:
     bool Completed() const { return m_elapsed >= m_length; }
     void Update(float deltaSeconds) override;
 
-    Button* Close = nullptr;
-    Button* Click = nullptr;
-    Text* Countdown = nullptr;
-    Image* Progress = nullptr;
+    Button& CloseButton() const { return *m_close; }
+    // The call to action.
+    Button& ClickButton() const { return *m_click; }
 
 private:
+    friend RewardedVideoOverlay& BuildRewardedVideoOverlay(Node& parent, float lengthSeconds);
     void Refresh();
+    Button* m_close = nullptr;
+    Button* m_click = nullptr;
+    Text* m_countdown = nullptr;
+    Image* m_progress = nullptr;
     float m_length;
     float m_elapsed = 0.0f;
 };
@@ -40,11 +44,15 @@ public:
     explicit InterstitialOverlay(float closeDelaySeconds) : m_delay(closeDelaySeconds) {}
     void Update(float deltaSeconds) override;
 
-    Button* Close = nullptr;
-    Button* Click = nullptr;
-    Text* Countdown = nullptr;
+    Button& CloseButton() const { return *m_close; }
+    // The call to action.
+    Button& ClickButton() const { return *m_click; }
 
 private:
+    friend InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeconds);
+    Button* m_close = nullptr;
+    Button* m_click = nullptr;
+    Text* m_countdown = nullptr;
     float m_delay;
     float m_elapsed = 0.0f;
 };
@@ -56,9 +64,10 @@ public:
         : m_describe(std::move(describe)) {}
     void Update(float deltaSeconds) override;
 
-    Text* Units = nullptr;
-
 private:
+    friend MediationDebuggerOverlay& BuildMediationDebugger(Node& parent,
+                                                            std::function<std::string()> describe);
+    Text* m_units = nullptr;
     std::function<std::string()> m_describe;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/foundation/ads/AdPlacements.h"
 #include "game/ui/base/DialogBase.h"
 
 namespace Quenbrook {
@@ -34,7 +35,7 @@ struct SettingHooks {
 // (play scenes), and the quit question (home). While it is open the running countdown stands.
 class SettingDialog : public DialogBase {
 public:
-    static constexpr const char* kBackHomePlace = "chaping";
+    static constexpr const char* kBackHomePlace = AdPlacements::kInterstitial;
 
     Text* TextTitle = nullptr;
     Node* MusicOff = nullptr;

@@ -22,13 +22,13 @@ TEST(AudioContentTest, EveryEffectAndTrackShipsAsMonoSixteenBitWave) {
     Engine engine{EngineSetup{}};
     AudioManager audio(engine);
 
-    std::vector<std::string> names(audio.BgClip.begin(), audio.BgClip.end());
-    names.insert(names.end(), audio.CeBgClip.begin(), audio.CeBgClip.end());
+    std::vector<std::string> names(audio.BgClip().begin(), audio.BgClip().end());
+    names.insert(names.end(), audio.CeBgClip().begin(), audio.CeBgClip().end());
     for (auto name : kAudioEffectNames) {
         names.emplace_back(name);
     }
-    EXPECT_GE(audio.BgClip.size(), 2u);
-    EXPECT_GE(audio.CeBgClip.size(), 2u);
+    EXPECT_GE(audio.BgClip().size(), 2u);
+    EXPECT_GE(audio.CeBgClip().size(), 2u);
     for (const auto& name : names) {
         auto path = assets.FindSound(name);
         ASSERT_TRUE(path) << name;

@@ -156,8 +156,8 @@ TEST_F(AudioManagerFixture, NextTrackIsNeverTheOneJustPlayedAndEveryTrackComesUp
     };
     for (const Case& c : cases) {
         SetUp();
-        audio->BgClip = c.challenge ? std::vector<std::string>{"N1", "N2"} : c.tracks;
-        audio->CeBgClip = c.challenge ? c.tracks : std::vector<std::string>{"C1", "C2"};
+        audio->SetBgClip(c.challenge ? std::vector<std::string>{"N1", "N2"} : c.tracks);
+        audio->SetCeBgClip(c.challenge ? c.tracks : std::vector<std::string>{"C1", "C2"});
         SetLengths(c.tracks, 0.5f);
         if (c.challenge) {
             audio->PlayBackgroundMusicInCE();
@@ -186,7 +186,7 @@ TEST_F(AudioManagerFixture, NextTrackIsNeverTheOneJustPlayedAndEveryTrackComesUp
 }
 
 TEST_F(AudioManagerFixture, TheFirstTrackIsDrawnFromTheListAndOneTrackListsStillPlay) {
-    audio->BgClip = {"Solo"};
+    audio->SetBgClip({"Solo"});
     device->SetTrackLength("Solo", 0.5f);
     Frame(); // nothing asked for music yet: the automatic choice starts the list
     EXPECT_EQ(device->CurrentMusic(), "Solo");
@@ -197,7 +197,7 @@ TEST_F(AudioManagerFixture, MusicSwitchPausesResumesAndStopsTheAutomaticChoice) 
     audio->PlayBackgroundMusic();
     auto track = device->CurrentMusic();
     ASSERT_TRUE(track);
-    EXPECT_NE(std::find(audio->BgClip.begin(), audio->BgClip.end(), *track), audio->BgClip.end());
+    EXPECT_NE(std::find(audio->BgClip().begin(), audio->BgClip().end(), *track), audio->BgClip().end());
     TracksStartedOver(1.0f);
 
     audio->SetMusicStatus(false);
@@ -240,7 +240,7 @@ TEST_F(AudioManagerFixture, HomeSceneAskingAgainKeepsTheTrackGoing) {
 }
 
 TEST_F(AudioManagerFixture, TemporaryTrackHoldsTheAutomaticChoiceAndRestoresWhatPlayedBefore) {
-    SetLengths(audio->BgClip, 5.0f);
+    SetLengths(audio->BgClip(), 5.0f);
     device->SetTrackLength("Faith", 1.0f);
     audio->PlayBackgroundMusic();
     const std::string before = *device->CurrentMusic();
@@ -278,7 +278,7 @@ TEST_F(AudioManagerFixture, RestoreReturnsToTheTrackBeforeTheFirstTemporaryOne) 
     };
     for (const Case& c : cases) {
         SetUp();
-        audio->BgClip = {"A", "B"};
+        audio->SetBgClip({"A", "B"});
         SetLengths({"A", "B", "Faith", "Tree"}, 1.0f);
         audio->PlayBackgroundMusic();
         const std::string before = *device->CurrentMusic();
@@ -303,12 +303,12 @@ TEST_F(AudioManagerFixture, PlayPreMusicWithNothingRememberedPlaysTheNormalMusic
     audio->PlayPreMusic();
     auto track = device->CurrentMusic();
     ASSERT_TRUE(track);
-    EXPECT_NE(std::find(audio->BgClip.begin(), audio->BgClip.end(), *track), audio->BgClip.end());
+    EXPECT_NE(std::find(audio->BgClip().begin(), audio->BgClip().end(), *track), audio->BgClip().end());
 }
 
 TEST_F(AudioManagerFixture, ChallengeMusicComesFromItsListUntilTheNormalMusicIsAskedFor) {
-    SetLengths(audio->BgClip, 1.0f);
-    SetLengths(audio->CeBgClip, 1.0f);
+    SetLengths(audio->BgClip(), 1.0f);
+    SetLengths(audio->CeBgClip(), 1.0f);
     audio->PlayBackgroundMusic();
     audio->PlayBackgroundMusicInCE();
     EXPECT_TRUE(audio->IsInCE());
@@ -317,7 +317,7 @@ TEST_F(AudioManagerFixture, ChallengeMusicComesFromItsListUntilTheNormalMusicIsA
     for (const auto& track : TracksStartedOver(20.0f)) {
         heard.insert(track);
     }
-    EXPECT_EQ(heard, std::set<std::string>(audio->CeBgClip.begin(), audio->CeBgClip.end()));
+    EXPECT_EQ(heard, std::set<std::string>(audio->CeBgClip().begin(), audio->CeBgClip().end()));
 
     // Entering the Challenge scene again starts its remembered track over.
     audio->PlayBackgroundMusicInCE();
@@ -333,7 +333,7 @@ TEST_F(AudioManagerFixture, ChallengeMusicComesFromItsListUntilTheNormalMusicIsA
     for (const auto& track : TracksStartedOver(20.0f)) {
         heard.insert(track);
     }
-    EXPECT_EQ(heard, std::set<std::string>(audio->BgClip.begin(), audio->BgClip.end()));
+    EXPECT_EQ(heard, std::set<std::string>(audio->BgClip().begin(), audio->BgClip().end()));
 }
 
 } // namespace

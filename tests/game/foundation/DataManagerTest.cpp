@@ -145,8 +145,8 @@ TEST_F(DataManagerFixture, FlagsFollowTheirReadingRules) {
 TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes) {
     engine->Scenes().Register("A", [](Node&) {});
     engine->Scenes().Register("B", [](Node&) {});
-    data->levelCD = true;
-    data->levelFrame = 0;
+    data->SetLevelCD(true);
+    EXPECT_FLOAT_EQ(data->LevelFrame(), 0.0f);
     for (int i = 0; i < 30 * 60; ++i) {
         engine->Step(1.0f / 60.0f);
     }
@@ -154,11 +154,11 @@ TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes)
     for (int i = 0; i < 29 * 60 + 59; ++i) {
         engine->Step(1.0f / 60.0f);
     }
-    EXPECT_TRUE(data->levelCD);
+    EXPECT_TRUE(data->LevelCD());
     engine->Step(1.0f / 60.0f);
     engine->Step(1.0f / 60.0f);
-    EXPECT_FALSE(data->levelCD);
-    EXPECT_FLOAT_EQ(data->levelFrame, 0.0f);
+    EXPECT_FALSE(data->LevelCD());
+    EXPECT_FLOAT_EQ(data->LevelFrame(), 0.0f);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST_F(StartFixture, ColdStartShowsTheLoadingBarForTwoAndAHalfSecondsThenTheHome
     EXPECT_EQ(Events(), (Strings{"login:open"}));
     EXPECT_TRUE(Shown("LoadingPart"));
     EXPECT_FALSE(Shown("HomePart"));
-    EXPECT_TRUE(Data().MainToStart);
+    EXPECT_TRUE(Data().MainToStart());
 
     Run(1.25f);
     float fill = N("LoadingFill").GetComponent<Image>()->FillAmount();

@@ -20,11 +20,11 @@ TEST_F(LevelProgressTest, AdvancingMovesToTheNextLevelOrRollsOverIntoTheNextChap
         data->SetCurrentChapter(c.chapter);
         data->SetCurrentLevel(c.level);
         data->SetCurrentOrder(2);
-        data->WillEnterNext = !c.willEnterNext;
+        data->SetWillEnterNext(!c.willEnterNext);
         AdvanceLevel(*data);
         EXPECT_EQ(data->CurrentChapter(), c.nextChapter) << c.chapter << "." << c.level;
         EXPECT_EQ(data->CurrentLevel(), c.nextLevel) << c.chapter << "." << c.level;
-        EXPECT_EQ(data->WillEnterNext, c.willEnterNext) << c.chapter << "." << c.level;
+        EXPECT_EQ(data->WillEnterNext(), c.willEnterNext) << c.chapter << "." << c.level;
         EXPECT_EQ(data->CurrentOrder(), 2); // the order is the level scene's business
     }
 }
@@ -34,7 +34,7 @@ TEST_F(LevelProgressTest, TheSummaryLooksBackAtTheChapterLeftOnlyOnceAfterARollO
     data->SetCurrentLevel(4);
     AdvanceLevel(*data);
     EXPECT_EQ(TakeSummaryLevel(*data), (LevelRef{1, 4}));
-    EXPECT_FALSE(data->WillEnterNext);
+    EXPECT_FALSE(data->WillEnterNext());
     EXPECT_EQ(TakeSummaryLevel(*data), (LevelRef{2, 1}));
 
     data->SetCurrentLevel(3);

@@ -153,7 +153,7 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAFinishedLevelAdvancesAndReloads)
         before->WhenRight();
         EXPECT_EQ(data->CurrentChapter(), c.nextChapter);
         EXPECT_EQ(data->CurrentLevel(), c.nextLevel);
-        EXPECT_EQ(data->WillEnterNext, c.willEnterNext);
+        EXPECT_EQ(data->WillEnterNext(), c.willEnterNext);
         engine->Step(0.05f); // the reload happens at the end of the frame
         EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Main");
         EXPECT_NE(MainManager::instance, nullptr);
@@ -248,14 +248,14 @@ TEST_F(MainManagerTest, AnInterstitialIsTriedAfterEveryThirdMissOutsideTheCoolDo
             close->GetComponent<Button>()->Click();
         }
         if (miss == 3) {
-            EXPECT_TRUE(data->levelCD);
+            EXPECT_TRUE(data->LevelCD());
             Run(DataManager::kInterstitialCoolDown);
         }
     }
     EXPECT_EQ(afterEachMiss, (std::vector<int>{0, 0, 1, 1, 1, 2}));
 
     // Inside the cool-down the third miss only resets the count.
-    data->levelCD = true;
+    data->SetLevelCD(true);
     for (int miss = 0; miss < 3; ++miss) {
         Main().WhenFail();
     }

@@ -52,7 +52,7 @@ TEST_P(BackOff, FailedLoadsBackOffUpToSixtyFourSecondsAndASuccessStartsOver) {
     Network().SetFill(format, true);
     Run(65.0f);
     SdkManager& sdk = SdkManager::CreateIfMissing();
-    EXPECT_EQ(format == AdFormat::Rewarded ? sdk.reRetryAttempt : sdk.retryAttempt, 0);
+    EXPECT_EQ(format == AdFormat::Rewarded ? sdk.ReRetryAttempt() : sdk.RetryAttempt(), 0);
     // The next failure, after a show and its reload, waits the shortest time again.
     Network().SetFill(format, false);
     if (format == AdFormat::Rewarded) {
@@ -219,10 +219,10 @@ TEST_F(AdFixture, TheDriversReadySettingMakesAnAdAvailableAtOnceAndNoneTakesItAw
     EXPECT_FALSE(sdk.ShowAdRewardVideo("shopback", nullptr, nullptr));
     Run(100.0f); // the load it starts and every retry find no fill
     EXPECT_FALSE(sdk.IsRewardedVideoAvailable());
-    EXPECT_GT(sdk.reRetryAttempt, 0);
+    EXPECT_GT(sdk.ReRetryAttempt(), 0);
     Network().SetReady(AdFormat::Rewarded, true);
     EXPECT_TRUE(sdk.IsRewardedVideoAvailable());
-    EXPECT_EQ(sdk.reRetryAttempt, 0);
+    EXPECT_EQ(sdk.ReRetryAttempt(), 0);
     EXPECT_TRUE(sdk.GetServices().Ads().IsInterstitialReady(sdk.MAX_InterAdUnitId()));
 }
 

@@ -325,6 +325,24 @@ TEST_F(SdkFixture, ServiceKeysReachNeitherTheLogNorTheAnalyticsFile) {
     EXPECT_EQ(text.str().find(kAdjustKey), std::string::npos);
 }
 
+TEST_F(SdkFixture, AWrongTypedFieldIsRefusedWithOneLineThatKeepsItsValueSecret) {
+    nlohmann::json config = FullConfig();
+    config["KEY_Flurry"] = 77310042; // a key of the wrong type is still a key: never logged
+    config["IsDebug"] = "yes";
+    SdkManager& sdk = StartAndInit(config);
+    EXPECT_TRUE(sdk.IsConfigLoaded());
+    EXPECT_EQ(sdk.KEY_Flurry(), "");
+    EXPECT_FALSE(sdk.IsDebug());
+    EXPECT_EQ(sdk.Adjust_Key(), kAdjustKey); // the other fields still read
+    const std::vector<std::string> expected = {
+        "[SdkManager] config/sdk_config.json: field \"KEY_Flurry\" is an integer, not a string; keeping "
+        "its default",
+        "[SdkManager] config/sdk_config.json: field \"IsDebug\" is a string, not true or false; keeping "
+        "its default",
+    };
+    EXPECT_EQ(log.Lines(), expected);
+}
+
 TEST_F(SdkFixture, DeviceUtilitiesReadThePlatformAndTheClock) {
     SdkManager& sdk = Start();
     EXPECT_TRUE(sdk.NetworkAvailable());

@@ -169,30 +169,35 @@ TEST_F(AdFixture, TheCoolDownHoldsBackTheNextRequestForSixtySecondsAcrossScenes)
     engine->Scenes().Register("Two", [](Node& root) { root.AddChild("Canvas"); });
     engine->Scenes().LoadScene("One");
     Run(0.1f);
-    ASSERT_TRUE(data->ShowCoolDownInterstitial(nullptr, "chaping"));
-    EXPECT_TRUE(data->levelCD);
+    int keptCloses = 0;
+    ASSERT_TRUE(data->ShowCoolDownInterstitial([&] { ++keptCloses; }, "chaping"));
+    EXPECT_TRUE(data->LevelCD());
     Run(Network().Settings().interstitialCloseDelay + 0.1f);
     ASSERT_TRUE(Press("AdInterstitial", "BtAdClose"));
+    EXPECT_EQ(keptCloses, 1);
     engine->Scenes().LoadScene("Two");
     Run(2.0f);
-    ASSERT_TRUE(SdkManager::CreateIfMissing().GetServices().Ads().IsInterstitialReady(
-        SdkManager::CreateIfMissing().MAX_InterAdUnitId()));
+    SdkManager& sdk = SdkManager::CreateIfMissing();
+    ASSERT_TRUE(sdk.GetServices().Ads().IsInterstitialReady(sdk.MAX_InterAdUnitId()));
 
     // Not even requested: no load, no count, the kept close callback untouched.
     int loads = Network().LoadRequests(AdFormat::Interstitial);
     bool replaced = false;
-    SdkManager::CreateIfMissing().InterstitialCloseEvent = [] {};
     Run(50.0f);
     EXPECT_FALSE(data->ShowCoolDownInterstitial([&] { replaced = true; }, "chaping"));
     EXPECT_EQ(Network().LoadRequests(AdFormat::Interstitial), loads);
     EXPECT_EQ(Store().GetInt(AdGate::kShowAdInterstitialCount, 0), 1);
-    SdkManager::CreateIfMissing().InterstitialCloseEvent();
+    // The next interstitial to close, one the network shows by itself, runs the kept callback.
+    sdk.GetServices().Ads().ShowInterstitial(sdk.MAX_InterAdUnitId(), "chaping");
+    Run(Network().Settings().interstitialCloseDelay + 0.1f);
+    ASSERT_TRUE(Press("AdInterstitial", "BtAdClose"));
+    EXPECT_EQ(keptCloses, 2);
     EXPECT_FALSE(replaced);
 
     engine->Scenes().LoadScene("One");
     Run(6.0f);
-    EXPECT_FALSE(data->levelCD);
-    EXPECT_EQ(data->levelFrame, 0.0f);
+    EXPECT_FALSE(data->LevelCD());
+    EXPECT_EQ(data->LevelFrame(), 0.0f);
     EXPECT_TRUE(data->ShowCoolDownInterstitial(nullptr, "chaping"));
 }
 

@@ -124,7 +124,7 @@ TEST_F(ResultDialogsTest, ASkipByVideoMovesOnWithoutAPieceAndAnEarlyCloseLeavesT
         EXPECT_EQ(data->PicPieces(), 5);
         EXPECT_EQ(data->CurrentOrder(), 2);
         // No chapter reward and no summary follow, so nothing may look back at the chapter left.
-        EXPECT_FALSE(data->WillEnterNext);
+        EXPECT_FALSE(data->WillEnterNext());
         EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Main");
     }
 }
@@ -260,7 +260,7 @@ TEST_F(ResultDialogsTest, AFinishedLevelShowsItsAnswersAndDropsTheNewPieceThenNe
     Tap(In("LevelCompleteDialog", "BtNext"));
     EXPECT_EQ(EventNames(), std::vector<std::string>{"settlement:click:next"});
     EXPECT_EQ(interstitials(), before + 1);
-    EXPECT_TRUE(data->levelCD);
+    EXPECT_TRUE(data->LevelCD());
     Reloaded();
 }
 
@@ -328,7 +328,7 @@ TEST_P(ChapterRewardTest, TheChapterRewardPaysThenSumsUpLevelFourWithThePictureC
         EXPECT_EQ(TextOf("LevelCompleteDialog", "Answer" + std::to_string(k) + "/TextAnswer"),
                   RightAnswer(1, 4, k + 1));
     }
-    EXPECT_FALSE(data->WillEnterNext);
+    EXPECT_FALSE(data->WillEnterNext());
     EXPECT_FALSE(Shown("LevelCompleteDialog", "BtNext"));
     EXPECT_EQ(data->CurrentLevel(), 1); // the summary of a chapter reward advances nothing
     Run(1.2f);

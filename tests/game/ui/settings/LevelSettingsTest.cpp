@@ -162,7 +162,7 @@ TEST_F(LevelSettingsTest, BackToHomeAsksForAnInterstitialOnlyThroughItsGates) {
         } else {
             engine->Store().DeleteKey("LastHomeInterstitialTime");
         }
-        data->levelCD = c.coolDown;
+        data->SetLevelCD(c.coolDown);
         Network().SetReady(AdFormat::Interstitial, c.ready);
         const int before = engine->Store().GetInt("showadinterstitialcount", 0);
         EventNames();
@@ -173,7 +173,7 @@ TEST_F(LevelSettingsTest, BackToHomeAsksForAnInterstitialOnlyThroughItsGates) {
         EXPECT_EQ(engine->Store().GetInt("showadinterstitialcount", 0), before + (c.shown ? 1 : 0));
         EXPECT_EQ(EventNames(), (std::vector<std::string>{"level:click:back"}));
         if (c.shown) {
-            EXPECT_TRUE(data->levelCD);
+            EXPECT_TRUE(data->LevelCD());
             // The date gate closes for the rest of the day.
             EXPECT_FALSE(data->HomeInterstitialDue());
         }
@@ -184,7 +184,7 @@ TEST_F(LevelSettingsTest, BackToHomeAsksForAnInterstitialOnlyThroughItsGates) {
             close && close->IsActiveInHierarchy()) {
             close->GetComponent<Button>()->Click();
         }
-        data->levelCD = false;
+        data->SetLevelCD(false);
     }
 }
 

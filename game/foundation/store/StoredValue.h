@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/store/SettingsStore.h"
+
+namespace Quenbrook {
+
+// What a write does once the value is in the store.
+enum class SaveMode {
+    None,          // durable with the next save of the store
+    Save,          // saved at once
+    SaveAndMirror, // saved at once and handed on to the cloud save
+    Mirror,        // handed on to the cloud save; durable with the next save
+};
+
+// One value of the save game: its key, its type, the value a fresh install reads and what a write
+// does. Ints and texts are stored as they are; a bool is stored as 1 or 0, and only 1 reads true.
+template <typename T> struct StoredValue {
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>,
+                  "the save game holds ints, bools and texts");
+    using Default = std::conditional_t<std::is_same_v<T, std::string>, const char*, T>;
+
+    std::string key;
+    Default def;
+    SaveMode mode;
+};
+
+// The one reader and writer of StoredValues over a settings store. A mirrored write is handed to
+// the mirror action with the value as it was stored (a bool as its int).
+class StoredValues {
+public:
+    using Mirror = std::function<void(const std::string& key, const ISettingsStore::Value& value)>;
+
+    StoredValues(ISettingsStore& store, Mirror mirror) : m_store(store), m_mirror(std::move(mirror)) {}
+
+    template <typename T> T Read(const StoredValue<T>& value) const { return Read(value, T(value.def)); }
+
+    // The same with a default that is known only at run time.
+    template <typename T> T Read(const StoredValue<T>& value, const T& def) const {
+        if constexpr (std::is_same_v<T, bool>) {
+            return m_store.GetInt(value.key, def ? 1 : 0) == 1;
+        } else if constexpr (std::is_same_v<T, int>) {
+            return m_store.GetInt(value.key, def);
+        } else {
+            return m_store.GetString(value.key, def);
+        }
+    }
+
+    template <typename T> void Write(const StoredValue<T>& value, const T& v) {
+        ISettingsStore::Value stored;
+        if constexpr (std::is_same_v<T, bool>) {
+            stored = v ? 1 : 0;
+        } else {
+            stored = v;
+        }
+        if (const std::string* text = std::get_if<std::string>(&stored)) {
+            m_store.SetString(value.key, *text);
+        } else {
+            m_store.SetInt(value.key, std::get<int>(stored));
+        }
+        Finish(value.key, stored, value.mode);
+    }
+
+private:
+    void Finish(const std::string& key, const ISettingsStore::Value& stored, SaveMode mode) {
+        if (mode == SaveMode::Save || mode == SaveMode::SaveAndMirror) {
+            m_store.Save();
+        }
+        if ((mode == SaveMode::Mirror || mode == SaveMode::SaveAndMirror) && m_mirror) {
+            m_mirror(key, stored);
+        }
+    }
+
+    ISettingsStore& m_store;
+    Mirror m_mirror;
+};
+
+} // namespace Quenbrook
