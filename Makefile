@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 DATA       ?=
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build play test test-fast test-asan bench format format-check clean
+.PHONY: setup build play test test-fast test-asan tidy bench format format-check clean
 
 setup:
 	@./tools/setup.sh
@@ -19,6 +19,7 @@ play: build
 test: build format-check
 	@cd $(BUILD) && ctest --output-on-failure
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory tidy
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure
@@ -27,6 +28,10 @@ test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUEN_SANITIZE=ON > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure
+
+# The static checker on every source (the build folder holds the compile commands).
+tidy: build
+	@./tools/tidy.sh $(BUILD) $(JOBS)
 
 bench: build
 	@$(BUILD)/bin/quen_bench

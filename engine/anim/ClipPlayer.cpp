@@ -13,7 +13,7 @@ void ClipPlayer::Awake() {
     m_setupPose = {node.LocalPosition(), node.LocalScale(), node.LocalRotation(), node.Alpha()};
 }
 
-void ClipPlayer::AddClip(std::string name, float duration, Apply apply) {
+void ClipPlayer::AddClip(const std::string& name, float duration, Apply apply) {
     // Replacing the clip in play would leave m_pClip dangling: keep playing the new one.
     const bool replacingCurrent = m_pClip && name == m_current;
     Clip& clip = m_clips[name];

@@ -17,7 +17,7 @@ public:
     using Apply = std::function<void(Node& node, float secondsSinceStart)>;
 
     // A second clip of the same name replaces the first.
-    void AddClip(std::string name, float duration, Apply apply);
+    void AddClip(const std::string& name, float duration, Apply apply);
     bool HasClip(const std::string& name) const { return m_clips.count(name) > 0; }
 
     // Poses the start of the clip now. A clip that does not loop runs onComplete once at its end;

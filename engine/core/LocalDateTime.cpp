@@ -55,7 +55,7 @@ int64_t LocalDateTime::DayNumber() const {
 }
 
 int64_t LocalDateTime::ToSeconds() const {
-    return DayNumber() * 86400 + hour * 3600 + minute * 60 + second;
+    return DayNumber() * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
 }
 
 std::optional<LocalDateTime> LocalDateTime::Parse(const std::string& text) {

@@ -27,6 +27,7 @@ Derived& AnimationHandle<Derived, CoreType>::SetLoops(int loops, LoopType type) 
 }
 
 template <typename Derived, typename CoreType>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): taken by value and moved into the core
 Derived& AnimationHandle<Derived, CoreType>::OnComplete(std::function<void()> callback) {
     if (m_core) {
         m_core->m_onComplete = std::move(callback);
@@ -35,6 +36,7 @@ Derived& AnimationHandle<Derived, CoreType>::OnComplete(std::function<void()> ca
 }
 
 template <typename Derived, typename CoreType>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): taken by value and moved into the core
 Derived& AnimationHandle<Derived, CoreType>::OnUpdate(std::function<void()> callback) {
     if (m_core) {
         m_core->m_onUpdate = std::move(callback);

@@ -50,7 +50,7 @@ SdkManager::SdkManager()
 
 SdkManager::~SdkManager() = default;
 
-void SdkManager::InitSdk(std::optional<nlohmann::json> defaults) {
+void SdkManager::InitSdk(const std::optional<nlohmann::json>& defaults) {
     if (m_bIsInited) {
         return;
     }

@@ -44,7 +44,7 @@ public:
 
     // Starts everything, once per run; later calls return at once. defaults are the default
     // remote-configuration values, kept for when remote configuration arrives.
-    void InitSdk(std::optional<nlohmann::json> defaults = std::nullopt);
+    void InitSdk(const std::optional<nlohmann::json>& defaults = std::nullopt);
 
     void LogEvent(const std::string& eventName);
     void LogEvent(const std::string& eventName, const std::string& fieldKey, EventFields fieldVal);

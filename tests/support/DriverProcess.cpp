@@ -35,6 +35,7 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
     std::vector<std::string> args = {GameBinary().string(), "--driver", "--data", dataDir.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) {
         argv.push_back(a.data());
     }

@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+typedef struct _Mix_Music Mix_Music; // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name
 
 namespace Quenbrook {
 

@@ -15,7 +15,7 @@ namespace Quenbrook {
 namespace {
 constexpr size_t kFontEntries = 48;
 constexpr size_t kRunEntries = 2048;
-constexpr size_t kRunBytes = 64u * 1024u * 1024u;
+constexpr size_t kRunBytes = size_t{64} * 1024 * 1024;
 } // namespace
 
 FontCache::FontCache(SDL_Renderer* renderer, Finder finder)

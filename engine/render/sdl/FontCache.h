@@ -13,7 +13,7 @@
 #include "engine/render/sdl/SdlTexture.h"
 
 struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace Quenbrook {
 

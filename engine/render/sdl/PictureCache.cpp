@@ -17,7 +17,7 @@ namespace {
 // A missing picture may still arrive (a content download); look again now and then, quietly.
 constexpr uint64_t kRetryFrames = 300;
 constexpr size_t kRasterEntries = 512;
-constexpr size_t kRasterBytes = 192u * 1024u * 1024u;
+constexpr size_t kRasterBytes = size_t{192} * 1024 * 1024;
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);

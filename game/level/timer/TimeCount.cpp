@@ -146,7 +146,7 @@ void TimeCount::SetDigit(Image* slot, int digit) {
     }
 }
 
-bool TimeCount::AddTime(std::function<void()> end) {
+bool TimeCount::AddTime(const std::function<void()>& end) {
     DataManager* data = DataManager::instance;
     if (!data) {
         Log::Write("[TimeCount] no player store to pay the extra time");

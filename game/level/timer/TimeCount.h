@@ -64,7 +64,7 @@ public:
     void Show(float fDelayTime);
     // The extra-time prop: paid with an owned prop, else with diamonds; on payment end runs and
     // 20 s are added. False when it could not be paid (nothing changes then).
-    bool AddTime(std::function<void()> end);
+    bool AddTime(const std::function<void()>& end);
     void SetTimeStatus(bool bRunning) override { m_bRunning = bRunning; }
     bool IsRunning() const override { return m_bRunning; }
     // Tutorial: drawn above the tutorial's mask, or back at the normal order.

@@ -5,8 +5,10 @@ namespace {
 
 std::vector<std::string> PerTheme(int count, const std::string& prefix, const std::string& suffix) {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(count));
     for (int t = 0; t < count; ++t) {
-        names.push_back(prefix + std::to_string(t) + suffix);
+        names.push_back(prefix);
+        names.back().append(std::to_string(t)).append(suffix);
     }
     return names;
 }

@@ -71,7 +71,8 @@ Node& ScrolledList(Node& back, const std::string& name, Vec2 viewSize, float con
 // The entry's centre in its list: two columns, rows a pitch apart from the top.
 Vec2 EntryPlace(int index, float contentHeight, float firstRowY, float pitch) {
     const float x = (index % 2 == 0) ? -148.0f : 148.0f;
-    return {x, contentHeight * 0.5f - firstRowY - pitch * static_cast<float>(index / 2)};
+    const int row = index / 2;
+    return {x, contentHeight * 0.5f - firstRowY - pitch * static_cast<float>(row)};
 }
 
 } // namespace

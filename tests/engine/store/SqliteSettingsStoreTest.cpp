@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    sqlite3_finalize(query);
                                    sqlite3_close(db);
                                    EXPECT_GT(page, 1);
-                                   std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\xff');
+                                   std::fill_n(bytes.begin() + static_cast<ptrdiff_t>(page - 1) * 4096, 4096,
+                                               '\xff');
                                    WriteBytes(path, bytes);
                                    return bytes;
                                }},

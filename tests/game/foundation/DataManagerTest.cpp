@@ -42,7 +42,7 @@ struct DataManagerFixture : ::testing::Test {
     }
     void Days(int n) {
         engine->GetClock().SetNow(
-            LocalDateTime::FromSeconds(engine->GetClock().Now().ToSeconds() + n * 86400));
+            LocalDateTime::FromSeconds(engine->GetClock().Now().ToSeconds() + int64_t{n} * 86400));
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ struct StartFixture : ::testing::Test {
         Run(StartManager::kLoadingTime + 0.1f);
     }
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 60.0f)); i < n; ++i) {
             engine.Step(1.0f / 60.0f);
         }
     }

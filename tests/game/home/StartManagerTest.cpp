@@ -145,7 +145,7 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
         std::make_unique<Testing::FlagFaithPanel>(nullptr, [&](Node& node, int page) {
             actions.push_back(node.Name() == "DialogNode" && page == 0 ? "faith" : "faith-bad");
         }));
-    hooks.FBLogin = [](std::function<void(int)>) {};
+    hooks.FBLogin = [](const std::function<void(int)>&) {};
     hooks.ShowFacebookDialog = [&](bool first) {
         actions.push_back(first ? "facebook-first" : "facebook-overwrite");
     };

@@ -17,7 +17,7 @@ struct SocialFixture : StartFixture {
 
     void SetUp() override {
         hooks.FBIsLoggedIn = [this] { return loggedIn; };
-        hooks.FBLogin = [this](std::function<void(int)> onLinked) { onLinked(linkCode); };
+        hooks.FBLogin = [this](const std::function<void(int)>& onLinked) { onLinked(linkCode); };
         hooks.ShowFacebookDialog = [this](bool first) {
             calls.push_back(first ? "dialog-first" : "dialog-overwrite");
         };

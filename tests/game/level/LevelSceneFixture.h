@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,7 +93,7 @@ struct LevelSceneFixture : ::testing::Test {
     MainManager& Main() { return *MainManager::instance; }
     // Whole steps of 50 ms, so that the times of the game fall on a step.
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 20.0f + 0.5f); i < n; ++i) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 20.0f)); i < n; ++i) {
             engine->Step(0.05f);
         }
     }

@@ -89,7 +89,7 @@ TEST_F(TimeCountFixture, TheBuilderMakesTheNamedObjectsWithDigitsSizedToTheirPic
     ASSERT_EQ(timer->GetParts().NumArray.size(), 10u);
     timer->Show(0.25f);
     EXPECT_EQ(timer->GetParts().ImgTen->Picture(), "Timer/digit_3");
-    EXPECT_EQ(timer->GetParts().ImgTen->GetNode().Size(), Vec2(48, 72));
+    EXPECT_EQ(timer->GetParts().ImgTen->GetNode().Size(), (Vec2{48, 72}));
     for (const auto& picture : timer->GetParts().NumArray) {
         EXPECT_TRUE(engine->Assets().FindPicture(picture).has_value()) << picture;
     }

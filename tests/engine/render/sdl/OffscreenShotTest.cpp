@@ -53,7 +53,8 @@ struct Shot {
         }
     }
     Rgba AtPixel(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) +
+                         static_cast<ptrdiff_t>(y) * surface->pitch + static_cast<ptrdiff_t>(x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
     Rgba At(Vec2 canvas) const {
@@ -354,7 +355,7 @@ TEST_F(RenderOffscreen, AlphaActivityAndPressShapeWhatIsDrawn) {
     EXPECT_TRUE(IsCanvas(shot->At({0, 440})));
     Rgba canvas = shot->At({0, 0});
     Rgba blended = shot->At({200, 400});
-    EXPECT_NEAR(blended.r, (255 + canvas.r) / 2, 3);
+    EXPECT_NEAR(blended.r, (255 + canvas.r) / 2.0, 3);
     EXPECT_TRUE(IsCanvas(shot->At({-200, 0})));
     EXPECT_TRUE(Near(shot->At({200, 0}), 0xAAAAAA, 3)); // 200 * 0.85
     EXPECT_TRUE(Near(shot->At({0, -300}), 0x0000FF));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -75,7 +76,7 @@ struct AdFixture : ::testing::Test {
         taskKinds.push_back(params->at(0));
     }
     void Run(float seconds) {
-        for (int frames = static_cast<int>(seconds * 60.0f + 0.5f); frames > 0; --frames) {
+        for (int frames = static_cast<int>(std::lround(seconds * 60.0f)); frames > 0; --frames) {
             engine->Step(1.0f / 60.0f);
         }
     }

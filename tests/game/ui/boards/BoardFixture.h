@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,7 +94,7 @@ struct BoardFixture : ::testing::Test {
     void Step(float seconds) { engine->Step(seconds); }
     // Whole steps of 50 ms, so that times fall exactly on a step.
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 20.0f + 0.5f); i < n; ++i) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds * 20.0f)); i < n; ++i) {
             engine->Step(0.05f);
         }
     }
