@@ -82,13 +82,25 @@ const std::vector<std::string>& JsonFields::Faults() const {
     return m_root->m_faults;
 }
 
-bool JsonFields::Int(const char* name, int& out) {
-    const Json* value = Field(name);
-    if (!value) {
-        return false;
+namespace {
+
+// The field when it is there and of the type isType checks; else null, with the fault of a
+// wrong type.
+const Json* Typed(JsonFields& fields, const char* name, bool (Json::*isType)() const noexcept,
+                  const char* wanted) {
+    const Json* value = fields.Field(name);
+    if (value && !(value->*isType)()) {
+        fields.WrongType(name, wanted, *value);
+        return nullptr;
     }
-    if (!value->is_number_integer()) {
-        WrongType(name, "an integer", *value);
+    return value;
+}
+
+} // namespace
+
+bool JsonFields::Int(const char* name, int& out) {
+    const Json* value = Typed(*this, name, &Json::is_number_integer, "an integer");
+    if (!value) {
         return false;
     }
     if (!FitsInt(*value)) {
@@ -100,51 +112,32 @@ bool JsonFields::Int(const char* name, int& out) {
 }
 
 bool JsonFields::Float(const char* name, float& out) {
-    const Json* value = Field(name);
-    if (!value) {
-        return false;
+    const Json* value = Typed(*this, name, &Json::is_number, "a number");
+    if (value) {
+        out = value->get<float>();
     }
-    if (!value->is_number()) {
-        WrongType(name, "a number", *value);
-        return false;
-    }
-    out = value->get<float>();
-    return true;
+    return value != nullptr;
 }
 
 bool JsonFields::Bool(const char* name, bool& out) {
-    const Json* value = Field(name);
-    if (!value) {
-        return false;
+    const Json* value = Typed(*this, name, &Json::is_boolean, "true or false");
+    if (value) {
+        out = value->get<bool>();
     }
-    if (!value->is_boolean()) {
-        WrongType(name, "true or false", *value);
-        return false;
-    }
-    out = value->get<bool>();
-    return true;
+    return value != nullptr;
 }
 
 bool JsonFields::String(const char* name, std::string& out) {
-    const Json* value = Field(name);
-    if (!value) {
-        return false;
+    const Json* value = Typed(*this, name, &Json::is_string, "a string");
+    if (value) {
+        out = value->get<std::string>();
     }
-    if (!value->is_string()) {
-        WrongType(name, "a string", *value);
-        return false;
-    }
-    out = value->get<std::string>();
-    return true;
+    return value != nullptr;
 }
 
 bool JsonFields::StringList(const char* name, std::vector<std::string>& out) {
-    const Json* value = Field(name);
+    const Json* value = Typed(*this, name, &Json::is_array, "a list of strings");
     if (!value) {
-        return false;
-    }
-    if (!value->is_array()) {
-        WrongType(name, "a list of strings", *value);
         return false;
     }
     std::vector<std::string> list;

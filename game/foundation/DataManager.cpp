@@ -33,8 +33,7 @@ DataManager& DataManager::CreateIfMissing() {
     Engine& engine = *Engine::Instance();
     Node& node = engine.Scenes().PersistentRoot().AddChild("DataManager");
     DataManager& data = node.AddComponent<DataManager>(GameSettings::Load(engine.Assets()));
-    data.SetGuideEnabledQuery(
-        [] { return !LanguageManager::instance || LanguageManager::instance->IsGuideEnabled(); });
+    data.SetGuideEnabledQuery([] { return LanguageManager::instance->IsGuideEnabled(); });
     return data;
 }
 

@@ -34,12 +34,14 @@ public:
     int PropHintCost() const { return m_settings.PropHintCost; }
     int PropTimeCost() const { return m_settings.PropTimeCost; }
     int PropDeleteCost() const { return m_settings.PropDeleteCost; }
+    // The build variant whose result dialogs show interstitials and a video button (GameSettings).
     bool IsTarn() const { return m_settings.IsTarn; }
+    // Level content and pictures come from the app itself only; the shipped pack's version.
     bool ResIsNative() const { return m_settings.ResIsNative; }
     const std::string& ResNativeVer() const { return m_settings.ResNativeVer; }
 
     // --- run-time values shared between scenes
-    // The interstitial cool-down runs, and its seconds so far.
+    // The interstitial cool-down ("CD") runs, and its seconds so far.
     bool LevelCD() const { return m_levelCD; }
     void SetLevelCD(bool running) { m_levelCD = running; }
     float LevelFrame() const { return m_levelFrame; }
@@ -66,6 +68,7 @@ public:
     void SetCurrentLevel(int value);
     int CurrentOrder() const;
     void SetCurrentOrder(int value);
+    // Levels finished in total: one puzzle piece each, four to a picture.
     int PicPieces() const;
     void SetPicPieces(int value);
     // Also true when the active language runs no tutorial.
@@ -73,23 +76,29 @@ public:
     void SetGuideNormal(bool value);
     int GuideNormalStep() const;
     void SetGuideNormalStep(int value);
+    // The player rated the game well and was sent to the store page.
     bool GuideRateGame() const;
     void SetGuideRateGame(bool value);
+    // "Dialy": the daily check-in's state and the date of its last check-in.
     int DialyRewarded() const;
     void SetDialyRewarded(int value);
     std::string DialyRewardedTime() const;
     void SetDialyRewardedTime(const std::string& value);
     std::string LastHomeInterstitialTime() const;
     void SetLastHomeInterstitialTime(const std::string& value);
+    // The one-time diamonds for the social-network login were paid.
     bool FacebookGoldReceived() const;
     void SetFacebookGoldReceived(bool value);
+    // The player asked not to see the free-diamonds dialog again.
     bool IsShowVideoDialog() const;
     void SetIsShowVideoDialog(bool value);
     // True while the stored value is 0: the player is in the first week of check-ins.
     bool GetIsFirstWeek() const;
     void SetIsFirstWeek(int value);
+    // The check-in avatar icon was received.
     bool GetDialyHeadIconState() const;
     void SetDialyHeadIconState(bool value);
+    // The version of the level pack stored on this device.
     std::string NativeResVer() const;
     void SetNativeResVer(const std::string& value);
 
@@ -99,9 +108,11 @@ public:
     // --- diamonds, free videos, themes, collection gifts
     // The one way to pay or charge diamonds with its bookkeeping; there is no lower bound.
     void AddDiamond(int num);
+    // Free prop videos ("drop" ads) left today; the first call of a new day starts it anew.
     int GetDropAdCount(PropType type);
     void MinusDropAdCount(PropType type);
     void GetGameThemeType(int& backId, int& buttonId, int& fontid) const;
+    // The colours of the text-colour theme ("Gamr": game).
     void GetGamrThemeFontColor(Color& textColor, Color& outlineColor) const;
     void SetThemeBackId(int id);
     void SetThemeFontId(int id);

@@ -37,8 +37,7 @@ std::optional<std::string> DataManager::GetSpriteByItemID(int itemId) const {
 }
 
 void DataManager::InitGameInfo() {
-    LanguageManager* language = LanguageManager::instance;
-    const Country* country = language ? language->GetCountryData() : nullptr;
+    const Country* country = LanguageManager::instance->GetCountryData();
     if (!country) {
         Log::Write("[DataManager] no language bundle is active; there is no level list to play");
         return;

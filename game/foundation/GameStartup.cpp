@@ -10,7 +10,7 @@ void StartGameServices() {
     SdkManager::instance->InitSdk();
     bool firstStart = DataManager::instance == nullptr;
     DataManager::CreateIfMissing();
-    if (firstStart && LanguageManager::instance) {
+    if (firstStart) {
         LanguageManager::instance->Start();
     }
 }

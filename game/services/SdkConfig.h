@@ -11,12 +11,17 @@ namespace Quenbrook {
 // of another type too, with one log line that names the field. Every text here may be a service
 // key: none of it is ever logged.
 struct SdkConfig {
+    // The key of the ad network used before the mediation service; read, never used.
     std::string KEY_IronSource;
+    // The key-based event analytics service's key.
     std::string KEY_Flurry;
+    // The attribution service's app token.
     std::string Adjust_Key;
     bool IsDebug = false;
+    // The mobile backend ("Firebase") and what of it is on.
     std::string FirebaseHost;
     std::string DefaultShareLink;
+    // A second attribution service's app id; read, never used.
     std::string AppGUID_kochava;
     std::string DefaultMoreGames;
     bool FirebaseDbEnabled = false;
@@ -24,6 +29,7 @@ struct SdkConfig {
     bool FirebaseDataEnabled = false;
     bool FirebaseEnabled = false;
     std::string AppTxt;
+    // The ad mediation service ("MAX"): its key and the rewarded ("Re"), interstitial and banner units.
     std::string MAX_SdkKey;
     std::string MAX_ReAdUnitId;
     std::string MAX_InterAdUnitId;

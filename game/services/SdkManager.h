@@ -35,7 +35,8 @@ public:
     SdkManager(const SdkManager&) = delete;
     SdkManager& operator=(const SdkManager&) = delete;
 
-    // Settings keys of the identities.
+    // Settings keys of the identities: the install id, the backend's sign-in id, the social
+    // network's user id and the push-message token.
     static constexpr const char* KEY_UUID = "Key_fbu_uuid";
     static constexpr const char* KEY_FBAUTH_ID = "Key_fbauth_id";
     static constexpr const char* KEY_THIRD_ID = "Key_thi_uid";
@@ -82,6 +83,7 @@ public:
     // Seconds before the next load after n failures in a row.
     static float LoadRetryDelay(int attempt);
 
+    // Ad clicks ever, for the attribution service ("adj").
     static constexpr const char* KEY_AD_CLICKED = "adj_NumberClicked";
     // The attribution service's name for the mediation service in use.
     static constexpr const char* kAdRevenueSource = "local_mediation";

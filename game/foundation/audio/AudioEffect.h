@@ -13,6 +13,7 @@ enum class AudioEffect {
     DialogIn = 1,
     Right = 2,
     Wrong = 3,
+    // The settlement of a finished level ("account").
     Account = 4,
     Diamond = 5,
     CardOpen = 6,

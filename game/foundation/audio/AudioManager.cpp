@@ -203,9 +203,7 @@ int AudioManager::DrawIndex(int count, int last) {
 }
 
 void AudioManager::PlayClick() {
-    if (instance) {
-        instance->PlayAudioEffect(AudioEffect::Click);
-    }
+    instance->PlayAudioEffect(AudioEffect::Click);
 }
 
 } // namespace Quenbrook

@@ -45,7 +45,7 @@ public:
 
     // A value no member has plays nothing.
     void PlayAudioEffect(AudioEffect effect);
-    // The click every tap plays; silent while no audio manager exists (a test world without one).
+    // The click every tap plays.
     static void PlayClick();
     // Once, overlapping, when sound is on.
     void PlaySoundEffect(const std::string& clip);

@@ -18,6 +18,7 @@ struct Country {
     std::string LevelWordData;
     std::vector<std::string> AllImage;
     bool GuideEnabled = false;
+    // The language runs Challenge mode ("Enbled": enabled).
     bool ChallengeEnbled = false;
     std::string ChallengeConfigData;
     std::string NamesData;

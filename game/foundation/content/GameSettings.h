@@ -17,12 +17,15 @@ struct GameSettings {
     int PropHintCost = 30;
     int PropTimeCost = 20;
     int PropDeleteCost = 20;
+    // The build variant whose result dialogs show interstitials and offer a video button.
     bool IsTarn = false;
+    // Level content and pictures come from the app itself, not from level packs and downloads.
     bool ResIsNative = true;
     std::string ResNativeVer = "1";
     // Where the all-levels-cleared dialog sends the player for more games; empty offers nothing.
     std::string GameUrl;
     std::vector<std::string> ShareBgArray;
+    // The avatar pictures ("Avator": avatar).
     std::vector<std::string> AvatorSpriteArray;
     std::vector<std::string> AchievementSpriteArray;
     std::vector<std::string> AchievementGraySpriteArray;

@@ -51,9 +51,6 @@ bool Credit(DataManager& data, const GoodsInfo& goods, bool infiniteEnabled, boo
 }
 
 bool ActiveInfiniteEnabled() {
-    if (!LanguageManager::instance) {
-        return false;
-    }
     const Country* bundle = LanguageManager::instance->GetCountryData();
     return bundle && bundle->InfiniteEnabled;
 }

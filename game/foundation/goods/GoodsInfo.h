@@ -6,6 +6,7 @@ namespace Quenbrook {
 struct GoodsInfo {
     int GoodsId = 0;
     int GoodsNum = 0;
+    // Carried with the record as the reward lists give it; nothing reads it.
     int GoodsExtraNum = 0;
 };
 

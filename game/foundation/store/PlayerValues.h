@@ -17,42 +17,47 @@ inline const StoredValue<int> Diamond{"Diamond", 500, SaveAndMirror};
 inline const StoredValue<int> PropHint{"PropHint", 1, SaveAndMirror};
 inline const StoredValue<int> PropTime{"PropTime", 1, SaveAndMirror};
 inline const StoredValue<int> PropDeleteAnswer{"PropDeleteAnswer", 1, SaveAndMirror};
-// The position in the question bank; the keys kept their first language's name.
+// The position in the question bank (the keys keep their first language's name): chapter and
+// level, 1-based, and the highest question order of the level answered right.
 inline const StoredValue<int> CurrentChapter{"EnglishCurrentChapter", 1, SaveAndMirror};
 inline const StoredValue<int> CurrentLevel{"EnglishCurrentLevel", 1, SaveAndMirror};
 inline const StoredValue<int> CurrentOrder{"EnglishCurrentOrder", 0, SaveAndMirror};
+// Levels finished in total: each is one puzzle piece, four make a picture.
 inline const StoredValue<int> PicPieces{"PicPieces", 0, SaveAndMirror};
-// The level tutorial is done, and how far it got.
+// The level tutorial is finished, and the step it reached.
 inline const StoredValue<bool> GuideNormal{"SP_GuideNormal", false, SaveAndMirror};
 inline const StoredValue<int> GuideNormalStep{"SP_GuideNormalStep", 0, SaveAndMirror};
-// The player has been sent to rate the game.
+// The player gave four or five stars and was sent to the store page; the prompt is not offered again.
 inline const StoredValue<bool> GuideRateGame{"currentisratedgame", false, SaveAndMirror};
-// "Dialy" is the daily check-in: the days claimed in this round and the date of the last claim.
+// "Dialy" is the daily check-in: its state, and the date of the last check-in.
 inline const StoredValue<int> DialyRewarded{"DialyRewarded", 0, SaveAndMirror};
 inline const StoredValue<std::string> DialyRewardedTime{"DialyRewardedTime", "", SaveAndMirror};
 inline const StoredValue<std::string> LastHomeInterstitialTime{"LastHomeInterstitialTime", "", SaveAndMirror};
+// The one-time diamonds for the social-network login were paid.
 inline const StoredValue<bool> FacebookGoldReceived{"FacebookGoldReceived", false, SaveAndMirror};
-// The free-diamonds video dialog has been shown.
+// The player asked not to see the free-diamonds dialog again; the video then plays at once.
 inline const StoredValue<bool> IsShowVideoDialog{"diamondfreedialogisshow", false, Mirror};
 // 0 while the player is in the first week of check-ins.
 inline const StoredValue<int> FirstWeek{"playgamefirstweek", 0, Mirror};
-// The check-in reward of the head icon has been taken.
+// The check-in avatar icon was received.
 inline const StoredValue<bool> DialyHeadIconState{"dialyrewardheadiconisget", false, Mirror};
-// The version of the level pictures on this device; a fresh install reads the content's version.
+// The version of the level pack stored on this device; a fresh install reads the content's version.
 inline const StoredValue<std::string> NativeResVer{"qb_NativeResVer", "", Save};
 
+// The theme indexes: background, answer buttons, text colours ("fontk" is how the key is spelt).
 inline const StoredValue<int> ThemeBackId{"gamebackthemeid", 0, None};
 inline const StoredValue<int> ThemeButtonId{"gamebuttonthemeid", 0, None};
 inline const StoredValue<int> ThemeFontId{"gamefontkthemeid", 1, None};
 
-// The free prop videos: the day they count for, and one counter per prop.
+// The free prop videos ("drop" ads): the day the counters were last read, and the videos left
+// today for each prop.
 inline constexpr int kFreeVideosPerDay = 3;
 inline const StoredValue<std::string> DropAdDay{"dropadcountdayinfo", "", None};
 inline StoredValue<int> DropAdCount(PropType type) {
     return {"drop" + PropTypeName(type) + "adcount", kFreeVideosPerDay, None};
 }
 
-// A collection gift has been claimed.
+// The collection gift with this id was claimed.
 inline StoredValue<bool> CollectGiftState(int id) {
     return {"collectgift" + std::to_string(id) + "state", false, None};
 }

@@ -11,9 +11,8 @@ namespace Quenbrook {
 
 void LanguageImage::Start() {
     Image* image = GetNode().GetComponent<Image>();
-    if (!image || !LanguageManager::instance) {
-        Log::Format("[LanguageImage] {}: no {} to fill picture {}", GetNode().Path(),
-                    image ? "language manager" : "Image", m_id);
+    if (!image) {
+        Log::Format("[LanguageImage] {}: no Image to fill picture {}", GetNode().Path(), m_id);
         return;
     }
     std::string picture = LanguageManager::instance->GetImageByID(m_id);
@@ -21,11 +20,9 @@ void LanguageImage::Start() {
         return; // the manager has said why; the node keeps what the scene gave it
     }
     image->SetPicture(picture);
-    if (Engine* engine = Engine::Instance()) {
-        if (std::optional<std::filesystem::path> file = engine->Assets().FindPicture(picture)) {
-            if (std::optional<Vec2> size = ReadPictureSize(*file)) {
-                GetNode().SetSize(*size);
-            }
+    if (std::optional<std::filesystem::path> file = Engine::Instance()->Assets().FindPicture(picture)) {
+        if (std::optional<Vec2> size = ReadPictureSize(*file)) {
+            GetNode().SetSize(*size);
         }
     }
 }

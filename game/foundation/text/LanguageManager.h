@@ -64,6 +64,7 @@ public:
     const Country* GetCountryData();
     CountryType GetCurrentCountryType() const;
     bool IsGuideEnabled();
+    // The active language runs Challenge mode ("Enbled": enabled).
     bool IsChallengeEnbled();
     // Stored for the cloud save; the stored value never chooses the language.
     void SetCurrentCountry(CountryType type);
@@ -80,6 +81,7 @@ public:
     // Null until texts are loaded or when the table has neither the code nor "EN".
     const CountryText* CountryTextData() const { return m_countryTextData; }
     const Country* CountryData() const { return m_countryData; }
+    // The language chosen at start ("Choosen": chosen).
     CountryType ChoosenCountry() const { return m_choosenCountry; }
     void SetChoosenCountry(CountryType type) { m_choosenCountry = type; }
 

@@ -9,9 +9,8 @@ namespace Quenbrook {
 
 void LanguageText::Start() {
     Text* text = GetNode().GetComponent<Text>();
-    if (!text || !LanguageManager::instance) {
-        Log::Format("[LanguageText] {}: no {} to fill text {}", GetNode().Path(),
-                    text ? "language manager" : "Text", m_id);
+    if (!text) {
+        Log::Format("[LanguageText] {}: no Text to fill text {}", GetNode().Path(), m_id);
         return;
     }
     text->SetText(LanguageManager::instance->GetTextById(m_id) + m_str);
