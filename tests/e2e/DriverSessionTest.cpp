@@ -158,7 +158,7 @@ namespace {
 TEST(DriverSession, AFreshInstallStartsItsServicesInOrderAndShowsTheStoreDefaults) {
     auto data = FreshTempDir("driver-fresh");
     DriverProcess game(data, {"--now", "2026-12-23 09:00:00"});
-    EXPECT_TRUE(game.Send("wait 3")["ok"]); // past the loading bar
+    EXPECT_TRUE(game.Send("waitfor BtPlay")["ok"]); // past the loading bar
     EXPECT_EQ(game.Send("get TextDiamond")["text"], "500");
     EXPECT_EQ(game.Send("get TextLevel")["text"], "Nivel 1");
     EXPECT_EQ(game.Send("exists SdkBridge")["found"], true);
