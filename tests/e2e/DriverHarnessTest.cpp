@@ -6,8 +6,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-
 namespace Quenbrook::Testing {
 namespace {
 
@@ -15,22 +13,17 @@ using Json = nlohmann::json;
 
 TEST(DriverHarness, AGameThatCrashesFailsTheTestWithTheSignalAndItsLastWords) {
     auto data = FreshTempDir("harness-crash");
-    {
-        // A damaged store gives the game something to say on its standard error.
-        std::FILE* f = std::fopen((data / "settings.db").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs("not a database", f);
-        std::fclose(f);
-    }
+    WriteDamagedStore(data); // gives the game something to say on its standard error
     DriverProcess game(data);
     ASSERT_EQ(game.Send("scene")["scene"], "Start");
-    // Crashed and gone (not yet reaped) before the next command is written: the write meets a
-    // broken pipe, which must not end the test binary.
-    ASSERT_EQ(kill(game.Pid(), SIGSEGV), 0);
+    // Aborted, as a failed check or an unhandled exception ends it, and gone (not yet reaped)
+    // before the next command is written: the write meets a broken pipe, which must not end the
+    // test binary.
+    ASSERT_EQ(kill(game.Pid(), SIGABRT), 0);
     siginfo_t info{};
     ASSERT_EQ(waitid(P_PID, static_cast<id_t>(game.Pid()), &info, WEXITED | WNOWAIT), 0);
     Json answer;
-    EXPECT_NONFATAL_FAILURE(answer = game.Send("wait 1"), "was killed by signal 11");
+    EXPECT_NONFATAL_FAILURE(answer = game.Send("wait 1"), "was killed by signal 6");
     EXPECT_TRUE(answer.is_null());
     EXPECT_NE(game.DeathReport().find("under the command `wait 1`"), std::string::npos) << game.DeathReport();
     EXPECT_NE(game.DeathReport().find("settings.db is damaged"), std::string::npos) << game.DeathReport();

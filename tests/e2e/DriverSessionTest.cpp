@@ -131,12 +131,7 @@ TEST(DriverSession, SavedValuesOutliveAKillAndTheSameFolderIsTheSamePlayer) {
 
 TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
     auto data = FreshTempDir("driver-damaged");
-    {
-        std::FILE* f = std::fopen((data / "settings.db").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs("this is not a database, just words that somebody wrote here", f);
-        std::fclose(f);
-    }
+    WriteDamagedStore(data);
     DriverProcess game(data);
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
     EXPECT_EQ(game.Send("pref Diamond")["value"], nullptr);

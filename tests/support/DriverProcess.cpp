@@ -52,6 +52,11 @@ std::filesystem::path FreshTempDir(const std::string& tag) {
     return dir;
 }
 
+void WriteDamagedStore(const std::filesystem::path& dataDir) {
+    std::ofstream(dataDir / "settings.db", std::ios::binary | std::ios::trunc)
+        << "this is not a database, just words that somebody wrote here";
+}
+
 std::string DescribeWaitStatus(int status) {
     if (WIFEXITED(status)) {
         return "exited with status " + std::to_string(WEXITSTATUS(status));

@@ -60,6 +60,8 @@ private:
 std::filesystem::path GameBinary();
 // A fresh, empty folder under the system's temporary folder.
 std::filesystem::path FreshTempDir(const std::string& tag);
+// Puts a settings file that is no database into a data folder, as a damaged save game would be.
+void WriteDamagedStore(const std::filesystem::path& dataDir);
 // How a process ended, from its wait status: "exited with status 2", "was killed by signal 11 (...)".
 std::string DescribeWaitStatus(int status);
 
