@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/StoreFiles.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include <sqlite3.h>
@@ -70,6 +71,17 @@ void BindValue(sqlite3_stmt* statement, const ISettingsStore::Value& value) {
     }
 }
 
+// The first column of the first row a pragma answers; nothing when it answers none.
+std::optional<std::string> ReadPragma(sqlite3* db, const char* pragma) {
+    sqlite3_stmt* raw = nullptr;
+    std::optional<std::string> answer;
+    if (sqlite3_prepare_v2(db, pragma, -1, &raw, nullptr) == SQLITE_OK && sqlite3_step(raw) == SQLITE_ROW) {
+        answer = ColumnText(raw, 0);
+    }
+    sqlite3_finalize(raw);
+    return answer;
+}
+
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
@@ -123,6 +135,18 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path path) : m_path(st
 
 SqliteSettingsStore::~SqliteSettingsStore() {
     Close();
+}
+
+SqliteSettingsStore::Durability SqliteSettingsStore::ReadDurability() const {
+    Durability durability;
+    if (m_db == nullptr) {
+        return durability;
+    }
+    durability.journalMode = ReadPragma(m_db, "PRAGMA journal_mode").value_or("");
+    if (auto synchronous = ReadPragma(m_db, "PRAGMA synchronous")) {
+        durability.synchronous = std::atoi(synchronous->c_str());
+    }
+    return durability;
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::Open(std::string& problem) {

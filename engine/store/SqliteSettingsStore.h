@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 struct sqlite3;
@@ -36,6 +37,14 @@ public:
     // False when the file could not be opened or created; every Save then fails.
     bool IsOpen() const { return m_db != nullptr; }
     const std::filesystem::path& Path() const { return m_path; }
+
+    // How the open connection writes, as SQLite reports it. The shipped mode reads "wal" and
+    // 2 (FULL); a closed store reads an empty mode and -1.
+    struct Durability {
+        std::string journalMode;
+        int synchronous = -1;
+    };
+    Durability ReadDurability() const;
 
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;

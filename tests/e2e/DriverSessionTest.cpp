@@ -131,12 +131,7 @@ TEST(DriverSession, SavedValuesOutliveAKillAndTheSameFolderIsTheSamePlayer) {
 
 TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
     auto data = FreshTempDir("driver-damaged");
-    {
-        std::FILE* f = std::fopen((data / "settings.db").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs("this is not a database, just words that somebody wrote here", f);
-        std::fclose(f);
-    }
+    WriteDamagedStore(data);
     DriverProcess game(data);
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
     EXPECT_EQ(game.Send("pref Diamond")["value"], nullptr);
@@ -158,7 +153,7 @@ namespace {
 TEST(DriverSession, AFreshInstallStartsItsServicesInOrderAndShowsTheStoreDefaults) {
     auto data = FreshTempDir("driver-fresh");
     DriverProcess game(data, {"--now", "2026-12-23 09:00:00"});
-    EXPECT_TRUE(game.Send("wait 3")["ok"]); // past the loading bar
+    EXPECT_TRUE(game.Send("waitfor BtPlay")["ok"]); // past the loading bar
     EXPECT_EQ(game.Send("get TextDiamond")["text"], "500");
     EXPECT_EQ(game.Send("get TextLevel")["text"], "Nivel 1");
     EXPECT_EQ(game.Send("exists SdkBridge")["found"], true);

@@ -14,7 +14,7 @@ struct GuideSession : LevelSession {
     bool Shows(const std::string& query) { return Send("exists " + query)["found"] == true; }
     // From the home screen into the level, to the moment the tutorial has had its 0.6 s.
     void Play() {
-        ASSERT_EQ(Send("wait 3")["ok"], true);
+        ASSERT_EQ(Send("waitfor BtPlay")["ok"], true);
         ASSERT_EQ(Send("tap BtPlay")["ok"], true);
         ASSERT_EQ(Send("wait 0.7")["ok"], true);
         ASSERT_EQ(Send("scene")["scene"], "Main");
@@ -73,10 +73,8 @@ TEST(GuideDriverSession, AFreshInstallIsLedThroughTheFirstLevelAndTheHint) {
     EXPECT_EQ(s.Send("get GameHead/Container/TextLevel")["text"], "Nivel 2");
 
     // The next level: the hint grows out of the middle, then the hand points at the hint button.
-    s.Send("wait 0.7");
-    EXPECT_TRUE(s.Shows("GuideManager/Step7"));
-    s.Send("wait 1.6");
-    EXPECT_TRUE(s.Shows("GuideManager/Step8"));
+    EXPECT_EQ(s.Send("waitfor GuideManager/Step7")["ok"], true);
+    EXPECT_EQ(s.Send("waitfor GuideManager/Step8")["ok"], true);
     EXPECT_EQ(s.Pref("SP_GuideNormalStep"), 8);
     EXPECT_EQ(s.Send("get GuideHand")["scale"], -1.0);
     EXPECT_EQ(s.Send("tap BtPropHint")["hit"], "Canvas/PropButtons/BtPropHint");

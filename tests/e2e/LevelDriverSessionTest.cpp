@@ -90,7 +90,7 @@ TEST(LevelDriverSession, ANewPlayerPlaysTheWholeFirstChapterByTapsAlone) {
             s.Next();
         } else {
             // The chapter reward's 20 diamonds, then the completed picture leads on by itself.
-            s.Send("wait 1.0");
+            ASSERT_EQ(s.Send("waitfor ChapterRewardDialog/BtNo")["ok"], true);
             ASSERT_EQ(s.Send("tap ChapterRewardDialog/BtNo")["ok"], true);
             s.Send("wait 3.0");
         }

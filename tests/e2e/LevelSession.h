@@ -40,7 +40,7 @@ struct LevelSession {
         if (pastTutorial) {
             ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true);
         }
-        ASSERT_EQ(Send("wait 3")["ok"], true); // the cold start's loading bar
+        ASSERT_EQ(Send("waitfor BtPlay")["ok"], true); // past the cold start's loading bar
         ASSERT_EQ(Send("tap BtPlay")["ok"], true);
         ASSERT_EQ(Send("wait 0.7")["ok"], true);
         ASSERT_EQ(Send("scene")["scene"], "Main");

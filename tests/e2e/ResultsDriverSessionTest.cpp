@@ -165,7 +165,7 @@ TEST_P(ResultsChapterEnd, TheChapterRewardPaysAndTheFinishedLevelIsSummedUpWithT
     EXPECT_FALSE(s.Found("LevelCompleteDialog"));
     EXPECT_EQ(s.Pref("EnglishCurrentChapter"), 2);
     EXPECT_EQ(s.Pref("EnglishCurrentLevel"), 1);
-    s.Send("wait 1.0");
+    ASSERT_EQ(s.Send("waitfor ChapterRewardDialog/BtNo")["ok"], true); // the buttons have come in
     EXPECT_EQ(s.TextOf("ChapterRewardDialog/TipsText"), "¡Has ganado 20 diamantes!");
     EXPECT_EQ(s.TextOf("ChapterRewardDialog/TextCurDiamond"), "506");
     if (GetParam().video) {
@@ -176,7 +176,7 @@ TEST_P(ResultsChapterEnd, TheChapterRewardPaysAndTheFinishedLevelIsSummedUpWithT
         EXPECT_EQ(s.Send("tap ChapterRewardDialog/BtNo")["ok"], true);
     }
     EXPECT_EQ(s.Pref("Diamond"), 506 + GetParam().reward);
-    s.Send("wait 1.3"); // the flight lands, and 0.2 s later the summary opens
+    ASSERT_EQ(s.Send("waitfor LevelCompleteDialog")["ok"], true); // 0.2 s after the flight lands
     EXPECT_FALSE(s.Found("ChapterRewardDialog"));
     ASSERT_TRUE(s.Found("LevelCompleteDialog"));
     EXPECT_EQ(s.HeadDiamonds(), std::to_string(506 + GetParam().reward));

@@ -39,7 +39,7 @@ TEST(SettingsDriverSession, PauseHoldsTheQuestionClockAndBackToHomeLeavesWithIts
     SettingsSession s(data);
     ASSERT_TRUE(s.game.Started());
     ASSERT_EQ(s.Send("setpref SP_GuideNormal int 1")["ok"], true); // past the tutorial
-    ASSERT_EQ(s.Send("wait 3")["ok"], true);
+    ASSERT_EQ(s.Send("waitfor BtPlay")["ok"], true);
     ASSERT_EQ(s.Send("tap BtPlay")["ok"], true);
     s.Send("wait 0.7");
     ASSERT_EQ(s.Send("scene")["scene"], "Main");

@@ -49,5 +49,32 @@ TEST(Scheduler, OwnedEntriesDieWithTheirOwnerAndRepeatingOnesKeepCadence) {
     EXPECT_EQ(repeats, 3);
 }
 
+// Every half second over three seconds: six calls, each on the first frame that reaches its beat,
+// whether frames fall on the beats (up to float rounding) or overshoot them (7 fps), where a wait
+// that restarted its interval from the late call would drift a frame behind.
+TEST(Scheduler, ARepeatingWaitKeepsItsCadenceWithoutDrift) {
+    struct Case {
+        const char* name;
+        int fps;
+    };
+    for (const Case c : {Case{"60 fps", 60}, Case{"30 fps", 30}, Case{"24 fps", 24}, Case{"7 fps", 7}}) {
+        SCOPED_TRACE(c.name);
+        Scheduler s;
+        std::vector<int> frames;
+        int frame = 0;
+        s.ScheduleRepeating(0.5f, [&] { frames.push_back(frame); });
+        const float dt = 1.0f / static_cast<float>(c.fps);
+        for (frame = 1; frame <= 3 * c.fps; ++frame) {
+            s.Update(dt);
+        }
+        std::vector<int> expected;
+        for (int beat = 1; beat <= 6; ++beat) {
+            // The first frame whose end reaches beat x 0.5 s.
+            expected.push_back((beat * c.fps + 1) / 2);
+        }
+        EXPECT_EQ(frames, expected);
+    }
+}
+
 } // namespace
 } // namespace Quenbrook

@@ -65,5 +65,18 @@ TEST_F(DriverTest, WaitForStepsWholeFramesUntilTheObjectIsActive) {
     EXPECT_EQ(Now(), 11.75);
 }
 
+TEST_F(DriverTest, ATapOnAButtonThatTakesNoTapsSaysSoAndClicksNothing) {
+    ok->SetInteractable(false);
+    const Json refused = {{"ok", false}, {"error", "not interactable"}, {"hit", "Canvas/BtOK"}};
+    EXPECT_EQ(Send("tap BtOK"), refused);
+    EXPECT_EQ(Send("tap BtOK/Label"), refused); // the label is part of the button
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(ok->IsPressed());
+
+    ok->SetInteractable(true);
+    EXPECT_EQ(Send("tap BtOK/Label"), (Json{{"ok", true}, {"hit", "Canvas/BtOK"}}));
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace
 } // namespace Quenbrook

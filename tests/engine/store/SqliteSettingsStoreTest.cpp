@@ -228,6 +228,70 @@ TEST(SqliteSettingsStore, AFailedSaveKeepsItsChangesForTheNextSave) {
     EXPECT_FALSE(reopened.HasKey("kept"));
 }
 
+// The durability promise of every Save: a write-ahead log synced on each commit.
+TEST(SqliteSettingsStore, RunsInWalModeWithFullSyncWhicheverWayTheFileOpened) {
+    StoreTest::TempDir dir;
+    const fs::path path = dir.Path() / "settings.db";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"a new file", [] {}},
+        {"the same file again", [] {}},
+        {"a damaged file moved aside", [&] { WriteBytes(path, "not a database at all, only words"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        StoreTest::LogCapture log;
+        SqliteSettingsStore store(path);
+        SqliteSettingsStore::Durability durability = store.ReadDurability();
+        EXPECT_EQ(durability.journalMode, "wal");
+        EXPECT_EQ(durability.synchronous, 2); // FULL
+        store.SetInt("coins", 1);
+        EXPECT_TRUE(store.Save());
+    }
+}
+
+// What a Save wrote is no longer pending: a later Save writes only what changed since. A row
+// changed behind the store's back shows it, because a stale write would put it back.
+TEST(SqliteSettingsStore, ALaterSaveDoesNotWriteWhatAnEarlierOneWroteAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(SqliteSettingsStore&)> saved;
+        const char* behindItsBack;
+    };
+    const Case cases[] = {
+        {"a set value", [](SqliteSettingsStore&) {}, "UPDATE settings SET value = 7 WHERE key = 'coins'"},
+        {"a deleted key", [](SqliteSettingsStore& store) { store.DeleteKey("coins"); },
+         "INSERT INTO settings VALUES ('coins', 1, 7)"},
+        {"every key deleted", [](SqliteSettingsStore& store) { store.DeleteAll(); },
+         "INSERT INTO settings VALUES ('coins', 1, 7)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTest::TempDir dir;
+        const fs::path path = dir.Path() / "settings.db";
+        SqliteSettingsStore store(path);
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Save());
+        c.saved(store);
+        ASSERT_TRUE(store.Save());
+
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, c.behindItsBack, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+
+        store.SetInt("later", 2);
+        ASSERT_TRUE(store.Save());
+        SqliteSettingsStore reopened(path);
+        EXPECT_EQ(reopened.GetInt("coins"), 7);
+        EXPECT_EQ(reopened.GetInt("later"), 2);
+    }
+}
+
 TEST(SqliteSettingsStore, IgnoresUnreadableRowsAndKeepsTheRest) {
     StoreTest::TempDir dir;
     const fs::path path = dir.Path() / "settings.db";

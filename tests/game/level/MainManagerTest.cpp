@@ -217,18 +217,41 @@ TEST_F(MainManagerTest, ATimeoutCountsAsAMiss) {
     EXPECT_EQ(fails, std::vector<int>{1});
 }
 
-TEST_F(MainManagerTest, ChaptersPast15LogNoAnswerEvents) {
-    data->SetCurrentChapter(16);
+// The answer events of the analytics and the social network cover chapters 1 to 15 only.
+struct AnswerEventsByChapter : MainManagerTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(AnswerEventsByChapter, AreLoggedForChapters1To15Only) {
+    const int chapter = GetParam();
+    data->SetCurrentChapter(chapter);
     Load();
     ConnectResults();
     EventNames();
     AnswerRight();
     AnswerWrong();
-    for (const std::string& name : EventNames()) {
-        EXPECT_EQ(name.rfind("level:word:", 0), std::string::npos) << name;
+    std::vector<std::string> answers;
+    int social = 0; // the social network's level-achieved events
+    for (auto& call : SdkManager::Instance().Recorder().Take()) {
+        if (call["kind"] != "event") {
+            continue;
+        }
+        const std::string name = call["name"];
+        if (call["service"] == "analytics" && name.rfind("level:word:", 0) == 0) {
+            answers.push_back(name);
+        }
+        social += call["service"] == "social" && name == "fb_mobile_level_achieved" ? 1 : 0;
     }
-    EXPECT_TRUE(EventNames("social").empty());
+    const std::string prefix = "level:word:" + std::to_string(chapter) + "_1_";
+    if (chapter <= 15) {
+        EXPECT_EQ(answers, (std::vector<std::string>{prefix + "1:right", prefix + "2:wrong"}));
+        EXPECT_EQ(social, 2);
+    } else {
+        EXPECT_EQ(answers, std::vector<std::string>{});
+        EXPECT_EQ(social, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MainManager, AnswerEventsByChapter, ::testing::Values(1, 15, 16),
+                         [](const auto& param) { return "Chapter" + std::to_string(param.param); });
 
 TEST_F(MainManagerTest, AnInterstitialIsTriedAfterEveryThirdMissOutsideTheCoolDown) {
     Load();
