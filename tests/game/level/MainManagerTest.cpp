@@ -230,7 +230,7 @@ TEST_P(AnswerEventsByChapter, AreLoggedForChapters1To15Only) {
     AnswerWrong();
     std::vector<std::string> answers;
     int social = 0; // the social network's level-achieved events
-    for (auto& call : SdkManager::Instance().Recorder().Take()) {
+    for (auto& call : SdkManager::CreateIfMissing().Recorder().Take()) {
         if (call["kind"] != "event") {
             continue;
         }
