@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetName.h"
 #include "game/foundation/content/ContentParse.h"
+#include "game/foundation/content/QuestionRules.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,6 +27,11 @@ std::string ConfigFile(const std::string& name) {
 
 std::string RecordLabel(const std::string& file, const LevelItem& item) {
     return fmt::format("{}: record ID {}", file, item.ID);
+}
+
+// "chapter_07", "chapter_60", "chapter_100".
+std::string ChapterPictureName(int chapter) {
+    return fmt::format("chapter_{:02}", chapter);
 }
 
 // "parse error at line 3, column 7: syntax error ..." -> "3:7: syntax error ...".
@@ -219,6 +225,8 @@ LevelListCounts ContentValidator::CheckLevelList(const std::string& name) {
         Fault(file + ": the level list is empty");
     }
     CheckLevelRecords(file, items);
+    QuestionRules::CheckQuestions(file, items, m_report.faults);
+    CheckChapterPictures(file, items);
     // Play order and grouping only mean something when every record was read.
     if (parsed.Ok()) {
         CheckLevelShape(file, items);
@@ -252,8 +260,9 @@ void ContentValidator::CheckLevelRecords(const std::string& file, const std::vec
         if (item.Ref.empty()) {
             Fault(label + ": empty Ref");
         }
-        if (item.Answer.size() < 2 || item.Answer.size() > 4) {
-            Fault(fmt::format("{}: {} answers; a question needs 2 to 4", label, item.Answer.size()));
+        if (item.Answer.size() != QuestionRules::kAnswersPerQuestion) {
+            Fault(fmt::format("{}: {} answers; a question needs exactly {}", label, item.Answer.size(),
+                              QuestionRules::kAnswersPerQuestion));
         }
         for (size_t i = 0; i < item.Answer.size(); ++i) {
             if (item.Answer[i].empty()) {
@@ -266,6 +275,22 @@ void ContentValidator::CheckLevelRecords(const std::string& file, const std::vec
         if (!item.ImageTips.empty() && !PictureExists(levelImages, item.ImageTips)) {
             Fault(fmt::format("{}: ImageTips picture '{}' not found in pictures/LevelImages (.svg or .png)",
                               label, item.ImageTips));
+        }
+    }
+}
+
+void ContentValidator::CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items) {
+    // The finished chapter's puzzle and its share card show the chapter's own picture.
+    const fs::path chapters = m_contentDir / "pictures" / "Chapters";
+    std::set<int> seen;
+    for (const LevelItem& item : items) {
+        if (item.Chapter < 1 || !seen.insert(item.Chapter).second) {
+            continue;
+        }
+        const std::string name = ChapterPictureName(item.Chapter);
+        if (!PictureExists(chapters, name)) {
+            Fault(fmt::format("{}: chapter {} has no picture pictures/Chapters/{}.svg",
+                              RecordLabel(file, item), item.Chapter, name));
         }
     }
 }
