@@ -18,6 +18,14 @@
 
 namespace Quenbrook {
 
+UvRect LevelCompleteDialog::PieceQuarter(int k) {
+    return {k % 2 == 0 ? 0.0f : 0.5f, k < 2 ? 0.0f : 0.5f, 0.5f, 0.5f};
+}
+
+std::string LevelCompleteDialog::PlainPiece(int k) {
+    return "Results/piece_" + std::to_string(k);
+}
+
 void LevelCompleteDialog::Show(bool bNext) {
     DataManager* data = DataManager::instance;
     if (!data) {
@@ -69,6 +77,7 @@ void LevelCompleteDialog::Show(bool bNext) {
     SetButtonsEnabled(false);
 
     LevelRef summary = TakeSummaryLevel(*data);
+    ShowChapterPicture(summary.Chapter);
     for (int order = 1; order <= static_cast<int>(TextAnswers.size()); ++order) {
         Text* text = TextAnswers[static_cast<size_t>(order - 1)];
         if (!text) {
@@ -129,6 +138,19 @@ void LevelCompleteDialog::Show(bool bNext) {
                 }
             },
             GetNode().Life());
+    }
+}
+
+void LevelCompleteDialog::ShowChapterPicture(int nChapter) {
+    const std::optional<std::string> picture = DataManager::instance->GetShareBgById(nChapter);
+    for (int k = 0; k < static_cast<int>(Pieces.size()); ++k) {
+        Image* image =
+            Pieces[static_cast<size_t>(k)] ? Pieces[static_cast<size_t>(k)]->GetComponent<Image>() : nullptr;
+        if (!image) {
+            continue;
+        }
+        image->SetPicture(picture ? *picture : PlainPiece(k));
+        image->SetSourceRect(picture ? PieceQuarter(k) : UvRect{});
     }
 }
 

@@ -2,23 +2,25 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace Quenbrook {
 
 class Button;
 class GoldFly;
-class Image;
 class Node;
 class Text;
 
 // The summary of a finished level: its three right answers, the picture's pieces with the new
 // one dropping into place, and the way on to the next level. A completed picture leads on by
-// itself after a moment.
+// itself after a moment. The picture is the chapter's own (its share picture), each piece one
+// quarter of it: top-left, top-right, bottom-left, bottom-right.
 class LevelCompleteDialog : public Component {
 public:
     Text* TextDiamond = nullptr;
@@ -54,6 +56,11 @@ public:
     // Redraws the head-up display after diamonds landed.
     void SetRefreshHead(std::function<void()> refresh) { m_refreshHead = std::move(refresh); }
 
+    // The quarter of the chapter's picture piece K shows.
+    static UvRect PieceQuarter(int k);
+    // What piece K shows when the chapter has no picture: a tile of the plain landscape.
+    static std::string PlainPiece(int k);
+
     void Show(bool bNext);
     void OnClickBtNext();
     void OnClickBtVideo();
@@ -62,6 +69,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowChapterPicture(int nChapter);
     void AddPiece(int n);
     void SetButtonsEnabled(bool enabled);
     void CancelPending();
