@@ -74,6 +74,7 @@ ContentReport ContentValidator::Validate() {
 
     ReadConfigs();
     CheckCountries();
+    CheckSharePictures();
     for (const auto& [name, json] : m_configs) {
         (void)json;
         if (name.starts_with("LevelConfig") &&
@@ -137,6 +138,26 @@ bool ContentValidator::PictureExists(const fs::path& folder, const std::string& 
     std::error_code error;
     return fs::is_regular_file(folder / (name + ".svg"), error) ||
            fs::is_regular_file(folder / (name + ".png"), error);
+}
+
+void ContentValidator::CheckSharePictures() {
+    // The finished chapter's puzzle and its share card take their picture from this list.
+    auto it = m_configs.find("GameSettings");
+    if (it == m_configs.end() || !it->second.is_object()) {
+        return; // a missing settings asset leaves the defaults, which name no pictures
+    }
+    auto list = it->second.find("ShareBgArray");
+    if (list == it->second.end() || !list->is_array()) {
+        return;
+    }
+    const fs::path pictures = m_contentDir / "pictures";
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        if (!entry.is_string() || !PictureExists(pictures, entry.get<std::string>())) {
+            Fault(fmt::format("{}: ShareBgArray entry {} picture {} not found in pictures/",
+                              ConfigFile("GameSettings"), i, entry.dump()));
+        }
+    }
 }
 
 void ContentValidator::CheckCountries() {

@@ -44,6 +44,7 @@ public:
 private:
     void ReadConfigs();
     void CheckCountries();
+    void CheckSharePictures();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);

@@ -59,6 +59,8 @@ TEST(ContentValidator, AcceptsAValidFolderAndCountsItsList) {
     for (int i : {4, 5, 6}) {
         Record(folder, i)["Answer"][0] = "Sí, de veras " + std::to_string(i);
     }
+    Fx::WriteText(folder.dir.path / "config/GameSettings.json",
+                  R"({"ShareBgArray": ["Chapters/chapter_01"]})");
     ContentReport report = folder.Validate();
     EXPECT_TRUE(report.Ok()) << Joined(report.faults);
     EXPECT_EQ(report.levelList, "LevelConfig_ES");
@@ -209,6 +211,12 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
          "record ID 12:", "chapter 2 has no picture pictures/Chapters/chapter_02.svg"},
         {"chapter from 100 on", [](ContentFolder& f) { AppendChapter(f, 100, 1, 4); }, kList,
          "record ID 12:", "chapter 100 has no picture pictures/Chapters/chapter_100.svg"},
+        {"missing share picture",
+         [](ContentFolder& f) {
+             Fx::WriteText(f.dir.path / "config/GameSettings.json",
+                           R"({"ShareBgArray": ["Chapters/chapter_01", "Chapters/chapter_02"]})");
+         },
+         "config/GameSettings.json", "ShareBgArray entry 1", "picture \"Chapters/chapter_02\" not found"},
         {"missing field", [](ContentFolder& f) { Record(f, 2).erase("Tips"); }, kList,
          "record ID 2:", "missing field \"Tips\""},
         {"wrong type", [](ContentFolder& f) { Record(f, 3)["Chapter"] = "1"; }, kList,
