@@ -11,16 +11,22 @@ namespace Quenbrook::Testing {
 
 using Json = nlohmann::json;
 
-// The right answer of a question, as the shipped catalogue has it (its first answer).
-inline std::string RightAnswer(int chapter, int level, int order) {
+// A question's record as the shipped catalogue has it; null when there is none.
+inline Json QuestionRecord(int chapter, int level, int order) {
     std::ifstream in(std::string(QUEN_SOURCE_DIR) + "/content/config/LevelConfig_ES.json");
-    Json catalogue = Json::parse(in);
+    const Json catalogue = Json::parse(in);
     for (const Json& item : catalogue["LevelList"]) {
         if (item["Chapter"] == chapter && item["Level"] == level && item["Order"] == order) {
-            return item["Answer"][0];
+            return item;
         }
     }
-    return "";
+    return Json();
+}
+
+// The right answer of a question (its first answer).
+inline std::string RightAnswer(int chapter, int level, int order) {
+    Json item = QuestionRecord(chapter, level, order);
+    return item.is_object() ? item["Answer"][0].get<std::string>() : std::string();
 }
 
 // The game in driver mode on a fixed clock and seed, with the steps a level session repeats.

@@ -211,20 +211,24 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& toPixel, Vec2 size
                         half);
             return;
         }
-        if (image.PreserveAspect() && source->aspect > 0.0f) {
-            if (half.x / half.y > source->aspect) {
-                half.x = half.y * source->aspect;
+        const UvRect& part = image.SourceRect();
+        const float aspect = source->aspect * part.w / part.h;
+        if (image.PreserveAspect() && aspect > 0.0f) {
+            if (half.x / half.y > aspect) {
+                half.x = half.y * aspect;
             } else {
-                half.y = half.x / source->aspect;
+                half.y = half.x / aspect;
             }
         }
-        SDL_Texture* texture = m_pictures.Texture(*source, 2 * half.x * scaleX, 2 * half.y * scaleY);
+        // The whole picture is rasterised at the scale its part is drawn, so the part stays sharp.
+        SDL_Texture* texture =
+            m_pictures.Texture(*source, 2 * half.x * scaleX / part.w, 2 * half.y * scaleY / part.h);
         if (!texture) {
             return;
         }
         RoundedRectOutline(half, 0, 1, m_outline);
         FillShape(m_outline, half, fill, m_polygon);
-        DrawPolygon(m_polygon, toPixel, ToSdl(color, alpha), texture, half);
+        DrawPolygon(m_polygon, toPixel, ToSdl(color, alpha), texture, half, part);
         return;
     }
 
@@ -243,7 +247,7 @@ void SdlRenderer::DrawImage(const Image& image, const Affine& toPixel, Vec2 size
 }
 
 void SdlRenderer::DrawPolygon(const std::vector<Vec2>& polygon, const Affine& toPixel, SDL_Color color,
-                              SDL_Texture* texture, Vec2 uvHalf) {
+                              SDL_Texture* texture, Vec2 uvHalf, const UvRect& part) {
     m_mesh.Clear();
     m_mesh.AddFan(polygon);
     if (m_mesh.indices.empty()) {
@@ -251,7 +255,8 @@ void SdlRenderer::DrawPolygon(const std::vector<Vec2>& polygon, const Affine& to
     }
     m_vertices.clear();
     for (Vec2 p : m_mesh.points) {
-        SDL_FPoint uv{(p.x + uvHalf.x) / (2 * uvHalf.x), (uvHalf.y - p.y) / (2 * uvHalf.y)};
+        SDL_FPoint uv{part.x + part.w * (p.x + uvHalf.x) / (2 * uvHalf.x),
+                      part.y + part.h * (uvHalf.y - p.y) / (2 * uvHalf.y)};
         m_vertices.push_back({ToPoint(toPixel.Apply(p)), color, uv});
     }
     SDL_RenderGeometry(m_pRenderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),

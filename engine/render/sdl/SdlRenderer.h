@@ -16,11 +16,11 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/sdl/FontCache.h"
 #include "engine/render/sdl/PictureCache.h"
+#include "engine/ui/Image.h"
 
 namespace Quenbrook {
 
 class Node;
-class Image;
 class Text;
 
 // Where the renderer finds pictures by name and the regular and bold font files.
@@ -81,9 +81,10 @@ private:
     void DrawText(const Text& text, const Affine& toPixel, Vec2 size, float alpha);
     TextEntry& LayoutFor(const Text& text, Vec2 size, float pixelsPerUnit, int outline);
 
-    // A fan polygon (see FillShape), textured across the rectangle of half extents uvHalf.
+    // A fan polygon (see FillShape), textured across the rectangle of half extents uvHalf with
+    // the part of the texture that `part` names.
     void DrawPolygon(const std::vector<Vec2>& polygon, const Affine& toPixel, SDL_Color color,
-                     SDL_Texture* texture, Vec2 uvHalf);
+                     SDL_Texture* texture, Vec2 uvHalf, const UvRect& part = {});
     // A flat fan polygon with a one-pixel soft edge, so curves and slants do not look jagged.
     void DrawSoftPolygon(const std::vector<Vec2>& polygon, const Affine& toPixel, SDL_Color color);
     // A texture drawn into a local rectangle (left, top, right, bottom; y up).

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetName.h"
 #include "game/foundation/content/ContentParse.h"
+#include "game/foundation/content/QuestionRules.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,6 +27,11 @@ std::string ConfigFile(const std::string& name) {
 
 std::string RecordLabel(const std::string& file, const LevelItem& item) {
     return fmt::format("{}: record ID {}", file, item.ID);
+}
+
+// "chapter_07", "chapter_60", "chapter_100".
+std::string ChapterPictureName(int chapter) {
+    return fmt::format("chapter_{:02}", chapter);
 }
 
 // "parse error at line 3, column 7: syntax error ..." -> "3:7: syntax error ...".
@@ -68,6 +74,7 @@ ContentReport ContentValidator::Validate() {
 
     ReadConfigs();
     CheckCountries();
+    CheckSharePictures();
     for (const auto& [name, json] : m_configs) {
         (void)json;
         if (name.starts_with("LevelConfig") &&
@@ -131,6 +138,26 @@ bool ContentValidator::PictureExists(const fs::path& folder, const std::string& 
     std::error_code error;
     return fs::is_regular_file(folder / (name + ".svg"), error) ||
            fs::is_regular_file(folder / (name + ".png"), error);
+}
+
+void ContentValidator::CheckSharePictures() {
+    // The finished chapter's puzzle and its share card take their picture from this list.
+    auto it = m_configs.find("GameSettings");
+    if (it == m_configs.end() || !it->second.is_object()) {
+        return; // a missing settings asset leaves the defaults, which name no pictures
+    }
+    auto list = it->second.find("ShareBgArray");
+    if (list == it->second.end() || !list->is_array()) {
+        return;
+    }
+    const fs::path pictures = m_contentDir / "pictures";
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        if (!entry.is_string() || !PictureExists(pictures, entry.get<std::string>())) {
+            Fault(fmt::format("{}: ShareBgArray entry {} picture {} not found in pictures/",
+                              ConfigFile("GameSettings"), i, entry.dump()));
+        }
+    }
 }
 
 void ContentValidator::CheckCountries() {
@@ -219,6 +246,8 @@ LevelListCounts ContentValidator::CheckLevelList(const std::string& name) {
         Fault(file + ": the level list is empty");
     }
     CheckLevelRecords(file, items);
+    QuestionRules::CheckQuestions(file, items, m_report.faults);
+    CheckChapterPictures(file, items);
     // Play order and grouping only mean something when every record was read.
     if (parsed.Ok()) {
         CheckLevelShape(file, items);
@@ -252,8 +281,9 @@ void ContentValidator::CheckLevelRecords(const std::string& file, const std::vec
         if (item.Ref.empty()) {
             Fault(label + ": empty Ref");
         }
-        if (item.Answer.size() < 2 || item.Answer.size() > 4) {
-            Fault(fmt::format("{}: {} answers; a question needs 2 to 4", label, item.Answer.size()));
+        if (item.Answer.size() != QuestionRules::kAnswersPerQuestion) {
+            Fault(fmt::format("{}: {} answers; a question needs exactly {}", label, item.Answer.size(),
+                              QuestionRules::kAnswersPerQuestion));
         }
         for (size_t i = 0; i < item.Answer.size(); ++i) {
             if (item.Answer[i].empty()) {
@@ -266,6 +296,22 @@ void ContentValidator::CheckLevelRecords(const std::string& file, const std::vec
         if (!item.ImageTips.empty() && !PictureExists(levelImages, item.ImageTips)) {
             Fault(fmt::format("{}: ImageTips picture '{}' not found in pictures/LevelImages (.svg or .png)",
                               label, item.ImageTips));
+        }
+    }
+}
+
+void ContentValidator::CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items) {
+    // The finished chapter's puzzle and its share card show the chapter's own picture.
+    const fs::path chapters = m_contentDir / "pictures" / "Chapters";
+    std::set<int> seen;
+    for (const LevelItem& item : items) {
+        if (item.Chapter < 1 || !seen.insert(item.Chapter).second) {
+            continue;
+        }
+        const std::string name = ChapterPictureName(item.Chapter);
+        if (!PictureExists(chapters, name)) {
+            Fault(fmt::format("{}: chapter {} has no picture pictures/Chapters/{}.svg",
+                              RecordLabel(file, item), item.Chapter, name));
         }
     }
 }

@@ -33,7 +33,8 @@ struct ContentReport {
 // configuration file reads as JSON, the language bundles have their shape and point
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
-// 2 to 4 distinct answers, no empty text, pictures that exist).
+// 4 distinct answers, no empty text, pictures that exist, a picture for every chapter)
+// and the rules on its texts (see QuestionRules).
 class ContentValidator {
 public:
     explicit ContentValidator(std::filesystem::path contentDir);
@@ -43,10 +44,12 @@ public:
 private:
     void ReadConfigs();
     void CheckCountries();
+    void CheckSharePictures();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);
     void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items);
+    void CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items);
     bool PictureExists(const std::filesystem::path& folder, const std::string& name) const;
     void Fault(const std::string& line) { m_report.faults.push_back(line); }
 

@@ -31,6 +31,14 @@ void LevelCompleteDialog::SetParts(const Parts& parts) {
     m_parts = parts;
 }
 
+UvRect LevelCompleteDialog::PieceQuarter(int k) {
+    return {k % 2 == 0 ? 0.0f : 0.5f, k < 2 ? 0.0f : 0.5f, 0.5f, 0.5f};
+}
+
+std::string LevelCompleteDialog::PlainPiece(int k) {
+    return "Results/piece_" + std::to_string(k);
+}
+
 void LevelCompleteDialog::Show(bool bNext) {
     DataManager* data = DataManager::instance;
     if (!data) {
@@ -68,6 +76,7 @@ void LevelCompleteDialog::Show(bool bNext) {
     SetButtonsEnabled(false);
 
     LevelRef summary = TakeSummaryLevel(*data);
+    ShowChapterPicture(summary.Chapter);
     for (int order = 1; order <= static_cast<int>(m_parts.TextAnswers.size()); ++order) {
         Text* text = m_parts.TextAnswers[static_cast<size_t>(order - 1)];
         if (!text) {
@@ -120,6 +129,20 @@ void LevelCompleteDialog::Show(bool bNext) {
                 ResultUi::LoadScene("Main");
             }
         });
+    }
+}
+
+void LevelCompleteDialog::ShowChapterPicture(int nChapter) {
+    const std::optional<std::string> picture = DataManager::instance->GetShareBgById(nChapter);
+    for (int k = 0; k < static_cast<int>(m_parts.Pieces.size()); ++k) {
+        Image* image = m_parts.Pieces[static_cast<size_t>(k)]
+                           ? m_parts.Pieces[static_cast<size_t>(k)]->GetComponent<Image>()
+                           : nullptr;
+        if (!image) {
+            continue;
+        }
+        image->SetPicture(picture ? *picture : PlainPiece(k));
+        image->SetSourceRect(picture ? PieceQuarter(k) : UvRect{});
     }
 }
 

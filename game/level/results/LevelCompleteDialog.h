@@ -2,23 +2,25 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
 
 class Button;
 class GoldFly;
-class Image;
 class Node;
 class Text;
 
 // The summary of a finished level: its three right answers, the picture's pieces with the new
 // one dropping into place, and the way on to the next level. A completed picture leads on by
-// itself after a moment.
+// itself after a moment. The picture is the chapter's own (its share picture), each piece one
+// quarter of it: top-left, top-right, bottom-left, bottom-right.
 class LevelCompleteDialog : public Component {
 public:
     // --- scene references: the scene builder hands them over once
@@ -61,6 +63,11 @@ public:
     // Redraws the head-up display after diamonds landed.
     void SetRefreshHead(std::function<void()> refresh) { m_refreshHead = std::move(refresh); }
 
+    // The quarter of the chapter's picture piece K shows.
+    static UvRect PieceQuarter(int k);
+    // What piece K shows when the chapter has no picture: a tile of the plain landscape.
+    static std::string PlainPiece(int k);
+
     void Show(bool bNext);
     void OnClickBtNext();
     void OnClickBtVideo();
@@ -71,6 +78,7 @@ protected:
 private:
     Parts m_parts;
     GoldFly* m_goldFly = nullptr;
+    void ShowChapterPicture(int nChapter);
     void AddPiece(int n);
     void SetButtonsEnabled(bool enabled);
     void CancelPending();

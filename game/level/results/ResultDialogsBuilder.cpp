@@ -172,7 +172,8 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
         parts.TextAnswers[static_cast<size_t>(k)] = &text;
     }
 
-    // The picture: a frame with four quarters over it, each piece one finished level.
+    // The picture: a frame with four quarters over it, each piece one finished level and one
+    // quarter of the chapter's picture.
     Image& pic =
         Ui::Panel(*back, "ImgPic", {300.0f, 300.0f}, Palette::BackgroundDeep(), 20.0f, {0.0f, -170.0f});
     pic.SetRaycastTarget(false);
@@ -181,8 +182,9 @@ LevelCompleteDialog& BuildLevelComplete(Node& canvas) {
     const Vec2 quarters[4] = {{-70.0f, 70.0f}, {70.0f, 70.0f}, {-70.0f, -70.0f}, {70.0f, -70.0f}};
     for (int k = 0; k < 4; ++k) {
         Image& piece = Ui::Picture(pic.GetNode(), "Piece" + std::to_string(k),
-                                   "Results/piece_" + std::to_string(k), {140.0f, 140.0f}, quarters[k]);
+                                   LevelCompleteDialog::PlainPiece(k), {140.0f, 140.0f}, quarters[k]);
         piece.SetRaycastTarget(false);
+        piece.SetPreserveAspect(false); // the quarters tile the frame whatever the picture's shape
         piece.GetNode().SetActive(false);
         parts.Pieces[static_cast<size_t>(k)] = &piece.GetNode();
     }

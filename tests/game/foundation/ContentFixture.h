@@ -11,8 +11,8 @@
 
 namespace Quenbrook::ContentFixture {
 
-// A valid one-chapter list: 4 levels of 3 questions, ids 0..11 in play order;
-// question 7 shows the picture "arca".
+// A valid one-chapter list: 4 levels of 3 questions, ids 0..11 in play order, four answers
+// each with a wrong one the longest; questions 1 and 7 show the picture "arca".
 inline nlohmann::json ValidLevelList() {
     nlohmann::json list = nlohmann::json::array();
     int id = 0;
@@ -23,9 +23,9 @@ inline nlohmann::json ValidLevelList() {
                             {"Level", level},
                             {"Order", order},
                             {"Tips", "Pregunta " + std::to_string(id)},
-                            {"Answer", {"Sí " + std::to_string(id), "No", "Quizá"}},
+                            {"Answer", {"Sí " + std::to_string(id), "No", "Quizá", "Tal vez"}},
                             {"Diamond", 2},
-                            {"ImageTips", id == 7 ? "arca" : ""},
+                            {"ImageTips", id == 1 || id == 7 ? "arca" : ""},
                             {"Ref", "Génesis 6:14"}});
             ++id;
         }

@@ -14,7 +14,8 @@ namespace Fx = ContentFixture;
 
 const char* const kSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
 
-// A content folder with a Spanish bundle pointing at LevelConfig_ES and the pictures it names.
+// A content folder with a Spanish bundle pointing at LevelConfig_ES, the pictures it names and
+// its chapter's picture.
 struct ContentFolder {
     Fx::TempDir dir{"content"};
     json levels = Fx::ValidLevelList();
@@ -23,6 +24,7 @@ struct ContentFolder {
     ContentFolder() {
         Fx::WriteText(dir.path / "pictures/logo_es.svg", kSvg);
         Fx::WriteText(dir.path / "pictures/LevelImages/arca.png", "png");
+        Fx::WriteText(dir.path / "pictures/Chapters/chapter_01.svg", kSvg);
     }
 
     ContentReport Validate(const std::string& levelText = "") {
@@ -41,28 +43,48 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+json& Record(ContentFolder& folder, int index) {
+    return folder.levels["LevelList"][static_cast<size_t>(index)];
+}
+
 TEST(ContentValidator, AcceptsAValidFolderAndCountsItsList) {
     ContentFolder folder;
+    // Edges the text rules let pass: every reference form, a name that only begins like an
+    // answer, the right answer the longest in 4 of 12 questions (33 %).
+    Record(folder, 0)["Ref"] = "1 Juan 3:16";
+    Record(folder, 1)["Ref"] = "Judas 1:9";
+    Record(folder, 2)["Ref"] = "Salmos 119:1-8";
+    Record(folder, 3)["Tips"] = "¿Quién es Noemí?";
+    Record(folder, 3)["Answer"] = {"Noé", "Rut", "Ana", "Lea"};
+    for (int i : {4, 5, 6}) {
+        Record(folder, i)["Answer"][0] = "Sí, de veras " + std::to_string(i);
+    }
+    Fx::WriteText(folder.dir.path / "config/GameSettings.json",
+                  R"({"ShareBgArray": ["Chapters/chapter_01"]})");
     ContentReport report = folder.Validate();
     EXPECT_TRUE(report.Ok()) << Joined(report.faults);
     EXPECT_EQ(report.levelList, "LevelConfig_ES");
     EXPECT_EQ(report.counts.chapters, 1);
     EXPECT_EQ(report.counts.questions, 12);
-    EXPECT_EQ(report.counts.pictures, 1);
+    EXPECT_EQ(report.counts.pictures, 2);
 }
 
 TEST(ContentValidator, CountsTheSpanishListWhenAnotherBundleComesFirst) {
     ContentFolder folder;
+    // Two chapters, every question with a picture: neither count is the Spanish list's.
     json english = Fx::ValidLevelList();
-    english["LevelList"][7]["ImageTips"] = "";
     const json second = Fx::ValidLevelList();
     for (json record : second["LevelList"]) {
         record["Chapter"] = 2;
         record["ID"] = record["ID"].get<int>() + 12;
-        record["ImageTips"] = "";
+        record["Tips"] = "Question " + std::to_string(record["ID"].get<int>());
         english["LevelList"].push_back(record);
     }
+    for (json& record : english["LevelList"]) {
+        record["ImageTips"] = "arca";
+    }
     Fx::WriteText(folder.dir.path / "config/LevelConfig_AA.json", english.dump());
+    Fx::WriteText(folder.dir.path / "pictures/Chapters/chapter_02.svg", kSvg);
     Fx::WriteText(folder.dir.path / "pictures/logo_en.svg", kSvg);
     folder.countries["Countries"].insert(folder.countries["Countries"].begin(),
                                          Fx::Bundle(0, 0, "English", "logo_en", "LevelConfig_AA"));
@@ -70,7 +92,7 @@ TEST(ContentValidator, CountsTheSpanishListWhenAnotherBundleComesFirst) {
     EXPECT_TRUE(report.Ok()) << Joined(report.faults);
     EXPECT_EQ(report.levelList, "LevelConfig_ES");
     EXPECT_EQ(report.counts.chapters, 1);
-    EXPECT_EQ(report.counts.pictures, 1);
+    EXPECT_EQ(report.counts.pictures, 2);
 }
 
 struct FaultCase {
@@ -82,10 +104,6 @@ struct FaultCase {
     const char* rule;
     const char* rawLevelText = "";
 };
-
-json& Record(ContentFolder& folder, int index) {
-    return folder.levels["LevelList"][static_cast<size_t>(index)];
-}
 
 void AppendChapter(ContentFolder& folder, int chapter, int level, int levels) {
     int id = static_cast<int>(folder.levels["LevelList"].size());
@@ -126,7 +144,12 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
         {"id out of play order", [](ContentFolder& f) { Record(f, 11)["ID"] = 20; }, kList,
          "record ID 20:", "should have ID 11"},
         {"one answer", [](ContentFolder& f) { Record(f, 0)["Answer"] = {"Noé"}; }, kList,
-         "record ID 0:", "1 answers; a question needs 2 to 4"},
+         "record ID 0:", "1 answers; a question needs exactly 4"},
+        {"three answers",
+         [](ContentFolder& f) {
+             Record(f, 8)["Answer"] = {"Noé", "Sem", "Cam"};
+         },
+         kList, "record ID 8:", "3 answers; a question needs exactly 4"},
         {"five answers",
          [](ContentFolder& f) {
              Record(f, 0)["Answer"] = {"a", "b", "c", "d", "e"};
@@ -134,7 +157,7 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
          kList, "record ID 0:", "5 answers"},
         {"duplicate answers",
          [](ContentFolder& f) {
-             Record(f, 1)["Answer"] = {"Noé", "David", "Noé"};
+             Record(f, 1)["Answer"] = {"Noé", "David", "Noé", "Sem"};
          },
          kList, "record ID 1:", "duplicate answer 'Noé'"},
         {"empty tips", [](ContentFolder& f) { Record(f, 6)["Tips"] = ""; }, kList,
@@ -147,6 +170,53 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
         {"picture name leaving its folder",
          [](ContentFolder& f) { Record(f, 5)["ImageTips"] = "../logo_es"; }, kList,
          "record ID 5:", "ImageTips picture '../logo_es' not found"},
+        {"same question in other case, accents and punctuation",
+         [](ContentFolder& f) { Record(f, 9)["Tips"] = "¿PREGÚNTA,   3?"; }, kList,
+         "record ID 9:", "the same question as record ID 3"},
+        {"book outside the canon", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Genesis 6:14"; }, kList,
+         "record ID 4:", "Ref 'Genesis 6:14' names no book of the canon"},
+        {"apocryphal book", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Tobías 1:3"; }, kList,
+         "record ID 4:", "names no book of the canon"},
+        {"ref without a verse", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Judas 9"; }, kList,
+         "record ID 4:", "Ref 'Judas 9' does not read as 'Libro C:V'"},
+        {"ref across chapters", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Éxodo 7:14-12:30"; }, kList,
+         "record ID 4:", "Ref 'Éxodo 7:14-12:30' spans chapters"},
+        {"chapter zero", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Mateo 0:3"; }, kList,
+         "record ID 4:", "numbers chapters and verses from 1"},
+        {"verse zero", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Mateo 5:0"; }, kList,
+         "record ID 4:", "numbers chapters and verses from 1"},
+        {"falling verse range", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Salmos 23:4-2"; }, kList,
+         "record ID 4:", "verse range that does not rise"},
+        {"one-verse range", [](ContentFolder& f) { Record(f, 4)["Ref"] = "Salmos 23:4-4"; }, kList,
+         "record ID 4:", "verse range that does not rise"},
+        {"right answer in its question",
+         [](ContentFolder& f) {
+             Record(f, 10)["Tips"] = "¿Construyó NOÉ el arca?";
+             Record(f, 10)["Answer"] = {"Noé", "Sem", "Cam", "Jafet"};
+         },
+         kList, "record ID 10:", "answer 'Noé' stands in its own question"},
+        {"wrong phrase in its question",
+         [](ContentFolder& f) { Record(f, 10)["Tips"] = "¿Dijo «tal vez» el profeta?"; }, kList,
+         "record ID 10:", "answer 'Tal vez' stands in its own question"},
+        {"right answer longest too often",
+         [](ContentFolder& f) {
+             for (int i : {0, 2, 4, 6, 8}) {
+                 Record(f, i)["Answer"][0] = "Sí, de veras";
+             }
+         },
+         kList, "", "the right answer is the longest in 5 of 12 questions (41.7 %); at most 35 %"},
+        {"too few pictures", [](ContentFolder& f) { Record(f, 7)["ImageTips"] = ""; }, kList, "",
+         "1 of 12 questions show a picture; at least one in 8 must (2 here)"},
+        {"chapter without its picture", [](ContentFolder& f) { AppendChapter(f, 2, 1, 4); }, kList,
+         "record ID 12:", "chapter 2 has no picture pictures/Chapters/chapter_02.svg"},
+        {"chapter from 100 on", [](ContentFolder& f) { AppendChapter(f, 100, 1, 4); }, kList,
+         "record ID 12:", "chapter 100 has no picture pictures/Chapters/chapter_100.svg"},
+        {"missing share picture",
+         [](ContentFolder& f) {
+             Fx::WriteText(f.dir.path / "config/GameSettings.json",
+                           R"({"ShareBgArray": ["Chapters/chapter_01", "Chapters/chapter_02"]})");
+         },
+         "config/GameSettings.json", "ShareBgArray entry 1", "picture \"Chapters/chapter_02\" not found"},
         {"missing field", [](ContentFolder& f) { Record(f, 2).erase("Tips"); }, kList,
          "record ID 2:", "missing field \"Tips\""},
         {"wrong type", [](ContentFolder& f) { Record(f, 3)["Chapter"] = "1"; }, kList,
@@ -184,6 +254,7 @@ TEST(ContentValidator, MissingBundleFileIsAFault) {
     Fx::TempDir dir("content-empty");
     Fx::WriteText(dir.path / "config/LevelConfig_ES.json", Fx::ValidLevelList().dump());
     Fx::WriteText(dir.path / "pictures/LevelImages/arca.svg", kSvg);
+    Fx::WriteText(dir.path / "pictures/Chapters/chapter_01.svg", kSvg);
     ContentReport report = ContentValidator(dir.path).Validate();
     EXPECT_EQ(report.faults, std::vector<std::string>{"config/Countries.json: missing"});
     // With no bundle, the level list found by its name is still checked and counted.

@@ -256,6 +256,44 @@ TEST_F(RenderOffscreen, APngPictureIsCroppedByItsFillNotSquashed) {
     EXPECT_TRUE(IsCanvas(shot->At({100, -100})));
 }
 
+TEST_F(RenderOffscreen, ASourceRectangleDrawsOnlyThatPartOfThePicture) {
+    // Quarters: red top-left, green top-right, blue bottom-left, yellow bottom-right.
+    auto svg = dir / "quarters.svg";
+    std::ofstream(svg) << "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                          "<rect x='0' y='0' width='10' height='10' fill='#FF0000'/>"
+                          "<rect x='10' y='0' width='10' height='10' fill='#00FF00'/>"
+                          "<rect x='0' y='10' width='10' height='10' fill='#0000FF'/>"
+                          "<rect x='10' y='10' width='10' height='10' fill='#FFFF00'/></svg>";
+    pictures["Quarters"] = svg;
+    auto piece = [&](const char* name, Vec2 position, UvRect part) -> Image& {
+        Node& node = root.AddChild(name);
+        node.SetLocalPosition(position);
+        node.SetSize({200, 200});
+        Image& image = node.AddComponent<Image>("Quarters");
+        image.SetSourceRect(part);
+        return image;
+    };
+    piece("TopRight", {-150, 300}, {0.5f, 0.0f, 0.5f, 0.5f});
+    piece("BottomLeft", {150, 300}, {0.0f, 0.5f, 0.5f, 0.5f});
+    // Past the picture's edge the part is cut back to the bottom-right quarter.
+    Image& clamped = piece("Clamped", {-150, -100}, {0.5f, 0.5f, 1.0f, 1.0f});
+    EXPECT_EQ(clamped.SourceRect(), (UvRect{0.5f, 0.5f, 0.5f, 0.5f}));
+    // A part with no area shows the whole picture.
+    Image& whole = piece("Whole", {150, -100}, {0.3f, 0.3f, 0.0f, 0.5f});
+    EXPECT_TRUE(whole.SourceRect().IsWhole());
+
+    auto shot = Render();
+    ASSERT_TRUE(shot->surface);
+    auto all = [&](Vec2 centre, uint32_t rgb) {
+        return shot->Count(centre, {180, 180}, [rgb](Rgba c) { return !Near(c, rgb, 40); });
+    };
+    EXPECT_EQ(all({-150, 300}, 0x00FF00), 0);
+    EXPECT_EQ(all({150, 300}, 0x0000FF), 0);
+    EXPECT_EQ(all({-150, -100}, 0xFFFF00), 0);
+    EXPECT_TRUE(Near(shot->At({100, -50}), 0xFF0000));
+    EXPECT_TRUE(Near(shot->At({200, -150}), 0xFFFF00));
+}
+
 TEST_F(RenderOffscreen, RotationAndScaleMoveEveryVertex) {
     Node& arm = root.AddChild("Arm");
     arm.SetLocalRotation(90); // counter-clockwise: local +x points up the canvas

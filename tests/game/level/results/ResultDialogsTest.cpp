@@ -53,6 +53,16 @@ struct ResultDialogsTest : LevelSceneFixture {
         close->GetComponent<Button>()->Click();
         engine->Step(0.05f);
     }
+    // What each puzzle piece of the summary shows: its picture and the part of it.
+    std::vector<std::pair<std::string, UvRect>> PiecePictures() {
+        std::vector<std::pair<std::string, UvRect>> shown;
+        for (int k = 0; k < 4; ++k) {
+            const Image& image =
+                *In("LevelCompleteDialog", "Piece" + std::to_string(k)).GetComponent<Image>();
+            shown.emplace_back(image.Picture(), image.SourceRect());
+        }
+        return shown;
+    }
     std::string TextOf(const std::string& dialog, const std::string& name) {
         return In(dialog, name).GetComponent<Text>()->VisibleText();
     }
@@ -226,6 +236,7 @@ TEST_F(ResultDialogsTest, AFinishedLevelShowsItsAnswersAndDropsTheNewPieceThenNe
     data->SetCurrentChapter(1);
     data->SetCurrentLevel(2);
     data->SetPicPieces(5);
+    data->Catalogue().SetShareBgArray({});
     Load();
     EventNames();
     FinishLevel();
@@ -239,6 +250,11 @@ TEST_F(ResultDialogsTest, AFinishedLevelShowsItsAnswersAndDropsTheNewPieceThenNe
     }
     EXPECT_EQ(TextOf("LevelCompleteDialog", "TextDiamond"), std::to_string(data->Diamond()));
     EXPECT_FALSE(Shown("LevelCompleteDialog", "BtVideo"));
+    // A chapter without a picture of its own shows the plain landscape, in tiles.
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(PiecePictures()[static_cast<size_t>(k)],
+                  std::pair(LevelCompleteDialog::PlainPiece(k), UvRect{}));
+    }
     // Piece 0 at once, piece 1 falls in 0.85 s after the dialog opened (0.05 s ago).
     EXPECT_TRUE(Shown("LevelCompleteDialog", "Piece0"));
     EXPECT_FALSE(Shown("LevelCompleteDialog", "Piece1"));
@@ -287,6 +303,7 @@ TEST_P(ChapterRewardTest, TheChapterRewardPaysThenSumsUpLevelFourWithThePictureC
     data->SetCurrentChapter(1);
     data->SetCurrentLevel(4);
     data->SetPicPieces(3);
+    data->Catalogue().SetShareBgArray({"Chapters/chapter_01", "Chapters/chapter_02"});
     Load();
     FinishLevel();
     ASSERT_TRUE(Open("ChapterRewardDialog"));
@@ -329,6 +346,13 @@ TEST_P(ChapterRewardTest, TheChapterRewardPaysThenSumsUpLevelFourWithThePictureC
                   RightAnswer(1, 4, k + 1));
     }
     EXPECT_FALSE(data->WillEnterNext());
+    // The picture is the finished chapter's, not the one the player moves on to, one quarter a piece.
+    const std::vector<std::pair<std::string, UvRect>> quarters = {
+        {"Chapters/chapter_01", {0.0f, 0.0f, 0.5f, 0.5f}},
+        {"Chapters/chapter_01", {0.5f, 0.0f, 0.5f, 0.5f}},
+        {"Chapters/chapter_01", {0.0f, 0.5f, 0.5f, 0.5f}},
+        {"Chapters/chapter_01", {0.5f, 0.5f, 0.5f, 0.5f}}};
+    EXPECT_EQ(PiecePictures(), quarters);
     EXPECT_FALSE(Shown("LevelCompleteDialog", "BtNext"));
     EXPECT_EQ(data->CurrentLevel(), 1); // the summary of a chapter reward advances nothing
     Run(1.2f);
