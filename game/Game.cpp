@@ -29,7 +29,7 @@ public:
 
 Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Features>()) {
     SdkManager::CreateIfMissing();
-    RegisterScene("Start", [](Node& root) { BuildStartScene(root); });
+    RegisterScene("Start", BuildStartScene);
     RegisterScene("Main", BuildMainScene);
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();

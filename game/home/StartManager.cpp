@@ -14,6 +14,7 @@
 #include "game/home/NoLevelDialog.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/base/RequireParts.h"
+#include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/seams/Features.h"
 #include "game/ui/tips/TipsFloatDialog.h"
 
@@ -80,7 +81,7 @@ void StartManager::SetParts(const Parts& parts) {
     m_parts = parts;
 }
 
-StartManager::StartManager(StartHooks hooks) : m_hooks(std::move(hooks)) {
+StartManager::StartManager() {
     instance = this;
     StartGameServices();
 }
@@ -88,6 +89,19 @@ StartManager::StartManager(StartHooks hooks) : m_hooks(std::move(hooks)) {
 StartManager::~StartManager() {
     if (instance == this) {
         instance = nullptr;
+    }
+}
+
+Features& StartManager::Registered() {
+    return *Features::instance;
+}
+
+void StartManager::ShowReward(const std::string& source, int goodsId, int goodsNum) {
+    Node* node = m_parts.Canvas->Find("RewardDialog");
+    if (RewardDialog* dialog = node ? node->GetComponent<RewardDialog>() : nullptr) {
+        dialog->Show(source, {{goodsId, goodsNum}}, false, {});
+    } else {
+        DataManager::instance->AddDiamond(goodsNum);
     }
 }
 
@@ -129,12 +143,12 @@ void StartManager::BeginScene() {
         int pick = Engine::Instance()->GetRandom().Range(0, static_cast<int>(m_parts.LoadingSprites.size()));
         m_parts.LoadingImage->SetPicture(m_parts.LoadingSprites[pick]);
     }
-    if (m_hooks.CanPlayBanner && m_hooks.ShowBanner && m_hooks.CanPlayBanner()) {
-        m_hooks.ShowBanner();
+    if (DataManager::instance->CanPlayBanner()) {
+        DataManager::instance->ShowBanner();
     }
     // Other features' buttons appear by themselves once their features exist; an avatar without
     // a profile to open is not shown either.
-    SetShown(m_parts.BtAvatar, m_hooks.AvatarInfo && m_hooks.ShowProfile);
+    SetShown(m_parts.BtAvatar, Registered().Profile() != nullptr);
     for (Button* button : {m_parts.BtAchievemet, m_parts.BtCollect, m_parts.BtOnlineReward}) {
         SetShown(button, FeatureOf(button) != nullptr);
     }
@@ -181,12 +195,9 @@ void StartManager::ShowUI() {
     if (AudioManager::instance) {
         AudioManager::instance->PlayBackgroundMusic();
     }
-    if (m_hooks.GameHeadInit) {
-        m_hooks.GameHeadInit();
-    }
     SetLevelText();
-    if (m_hooks.LoadSpreader) {
-        m_hooks.LoadSpreader();
+    if (IHomeMessages* messages = Registered().HomeMessages()) {
+        messages->LoadSpreader();
     }
     InitAvatarInfo();
     m_parts.LoadingPart->SetActive(false);
@@ -195,31 +206,28 @@ void StartManager::ShowUI() {
     Engine& engine = *Engine::Instance();
     SetShown(m_parts.BtInfiniteMode,
              country && country->InfiniteEnabled && engine.Scenes().IsRegistered("Infinite"));
-    SetShown(m_parts.BtLuckyWheel, m_hooks.GetWheelState && m_hooks.ShowLuckyWheel);
-    SetShown(m_parts.BtChallenge, language && language->IsChallengeEnbled() && m_hooks.ShowChallenge);
+    SetShown(m_parts.BtLuckyWheel, Registered().LuckyWheel() != nullptr);
+    SetShown(m_parts.BtChallenge, language && language->IsChallengeEnbled() && Registered().Challenge());
     m_parts.HomePart->SetActive(true);
     LayoutFeatureRow();
-    if (m_hooks.GameHeadShow) {
-        m_hooks.GameHeadShow();
-    }
 
-    if (m_hooks.TakeChallengeToStart && m_hooks.TakeChallengeToStart()) {
-        if (m_hooks.ShowChallenge) {
-            m_hooks.ShowChallenge(true);
-        }
+    if (IHomeChallenge* challenge = Registered().Challenge();
+        challenge && challenge->TakeChallengeToStart()) {
+        challenge->ShowChallenge(true);
         return;
     }
     EnumEventSystem::SendEvent(TaskEvent::TaskIconInit, 0);
-    if (m_hooks.DailyCheckInStart) {
-        m_hooks.DailyCheckInStart();
+    if (IDailyCheckIn* checkIn = Registered().DailyCheckIn()) {
+        checkIn->DailyCheckInStart();
     }
     CheckUpdate();
 }
 
 void StartManager::CheckUpdate() {
-    int status = m_hooks.AppUpdateStatus ? m_hooks.AppUpdateStatus() : 0;
-    if (status != 0 && m_hooks.ShowUpdateDialog) {
-        m_hooks.ShowUpdateDialog(status == 2);
+    IHomeMessages* messages = Registered().HomeMessages();
+    int status = messages ? messages->AppUpdateStatus() : 0;
+    if (status != 0) {
+        messages->ShowUpdateDialog(status == 2);
     }
 }
 
@@ -280,13 +288,16 @@ void StartManager::Update(float /*deltaSeconds*/) {
 }
 
 void StartManager::InitLuckyWheelButton() {
-    WheelState state = m_hooks.GetWheelState ? m_hooks.GetWheelState() : WheelState::Over;
+    ILuckyWheel* wheel = Registered().LuckyWheel();
+    WheelState state = wheel ? wheel->GetWheelState() : WheelState::Over;
     m_parts.WheelFreeObject->SetActive(state == WheelState::Free);
     m_parts.WheelVideoObject->SetActive(state == WheelState::Video);
 }
 
 void StartManager::InitFacebook() {
-    bool loggedIn = m_hooks.FBIsLoggedIn && m_hooks.FBIsLoggedIn();
+    ISocialLogin* social = Registered().SocialLogin();
+    const bool moreGames = Registered().HomeFeature("BtMoreGames") != nullptr;
+    bool loggedIn = social && social->FBIsLoggedIn();
     bool showFacebook = false;
     if (!loggedIn) {
         if (DataManager::instance) {
@@ -295,20 +306,21 @@ void StartManager::InitFacebook() {
         // A logged-out player sees one of the two, drawn afresh on every visit; while the game has
         // only one of them, that one.
         bool draw = Engine::Instance()->GetRandom().Range(0, 2) == 0;
-        showFacebook = m_hooks.FBLogin && (draw || !m_hooks.ShowMoreGames);
+        showFacebook = social && (draw || !moreGames);
     }
     SetShown(m_parts.BtFacebook, showFacebook);
-    SetShown(m_parts.BtMoreGames, !showFacebook && m_hooks.ShowMoreGames);
+    SetShown(m_parts.BtMoreGames, !showFacebook && moreGames);
     LayoutFeatureRow();
 }
 
 void StartManager::RefreshBtns() {
-    bool loggedIn = m_hooks.FBIsLoggedIn && m_hooks.FBIsLoggedIn();
+    ISocialLogin* social = Registered().SocialLogin();
+    bool loggedIn = social && social->FBIsLoggedIn();
     if (loggedIn) {
         SetShown(m_parts.BtFacebook, false);
-        SetShown(m_parts.BtMoreGames, static_cast<bool>(m_hooks.ShowMoreGames));
+        SetShown(m_parts.BtMoreGames, Registered().HomeFeature("BtMoreGames") != nullptr);
     } else {
-        SetShown(m_parts.BtFacebook, static_cast<bool>(m_hooks.FBLogin));
+        SetShown(m_parts.BtFacebook, social != nullptr);
         if (DataManager::instance) {
             m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
         }
@@ -317,10 +329,11 @@ void StartManager::RefreshBtns() {
 }
 
 void StartManager::InitAvatarInfo() {
-    if (!m_hooks.AvatarInfo) {
+    IPlayerProfile* profile = Registered().Profile();
+    if (!profile) {
         return;
     }
-    auto [picture, nickname] = m_hooks.AvatarInfo();
+    auto [picture, nickname] = profile->AvatarInfo();
     m_parts.AvatarIconImage->SetPicture(picture);
     m_parts.AvatarNameText->SetText(nickname);
 }
@@ -330,8 +343,8 @@ void StartManager::FloatTips(const std::string& content) {
 }
 
 void StartManager::ShowTips(const std::string& text) {
-    if (m_hooks.ShowTipsDialog) {
-        m_hooks.ShowTipsDialog(text);
+    if (IHomeMessages* messages = Registered().HomeMessages()) {
+        messages->ShowTipsDialog(text);
     } else {
         FloatTips(text);
     }
@@ -342,15 +355,8 @@ void StartManager::OnClickBtPlay() {
     LogEvent("login:click:play");
     DataManager& data = *DataManager::instance;
     if (data.CurrentChapter() > data.MaxChapter()) {
-        if (m_hooks.ShowNoLevelDialog) {
-            m_hooks.ShowNoLevelDialog();
-        } else if (m_dialogNoLevel) {
-            m_dialogNoLevel->Show();
-        }
+        m_dialogNoLevel->Show();
         return;
-    }
-    if (m_hooks.GameHeadHide) {
-        m_hooks.GameHeadHide();
     }
     if (!m_parts.BtPlay) {
         Engine::Instance()->Scenes().LoadScene("Main");
@@ -369,34 +375,34 @@ void StartManager::OnClickBtPlay() {
 void StartManager::OnClickBtFacebook() {
     LogEvent("level:click:facebook");
     if (!DataManager::instance->FacebookGoldReceived()) {
-        if (m_hooks.ShowFacebookDialog) {
-            m_hooks.ShowFacebookDialog(true);
+        if (ISocialLogin* social = Registered().SocialLogin()) {
+            social->ShowFacebookDialog(true);
         }
         return;
     }
-    if (m_hooks.FBLogin) {
-        m_hooks.FBLogin([this](int code) { WhenFBLogin(code); });
+    if (ISocialLogin* social = Registered().SocialLogin()) {
+        social->FBLogin([this, life = GetNode().Life()](int code) {
+            if (!life.expired()) {
+                WhenFBLogin(code);
+            }
+        });
     }
 }
 
 void StartManager::WhenFBLogin(int code) {
     DataManager& data = *DataManager::instance;
     if (code == 2) {
-        if (m_hooks.ShowFacebookDialog) {
-            m_hooks.ShowFacebookDialog(false);
+        if (ISocialLogin* social = Registered().SocialLogin()) {
+            social->ShowFacebookDialog(false);
         }
     } else if (code == 1 && !data.FacebookGoldReceived()) {
-        if (m_hooks.ShowRewardDialog) {
-            m_hooks.ShowRewardDialog("facebook", kDiamondGoodsId, kFacebookDiamonds);
-        } else {
-            data.AddDiamond(kFacebookDiamonds);
-        }
+        ShowReward("facebook", kDiamondGoodsId, kFacebookDiamonds);
     } else if (code == 0 || code == 1) {
         ShowTips(kAlreadyReceived);
     }
     data.SetFacebookGoldReceived(true);
-    if (m_hooks.SetFaithBindFacebook) {
-        m_hooks.SetFaithBindFacebook(true);
+    if (ISocialLogin* social = Registered().SocialLogin()) {
+        social->SetFaithBindFacebook(true);
     }
     RefreshBtns();
 }
@@ -404,16 +410,14 @@ void StartManager::WhenFBLogin(int code) {
 void StartManager::OnClickBtAvatar() {
     LogEvent("login:click:personalPage");
     AudioManager::PlayClick();
-    if (m_hooks.ShowProfile) {
-        m_hooks.ShowProfile();
+    if (IPlayerProfile* profile = Registered().Profile()) {
+        profile->ShowProfile();
     }
 }
 
 void StartManager::OnClickBtMoreGames() {
     AudioManager::PlayClick();
-    if (m_hooks.ShowMoreGames) {
-        m_hooks.ShowMoreGames();
-    }
+    OpenFeature(m_parts.BtMoreGames);
 }
 
 void StartManager::OnClickBtInfiniteMode() {
@@ -436,8 +440,8 @@ void StartManager::OnClickBtCollect() {
 
 void StartManager::OnClickBtChallenge() {
     AudioManager::PlayClick();
-    if (m_hooks.ShowChallenge) {
-        m_hooks.ShowChallenge(false);
+    if (IHomeChallenge* challenge = Registered().Challenge()) {
+        challenge->ShowChallenge(false);
     }
     LogEvent("challenge:click:start");
 }
@@ -449,10 +453,11 @@ void StartManager::OnClickBtOnlineReward() {
 }
 
 void StartManager::OnClickBtLuckyWheel() {
-    if (!m_hooks.GetWheelState) {
+    ILuckyWheel* wheel = Registered().LuckyWheel();
+    if (!wheel) {
         return;
     }
-    WheelState state = m_hooks.GetWheelState();
+    WheelState state = wheel->GetWheelState();
     if (state == WheelState::Over) {
         FloatTips(TextByKey("wheel_4", LanguageManager::MissingText));
         return;
@@ -460,24 +465,14 @@ void StartManager::OnClickBtLuckyWheel() {
     LogEvent("login:click:luck_whell");
     AudioManager::PlayClick();
     if (state == WheelState::Free) {
-        if (m_hooks.ShowLuckyWheel) {
-            m_hooks.ShowLuckyWheel(WheelState::Free);
-        }
-        if (m_hooks.SetWheelState) {
-            m_hooks.SetWheelState(WheelState::Free);
-        }
+        wheel->ShowLuckyWheel(WheelState::Free);
+        wheel->SetWheelState(WheelState::Free);
         return;
     }
-    if (m_hooks.ShowWheelVideo) {
-        m_hooks.ShowWheelVideo([this] {
-            if (m_hooks.ShowLuckyWheel) {
-                m_hooks.ShowLuckyWheel(WheelState::Video);
-            }
-            if (m_hooks.SetWheelState) {
-                m_hooks.SetWheelState(WheelState::Video);
-            }
-        });
-    }
+    wheel->ShowWheelVideo([wheel] {
+        wheel->ShowLuckyWheel(WheelState::Video);
+        wheel->SetWheelState(WheelState::Video);
+    });
 }
 
 void StartManager::OnClickBtFaith() {

@@ -6,11 +6,12 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "game/foundation/events/EventListener.h"
-#include "game/home/StartHooks.h"
+#include "game/ui/seams/HomeSeams.h"
 
 namespace Quenbrook {
 
 class Button;
+class Features;
 class IHomeFeature;
 class Image;
 class NoLevelDialog;
@@ -31,7 +32,7 @@ public:
     static constexpr int kDiamondGoodsId = 2001;
 
     // Starts the outside services (only the first time in a run does anything).
-    explicit StartManager(StartHooks hooks = {});
+    StartManager();
     ~StartManager() override;
 
     // --- scene references: the scene builder hands them over once
@@ -109,8 +110,6 @@ public:
     void OnClickBtLuckyWheel();
     void OnClickBtFaith();
 
-    const StartHooks& Hooks() const { return m_hooks; }
-
     void Update(float deltaSeconds) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -126,13 +125,16 @@ private:
     void CheckUpdate();
     void ShowTips(const std::string& text);
     void OnLevelAsset(int key, const EventParams& params);
+    // What the game's features registered with the home screen.
+    static Features& Registered();
+    // A reward of the home (the social login's diamonds) in the home's reward dialog.
+    void ShowReward(const std::string& source, int goodsId, int goodsNum);
     // The registered feature that owns a button and shows now, or null.
     IHomeFeature* FeatureOf(Button* button) const;
     void OpenFeature(Button* button);
     // Places the shown feature buttons in centred rows, so hidden ones leave no gap.
     void LayoutFeatureRow();
 
-    StartHooks m_hooks;
     Sequence m_playSequence;
     int m_pauseListener = 0;
     int m_shownDiamond = -1;

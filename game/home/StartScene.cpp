@@ -233,17 +233,9 @@ void BuildSettings(Node& canvas, Node& home, StartManager& manager) {
 
 } // namespace
 
-void BuildStartScene(Node& root, StartHooks hooks) {
-    // The reward dialog is built with the canvas below; the hook looks it up when it is called.
-    if (!hooks.ShowRewardDialog) {
-        hooks.ShowRewardDialog = [&root](const std::string& source, int goodsId, int goodsNum) {
-            if (Node* node = root.Find("Canvas/RewardDialog")) {
-                node->GetComponent<RewardDialog>()->Show(source, {{goodsId, goodsNum}}, false, {});
-            }
-        };
-    }
+void BuildStartScene(Node& root) {
     // Made first: it starts the services, the player store and the language the texts come from.
-    StartManager& manager = root.AddChild("StartManager").AddComponent<StartManager>(std::move(hooks));
+    StartManager& manager = root.AddChild("StartManager").AddComponent<StartManager>();
 
     StartManager::Parts parts;
     Node& canvas = root.AddChild("Canvas");

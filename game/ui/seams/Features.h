@@ -8,6 +8,7 @@
 #include "game/ui/seams/FaithPanelSeam.h"
 #include "game/ui/seams/HeadCounter.h"
 #include "game/ui/seams/HomeFeature.h"
+#include "game/ui/seams/HomeSeams.h"
 #include "game/ui/seams/OnlineRewardSource.h"
 #include "game/ui/seams/PlayBarButton.h"
 
@@ -30,6 +31,12 @@ public:
     void AddHeadCounter(std::unique_ptr<IHeadCounter> counter);
     void SetFaithPanel(std::unique_ptr<IFaithPanel> panel);
     void SetOnlineRewards(std::unique_ptr<IOnlineRewardSource> source);
+    void SetChallenge(std::unique_ptr<IHomeChallenge> challenge) { m_challenge = std::move(challenge); }
+    void SetLuckyWheel(std::unique_ptr<ILuckyWheel> wheel) { m_wheel = std::move(wheel); }
+    void SetProfile(std::unique_ptr<IPlayerProfile> profile) { m_profile = std::move(profile); }
+    void SetSocialLogin(std::unique_ptr<ISocialLogin> social) { m_social = std::move(social); }
+    void SetHomeMessages(std::unique_ptr<IHomeMessages> messages) { m_messages = std::move(messages); }
+    void SetDailyCheckIn(std::unique_ptr<IDailyCheckIn> checkIn) { m_checkIn = std::move(checkIn); }
     // Hears the start of every scene, by name, after the scene is built.
     void OnSceneStart(std::function<void(const std::string& scene)> listener);
 
@@ -41,6 +48,13 @@ public:
     IFaithPanel* FaithPanel() const { return m_faithPanel.get(); }
     // The online-time rewards behind the prop bar's gift button, or null.
     IOnlineRewardSource* OnlineRewards() const { return m_onlineRewards.get(); }
+    // Each of these is null while the game has no such feature.
+    IHomeChallenge* Challenge() const { return m_challenge.get(); }
+    ILuckyWheel* LuckyWheel() const { return m_wheel.get(); }
+    IPlayerProfile* Profile() const { return m_profile.get(); }
+    ISocialLogin* SocialLogin() const { return m_social.get(); }
+    IHomeMessages* HomeMessages() const { return m_messages.get(); }
+    IDailyCheckIn* DailyCheckIn() const { return m_checkIn.get(); }
 
     // Told by the scene manager's builders once a scene is built.
     void NotifySceneStart(const std::string& scene) const;
@@ -51,6 +65,12 @@ private:
     std::vector<std::unique_ptr<IHeadCounter>> m_headCounters;
     std::unique_ptr<IFaithPanel> m_faithPanel;
     std::unique_ptr<IOnlineRewardSource> m_onlineRewards;
+    std::unique_ptr<IHomeChallenge> m_challenge;
+    std::unique_ptr<ILuckyWheel> m_wheel;
+    std::unique_ptr<IPlayerProfile> m_profile;
+    std::unique_ptr<ISocialLogin> m_social;
+    std::unique_ptr<IHomeMessages> m_messages;
+    std::unique_ptr<IDailyCheckIn> m_checkIn;
     std::vector<std::function<void(const std::string&)>> m_sceneStart;
 };
 

@@ -92,11 +92,11 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
 
-StartHooks AllFeatures() {
+HomeHooks AllFeatures() {
     for (const char* button : {"BtAchievemet", "BtCollect", "BtOnlineReward"}) {
         Features::instance->AddHomeFeature(std::make_unique<ActionFeature>(button, nullptr));
     }
-    StartHooks h;
+    HomeHooks h;
     h.GetWheelState = [] { return WheelState::Free; };
     h.ShowLuckyWheel = [](WheelState) {};
     h.ShowMoreGames = [] {};
@@ -179,15 +179,12 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
 }
 
 TEST_F(StartFixture, PlayGrowsShrinksAndFadesTheButtonThenLoadsTheLevelScene) {
-    int headHidden = 0;
-    hooks.GameHeadHide = [&] { ++headHidden; };
     engine.Scenes().Register("Main", [](Node& root) { root.AddChild("MainMarker"); });
     LoadHome();
     Events();
     B("BtPlay").Click();
     EXPECT_EQ(Events(), (Strings{"login:click:play"}));
     EXPECT_EQ(Effects(), (Strings{"Click"}));
-    EXPECT_EQ(headHidden, 1);
     EXPECT_FALSE(B("BtPlay").Interactable());
 
     Run(0.2f);
@@ -216,16 +213,6 @@ TEST_F(StartFixture, PastTheLastChapterPlayOpensTheAllLevelsClearedDialogAndStay
     Manager().DialogNoLevel().GetParts().BtClose->Click(); // not the settings dialog's
     EXPECT_FALSE(Manager().DialogNoLevel().IsOpen());
     EXPECT_EQ(Effects(), (Strings{"Click"}));
-}
-
-TEST_F(StartFixture, AnAllLevelsClearedDialogOfTheGameReplacesTheHomeOne) {
-    int opened = 0;
-    hooks.ShowNoLevelDialog = [&] { ++opened; };
-    LoadHome();
-    Data().SetCurrentChapter(Data().MaxChapter() + 1);
-    B("BtPlay").Click();
-    EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(Manager().DialogNoLevel().IsOpen());
 }
 
 TEST_F(StartFixture, WheelBadgesFollowTheWheelState) {

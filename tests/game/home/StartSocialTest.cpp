@@ -21,9 +21,6 @@ struct SocialFixture : StartFixture {
         hooks.ShowFacebookDialog = [this](bool first) {
             calls.push_back(first ? "dialog-first" : "dialog-overwrite");
         };
-        hooks.ShowRewardDialog = [this](const std::string& source, int id, int num) {
-            calls.push_back("reward " + source + " " + std::to_string(num) + "x" + std::to_string(id));
-        };
         hooks.ShowTipsDialog = [this](const std::string& text) { calls.push_back("tips " + text); };
         hooks.SetFaithBindFacebook = [this](bool bound) { calls.push_back(bound ? "bind" : "unbind"); };
         hooks.ShowMoreGames = [] {};
@@ -71,7 +68,7 @@ TEST_F(SocialFixture, TheLinkResultDecidesWhatTheLoginShows) {
     const std::string already = std::string("tips ") + StartManager::kAlreadyReceived;
     const LinkCase cases[] = {
         {2, false, {"dialog-overwrite", "bind"}},
-        {1, false, {"reward facebook 500x2001", "bind"}},
+        {1, false, {"bind"}},
         {1, true, {already, "bind"}},
         {0, false, {already, "bind"}},
     };
@@ -81,6 +78,11 @@ TEST_F(SocialFixture, TheLinkResultDecidesWhatTheLoginShows) {
         calls.clear();
         Manager().WhenFBLogin(c.code);
         EXPECT_EQ(calls, c.calls) << c.code << " " << c.receivedBefore;
+        // The first link pays its 500 diamonds through the home's reward dialog.
+        EXPECT_EQ(Shown("RewardDialog"), c.code == 1 && !c.receivedBefore) << c.code;
+        if (Shown("RewardDialog")) {
+            N("RewardDialog").SetActive(false);
+        }
         EXPECT_TRUE(Data().FacebookGoldReceived());
     }
 
