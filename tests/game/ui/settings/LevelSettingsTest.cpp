@@ -240,14 +240,14 @@ TEST_F(LevelSettingsTest, TheListsOpenScrolledToTheStoredChoicesAndScrollOnceSet
         data->SetThemeButtonId(c.button);
         ThemeDialog& theme = *ThemeDialog::instance;
         theme.InitThemeDialogShow();
-        EXPECT_FLOAT_EQ(theme.BackContent->Offset(), c.backOffset);
-        EXPECT_FLOAT_EQ(theme.ButtonContent->Offset(), c.buttonOffset);
-        EXPECT_FALSE(theme.BackContent->ScrollingEnabled());
-        EXPECT_FALSE(theme.ButtonContent->ScrollingEnabled());
+        EXPECT_FLOAT_EQ(theme.GetParts().BackContent->Offset(), c.backOffset);
+        EXPECT_FLOAT_EQ(theme.GetParts().ButtonContent->Offset(), c.buttonOffset);
+        EXPECT_FALSE(theme.GetParts().BackContent->ScrollingEnabled());
+        EXPECT_FALSE(theme.GetParts().ButtonContent->ScrollingEnabled());
         Run(DialogBase::kSettleTime + 0.05f);
-        EXPECT_TRUE(theme.BackContent->ScrollingEnabled());
-        EXPECT_TRUE(theme.ButtonContent->ScrollingEnabled());
-        EXPECT_FLOAT_EQ(theme.BackContent->Offset(), c.backOffset);
+        EXPECT_TRUE(theme.GetParts().BackContent->ScrollingEnabled());
+        EXPECT_TRUE(theme.GetParts().ButtonContent->ScrollingEnabled());
+        EXPECT_FLOAT_EQ(theme.GetParts().BackContent->Offset(), c.backOffset);
         theme.Close();
     }
     EXPECT_FLOAT_EQ(ThemeDialog::BackListOffset(6), 0.0f);
@@ -257,13 +257,13 @@ TEST_F(LevelSettingsTest, TheFirstBackgroundPreviewFollowsTheVariantBoard) {
     Load();
     ThemeDialog& theme = *ThemeDialog::instance;
     theme.InitThemeDialogShow();
-    EXPECT_EQ(theme.Back_1_Image->Picture(), "Board/back_0");
-    EXPECT_EQ(theme.Frame_1_Image->Picture(), "Board/frame_0");
+    EXPECT_EQ(theme.GetParts().Back_1_Image->Picture(), "Board/back_0");
+    EXPECT_EQ(theme.GetParts().Frame_1_Image->Picture(), "Board/frame_0");
     theme.Close();
     QuestionBoard::instance->isOrlamGame = true;
     theme.InitThemeDialogShow();
-    EXPECT_EQ(theme.Back_1_Image->Picture(), "Board/orlam_back");
-    EXPECT_EQ(theme.Frame_1_Image->Picture(), "Board/orlam_frame");
+    EXPECT_EQ(theme.GetParts().Back_1_Image->Picture(), "Board/orlam_back");
+    EXPECT_EQ(theme.GetParts().Frame_1_Image->Picture(), "Board/orlam_frame");
 }
 
 TEST_F(LevelSettingsTest, TheSettingsThemeButtonHandsOverWithoutLettingTheClockRun) {
