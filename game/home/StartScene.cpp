@@ -178,8 +178,7 @@ void BuildFloatTip(Node& canvas, StartManager& manager) {
     Text& text = Ui::Label(tip.GetNode(), "TipText", "", 30, Palette::Light(), {600, 80});
     text.SetBestFit(true);
     TipsFloatDialog& dialog = node.AddComponent<TipsFloatDialog>();
-    dialog.TipImage = &tip.GetNode();
-    dialog.TipText = &text;
+    dialog.SetParts({&tip.GetNode(), &text});
     node.SetActive(false);
     manager.FloatDialog = &dialog;
 }
