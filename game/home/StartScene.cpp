@@ -178,7 +178,7 @@ void BuildFloatTip(Node& canvas, StartManager& manager) {
     Text& text = Ui::Label(tip.GetNode(), "TipText", "", 30, Palette::Light(), {600, 80});
     text.SetBestFit(true);
     TipsFloatDialog& dialog = node.AddComponent<TipsFloatDialog>();
-    dialog.SetParts({&tip.GetNode(), &text});
+    dialog.SetParts({.TipImage = &tip.GetNode(), .TipText = &text});
     node.SetActive(false);
     manager.FloatDialog = &dialog;
 }

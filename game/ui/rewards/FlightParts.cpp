@@ -11,7 +11,7 @@
 namespace Quenbrook::Flight {
 
 void Hide(GoldFly& fly) {
-    for (Node* gold : fly.Golds) {
+    for (Node* gold : fly.GetParts().Golds) {
         gold->SetActive(false);
     }
 }

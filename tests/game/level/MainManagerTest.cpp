@@ -59,7 +59,7 @@ TEST_F(MainManagerTest, TheSceneStartsItsFirstQuestionInOrder) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->ActiveSelf());
 
-    EXPECT_EQ(GameHead::instance->TextLevel->GetText(), "Nivel 1");
+    EXPECT_EQ(GameHead::instance->GetParts().TextLevel->GetText(), "Nivel 1");
     // The timer runs once its entrance has settled, 0.85 s in; the answers are live by then.
     Run(0.8f);
     EXPECT_FALSE(TimeCount::instance->IsRunning());

@@ -180,7 +180,7 @@ TEST_F(PropButtonsTest, TheFreeDiamondsVideoPausesTheQuestionAndPaysFiftyWhenItE
     EXPECT_FALSE(TimeCount::instance->IsRunning());
     Tap("Canvas/RewardDialog/BackImage/BtOK");
     Run(1.0f); // the flight lands on the dialog's counter
-    EXPECT_EQ(GameHead::instance->TextDiamond->GetText(),
+    EXPECT_EQ(GameHead::instance->GetParts().TextDiamond->GetText(),
               std::to_string(before + PropButtons::kVideoDiamonds));
     EXPECT_TRUE(TimeCount::instance->IsRunning());
 
@@ -262,7 +262,7 @@ TEST_F(PropButtonsTest, TheOnlineGiftCountsDownAndPaysWhenReady) {
     EXPECT_TRUE(bar.DiamondFly->GetNode().ActiveSelf());
     Run(1.0f);
     EXPECT_FALSE(bar.DiamondFly->GetNode().ActiveSelf());
-    EXPECT_EQ(GameHead::instance->TextDiamond->GetText(), std::to_string(head + 20));
+    EXPECT_EQ(GameHead::instance->GetParts().TextDiamond->GetText(), std::to_string(head + 20));
 
     rewards.lastCollected = true;
     bar.RefreshOnlineTime();

@@ -37,7 +37,7 @@ struct RewardDialogsTest : LevelSceneFixture {
     RewardVideoDialog& Offer() {
         return *Find("Canvas/RewardVideoDialog")->GetComponent<RewardVideoDialog>();
     }
-    std::string HeadDiamonds() { return GameHead::instance->TextDiamond->GetText(); }
+    std::string HeadDiamonds() { return GameHead::instance->GetParts().TextDiamond->GetText(); }
     // "field=value" of every "asset:add" since the last call.
     std::vector<std::string> AssetAdds() {
         std::vector<std::string> adds;
