@@ -100,7 +100,7 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
         question.RefreshQuestionTheme();
         answers.RefreshAnswerShow();
     });
-    theme.SetIsOrlamGame([&question] { return question.isOrlamGame; });
+    theme.SetIsOrlamGame([&question] { return question.IsOrlamGame(); });
     auto openTheme = [&theme] { theme.InitThemeDialogShow(); };
     SettingHooks hooks;
     hooks.SetLevelTimer = [&timer](bool running) { timer.SetTimeStatus(running); };

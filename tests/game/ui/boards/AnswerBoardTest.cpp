@@ -116,8 +116,8 @@ TEST_F(AnswerBoardTest, ATapFlipsTheButtonAndTheVerdictArrivesAfterOneSixtyFiveS
         EXPECT_NEAR(Answer(right ? 0 : 2).FlipAngle(), 90.0f, 1e-3f);
         EXPECT_EQ(Answer(right ? 0 : 2).ImgSelf->Picture(),
                   answers->GetAnswerButtonSprite(right ? ButtonType::Right : ButtonType::Wrong));
-        EXPECT_FLOAT_EQ(question->CanvasGroup()->Alpha(), 1.0f);
-        EXPECT_EQ(question->TextStates->GetText(), right ? "Correcto" : "Incorrecto");
+        EXPECT_FLOAT_EQ(question->GetParts().CanvasGroup->Alpha(), 1.0f);
+        EXPECT_EQ(question->GetParts().TextStates->GetText(), right ? "Correcto" : "Incorrecto");
         // Only a right answer dims the others.
         EXPECT_EQ(Answer(1).ImgSelf->GetColor().r, right ? 0.5f : 1.0f);
         Run(1.3f); // 1.60 s

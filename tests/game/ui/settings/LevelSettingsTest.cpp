@@ -192,7 +192,7 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     Load();
     WaitForQuestion();
     const std::string answerBefore = AnswerPicture();
-    const std::string backBefore = QuestionBoard::instance->ImgBack->Picture();
+    const std::string backBefore = QuestionBoard::instance->GetParts().ImgBack->Picture();
     const Color textBefore = Answer(0).TextAnswer->GetColor();
 
     TapQ("PropButtons/BtTheme");
@@ -210,14 +210,16 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     EXPECT_EQ(engine->Store().GetInt("gamefontkthemeid", -1), 2);
     EXPECT_EQ(AnswerPicture(), "Board/answer_3_normal");
     EXPECT_NE(AnswerPicture(), answerBefore);
-    EXPECT_EQ(QuestionBoard::instance->ImgBack->Picture(), "Board/back_4");
-    EXPECT_NE(QuestionBoard::instance->ImgBack->Picture(), backBefore);
+    EXPECT_EQ(QuestionBoard::instance->GetParts().ImgBack->Picture(), "Board/back_4");
+    EXPECT_NE(QuestionBoard::instance->GetParts().ImgBack->Picture(), backBefore);
     EXPECT_EQ(Answer(0).TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
     EXPECT_NE(Answer(0).TextAnswer->GetColor(), textBefore);
     // The question's text takes both colours, so a light text stays readable on a light board.
-    EXPECT_EQ(QuestionBoard::instance->TextTips->GetColor(), data->Settings().ThemeFontTextColor[2]);
-    EXPECT_EQ(QuestionBoard::instance->TextTips->OutlineColor(), data->Settings().ThemeFontOutLineColor[2]);
-    EXPECT_TRUE(QuestionBoard::instance->TextTips->HasOutline());
+    EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->GetColor(),
+              data->Settings().ThemeFontTextColor[2]);
+    EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->OutlineColor(),
+              data->Settings().ThemeFontOutLineColor[2]);
+    EXPECT_TRUE(QuestionBoard::instance->GetParts().TextTips->HasOutline());
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Shown("ThemeDialog/ButtonChoose" + std::to_string(i)), i == 3) << i;
         EXPECT_EQ(Shown("ThemeDialog/BackChoose" + std::to_string(i)), i == 4) << i;
@@ -260,7 +262,7 @@ TEST_F(LevelSettingsTest, TheFirstBackgroundPreviewFollowsTheVariantBoard) {
     EXPECT_EQ(theme.GetParts().Back_1_Image->Picture(), "Board/back_0");
     EXPECT_EQ(theme.GetParts().Frame_1_Image->Picture(), "Board/frame_0");
     theme.Close();
-    QuestionBoard::instance->isOrlamGame = true;
+    QuestionBoard::instance->SetIsOrlamGame(true);
     theme.InitThemeDialogShow();
     EXPECT_EQ(theme.GetParts().Back_1_Image->Picture(), "Board/orlam_back");
     EXPECT_EQ(theme.GetParts().Frame_1_Image->Picture(), "Board/orlam_frame");
