@@ -168,7 +168,7 @@ void BuildMainScene(Node& root) {
         rewardDialog.Show("", {{static_cast<int>(PropType::Diamond), diamonds}}, false, {});
     });
 
-    AnswerBoardActions& actions = answers.Actions;
+    AnswerBoardActions actions;
     actions.Verdict = [&main](bool right) {
         if (right) {
             main.WhenRight();
@@ -184,6 +184,7 @@ void BuildMainScene(Node& root) {
     actions.ShowNoPropDialog = [&noProp](PropType prop, std::function<void()> onVideoDone) {
         noProp.Show(prop, std::move(onVideoDone));
     };
+    answers.SetActions(std::move(actions));
 
     GuideUi::BuildAndConnect(canvas, main, answers, props);
 }

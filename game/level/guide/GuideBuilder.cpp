@@ -133,8 +133,8 @@ private:
 void BuildAndConnect(Node& canvas, MainManager& main, AnswerBoard& answers, PropButtons& props) {
     GuideManager& guide = BuildGuide(canvas);
     main.SetGuide(&guide.GetNode().AddComponent<GuideFlow>(guide));
-    answers.Actions.IsNormalGuide = [&guide] { return guide.IsNormalGuide; };
-    answers.Actions.PointGuideHand = [&guide](Node& target) { guide.PointAt(target); };
+    answers.SetGuideHooks({.IsNormalGuide = [&guide] { return guide.IsNormalGuide; },
+                           .PointGuideHand = [&guide](Node& target) { guide.PointAt(target); }});
 
     GuideRate& rate = BuildGuideRate(canvas);
     props.SetShowRatingPrompt([&rate] { rate.Show(); });

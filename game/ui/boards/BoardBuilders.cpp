@@ -114,14 +114,15 @@ AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position) {
     node.SetLocalPosition(position);
     node.SetSize({kAnswerButtonSize.x, 480});
     AnswerBoard& board = node.AddComponent<AnswerBoard>();
-    board.NormalSprites = BoardPictures::NormalSprites();
-    board.BetweenSprites = BoardPictures::BetweenSprites();
-    board.LightSprites = BoardPictures::LightSprites();
-    board.RightSprites = BoardPictures::RightSprites();
-    board.WrongSprites = BoardPictures::WrongSprites();
+    AnswerBoard::Parts parts;
+    parts.NormalSprites = BoardPictures::NormalSprites();
+    parts.BetweenSprites = BoardPictures::BetweenSprites();
+    parts.LightSprites = BoardPictures::LightSprites();
+    parts.RightSprites = BoardPictures::RightSprites();
+    parts.WrongSprites = BoardPictures::WrongSprites();
 
     for (int i = 0; i < 4; ++i) {
-        Image& face = Ui::Picture(node, "Answer" + std::to_string(i), board.NormalSprites[0],
+        Image& face = Ui::Picture(node, "Answer" + std::to_string(i), parts.NormalSprites[0],
                                   kAnswerButtonSize, kFourAnswerLayout[i]);
         face.SetPreserveAspect(false);
         face.SetRaycastTarget(true);
@@ -130,24 +131,25 @@ AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position) {
         button.SetLocalScale(AnswerItem::kRestScale);
 
         AnswerItem& item = button.AddComponent<AnswerItem>();
-        item.SetBoard(board);
-        item.ImgSelf = &face;
-        Image& light = Ui::Picture(button, "ImgHtip", board.LightSprites[0], kAnswerButtonSize);
+        Image& light = Ui::Picture(button, "ImgHtip", parts.LightSprites[0], kAnswerButtonSize);
         light.SetPreserveAspect(false);
-        item.ImgHtip = &light;
-        item.ImgHtipCanvasGroup = &light.GetNode();
         light.GetNode().SetAlpha(0.0f);
         // Sized for the button at rest: 44 on a 0.8 button reads as 35 on the screen.
         Text& text = Ui::Label(button, "TextAnswer", "", 44, Palette::Ink(), {560, 100});
         text.SetBold(true);
         text.SetBestFit(true);
         text.SetOutline(Palette::Light(), 2.0f);
-        item.TextAnswer = &text;
         Button& tap = button.AddComponent<Button>();
         tap.AddListener([&item] { item.OnClickBtAnswer(); });
-        item.BtSelf = &tap;
-        board.AnswerList.push_back(&item);
+        item.SetParts({.ImgSelf = &face,
+                       .BtSelf = &tap,
+                       .TextAnswer = &text,
+                       .ImgHtip = &light,
+                       .ImgHtipCanvasGroup = &light.GetNode(),
+                       .Board = &board});
+        parts.AnswerList.push_back(&item);
     }
+    board.SetParts(parts);
     return board;
 }
 

@@ -119,11 +119,11 @@ TEST_F(PropButtonsTest, HintAndDeleteArePaidWithAPropThenDiamondsThenAFreeVideo)
         EXPECT_EQ(c.hint ? data->PropHint() : data->PropDeleteAnswer(), c.ownedAfter);
         EXPECT_EQ(data->Diamond(), c.diamondsAfter);
         if (c.hint) {
-            EXPECT_FALSE(Answer(0).BtSelf->Interactable()); // answered
+            EXPECT_FALSE(Answer(0).GetParts().BtSelf->Interactable()); // answered
         } else {
             // One wrong answer fades; the question goes on.
             int faded = 0;
-            for (auto* item : AnswerBoard::instance->AnswerList) {
+            for (auto* item : AnswerBoard::instance->GetParts().AnswerList) {
                 faded += item->IsHinted() ? 1 : 0;
                 EXPECT_FALSE(item->IsRight() && item->IsHinted());
             }
@@ -143,7 +143,7 @@ TEST_F(PropButtonsTest, WithNoVideoLeftAPropThatCannotBePaidChangesNothing) {
     Tap("Canvas/PropButtons/BtPropHint");
     EXPECT_FALSE(Dialog().IsOpen());
     EXPECT_EQ(data->Diamond(), 5);
-    EXPECT_TRUE(Answer(0).BtSelf->Interactable());
+    EXPECT_TRUE(Answer(0).GetParts().BtSelf->Interactable());
 }
 
 TEST_F(PropButtonsTest, AClosedNoPropDialogPaysNothingAndLetsTheTimeRunAgain) {

@@ -95,7 +95,9 @@ TEST_F(QuestionBoardTest, TheVerdictBadgeFadesInAndHidesWithTheNextQuestion) {
 
 TEST_F(QuestionBoardTest, AnUnloadablePictureShowsThePlaceholderAndTheNoticeAndStaysAnswerable) {
     std::vector<bool> verdicts;
-    answers->Actions.Verdict = [&](bool r) { verdicts.push_back(r); };
+    AnswerBoardActions actions;
+    actions.Verdict = [&](bool r) { verdicts.push_back(r); };
+    answers->SetActions(actions);
     question->Show(0.25f, 4);
     answers->Show(0.25f, 4, true);
     Run(1.0f);

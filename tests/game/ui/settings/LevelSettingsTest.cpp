@@ -39,7 +39,7 @@ struct LevelSettingsTest : LevelSceneFixture {
     std::vector<std::string> Effects() {
         return static_cast<RecordingAudioDevice&>(engine->Audio()).TakeEffects();
     }
-    std::string AnswerPicture() { return Answer(0).ImgSelf->Picture(); }
+    std::string AnswerPicture() { return Answer(0).GetParts().ImgSelf->Picture(); }
 };
 
 TEST_F(LevelSettingsTest, ThePauseDialogHoldsTheClockUntilCloseOrResume) {
@@ -193,7 +193,7 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     WaitForQuestion();
     const std::string answerBefore = AnswerPicture();
     const std::string backBefore = QuestionBoard::instance->GetParts().ImgBack->Picture();
-    const Color textBefore = Answer(0).TextAnswer->GetColor();
+    const Color textBefore = Answer(0).GetParts().TextAnswer->GetColor();
 
     TapQ("PropButtons/BtTheme");
     ASSERT_TRUE(ThemeDialog::instance->IsOpen());
@@ -212,8 +212,8 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     EXPECT_NE(AnswerPicture(), answerBefore);
     EXPECT_EQ(QuestionBoard::instance->GetParts().ImgBack->Picture(), "Board/back_4");
     EXPECT_NE(QuestionBoard::instance->GetParts().ImgBack->Picture(), backBefore);
-    EXPECT_EQ(Answer(0).TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
-    EXPECT_NE(Answer(0).TextAnswer->GetColor(), textBefore);
+    EXPECT_EQ(Answer(0).GetParts().TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
+    EXPECT_NE(Answer(0).GetParts().TextAnswer->GetColor(), textBefore);
     // The question's text takes both colours, so a light text stays readable on a light board.
     EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->GetColor(),
               data->Settings().ThemeFontTextColor[2]);
