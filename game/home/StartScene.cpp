@@ -185,7 +185,7 @@ void BuildFloatTip(Node& canvas, StartManager& manager) {
 
 NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
     NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 460});
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     Ui::Picture(back, "Trophy", "Home/achievement", {140, 140}, {0, 130});
     Text& tips = Ui::Label(back, "TipsText", "", 36, Palette::Ink(), {520, 170}, {0, -30});
     tips.SetBold(true);
@@ -204,7 +204,7 @@ NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
 
 QuitDialog& BuildQuitDialog(Node& canvas) {
     QuitDialog& dialog = Ui::Dialog<QuitDialog>(canvas, "QuitDialog", {600, 420});
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     Ui::Label(back, "TextTitle", TextOf("quit_1", "¿Quieres salir del juego?"), 38, Palette::Ink(),
               {520, 140}, {0, 80})
         .SetBold(true);

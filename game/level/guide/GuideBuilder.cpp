@@ -82,7 +82,7 @@ GuideRate& BuildGuideRate(Node& canvas) {
     Node& node = rate.GetNode();
     node.SetSortOrder(kRateSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *rate.BackImage;
+    Node& back = *rate.GetFrameParts().BackImage;
 
     Text& title = Ui::Label(back, "TextTitle", TextOf("review_1", "¿Te gusta el juego?"), 44, Palette::Ink(),
                             {520.0f, 80.0f}, {0.0f, 190.0f});

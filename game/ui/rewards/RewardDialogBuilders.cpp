@@ -89,7 +89,7 @@ RewardDialog& BuildRewardDialog(Node& canvas) {
     RewardDialog& dialog = Ui::Dialog<RewardDialog>(canvas, "RewardDialog", {600.0f, 600.0f});
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     RewardDialog::Parts parts;
 
     Title(back, "TextTitle", TextOf("reward_title", "¡Recompensa!"), 270.0f);
@@ -119,7 +119,7 @@ FreeDiamondDialog& BuildFreeDiamondDialog(Node& canvas, Node* targetDiamond) {
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     FreeDiamondDialog::Parts parts;
 
     parts.TitleText = &Title(back, "TitleText", TextOf("rewardvideo_1", "Diamantes gratis"), 290.0f);
@@ -165,7 +165,7 @@ RewardVideoDialog& BuildRewardVideoDialog(Node& canvas) {
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     RewardVideoDialog::Parts parts;
 
     Title(back, "TextTitle", TextOf("rewardvideo_1", "Diamantes gratis"), 280.0f);

@@ -81,7 +81,7 @@ SettingDialog& BuildSettingDialog(Node& canvas, SettingScene scene, SettingHooks
     SettingDialog& dialog = Ui::Dialog<SettingDialog>(canvas, "SettingDialog", kPanel);
     dialog.GetNode().SetSortOrder(kDialogSortOrder);
     dialog.Setup(scene, std::move(hooks));
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     SettingDialog::Parts parts;
 
     Text& title = Ui::Label(back, "TextTitle", "", 52, Palette::Ink(), {420, 80}, {0, 340});
@@ -127,7 +127,7 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
     constexpr Vec2 kPanel{660, 940};
     ThemeDialog& dialog = Ui::Dialog<ThemeDialog>(canvas, "ThemeDialog", kPanel);
     dialog.GetNode().SetSortOrder(kDialogSortOrder);
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     ThemeDialog::Parts parts;
 
     Text& title = Ui::Label(back, "TitleText", "", 52, Palette::Ink(), {420, 80}, {0, 410});
