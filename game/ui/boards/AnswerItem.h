@@ -25,7 +25,7 @@ public:
         Button* BtSelf = nullptr;
         // Carries the outline too: the outline is a property of the label here.
         Text* TextAnswer = nullptr;
-        // The highlight overlay over the face ("Htip": hint tip), in the button theme's light look.
+        // The highlight overlay over the face, in the button theme's light look.
         Image* ImgHtip = nullptr;
         // The overlay's group, whose alpha shows it; held at 0 while a question is asked.
         Node* ImgHtipCanvasGroup = nullptr;
@@ -49,6 +49,8 @@ public:
 
     void Init(const std::string& sWord, bool bRight);
     void OnClickBtAnswer();
+    // Applies the hint (isRight) or delete prop to this button once it is paid, or offers the
+    // free video for it; end runs when the prop is used.
     void HintSelf(std::function<void()> end, bool isRight);
     // Pays for the hint (isRight) or delete prop with an owned one, else with diamonds.
     bool ConsumeHint(bool isRight);

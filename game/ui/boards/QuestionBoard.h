@@ -96,6 +96,7 @@ public:
     void SetLoadLevelImageAction(LoadLevelImageAction action) { m_loadLevelImage = std::move(action); }
 
     void Show(float fDelay, int nOrder);
+    // Fades in the verdict badge of a right (bTrue) or wrong answer; HideStates takes it away.
     void ShowStates(bool bTrue);
     void HideStates();
     void RefreshQuestionTheme();
@@ -107,6 +108,7 @@ public:
     void Start() override;
 
 private:
+    // Fills in the question once the entrance delay is over.
     void InitTips();
     void RecordLayout();
     void ShowPicture(const std::string& name);

@@ -65,7 +65,9 @@ public:
     void Init();
     void Show();
     void Hide();
+    // Shows the current level's number, outside the Challenge mode.
     void SetLevel();
+    // Turns the glow behind the diamond icon on (spinning) or off.
     void SetParticleState(bool on);
     void OnClickBtSetting();
 

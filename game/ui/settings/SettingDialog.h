@@ -34,6 +34,7 @@ struct SettingHooks {
 // (play scenes), and the quit question (home). While it is open the running countdown stands.
 class SettingDialog : public DialogBase {
 public:
+    // The ad placement the back-to-home interstitial is shown under.
     static constexpr const char* kBackHomePlace = "chaping";
 
     // The scene objects the builder hands over; all but BtQuit and BtResume are required.

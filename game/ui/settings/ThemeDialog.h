@@ -51,6 +51,7 @@ public:
     // Whether the scene's question board runs its variant look.
     void SetIsOrlamGame(std::function<bool()> query) { m_isOrlamGame = std::move(query); }
 
+    // Opens the dialog with the stored choices marked and scrolled into view.
     void InitThemeDialogShow();
     void OnCloseButtonClick();
     void OnBackThemeButtonClick(int index);
