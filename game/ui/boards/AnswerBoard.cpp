@@ -41,10 +41,7 @@ AnswerBoard::~AnswerBoard() {
 }
 
 void AnswerBoard::SetParts(const Parts& parts) {
-    for (size_t i = 0; i < parts.AnswerList.size(); ++i) {
-        const std::string name = "Answer" + std::to_string(i);
-        RequireParts("AnswerBoard", {{name.c_str(), parts.AnswerList[i]}});
-    }
+    RequireParts("AnswerBoard", "Answer", parts.AnswerList);
     m_parts = parts;
 }
 

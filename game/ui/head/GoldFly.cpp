@@ -1,6 +1,5 @@
 #include "game/ui/head/GoldFly.h"
 
-#include <string>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -12,10 +11,7 @@
 namespace Quenbrook {
 
 void GoldFly::SetParts(const Parts& parts) {
-    for (size_t k = 0; k < parts.Golds.size(); ++k) {
-        const std::string name = "Gold" + std::to_string(k);
-        RequireParts("GoldFly", {{name.c_str(), parts.Golds[k]}});
-    }
+    RequireParts("GoldFly", "Gold", parts.Golds);
     m_parts = parts;
 }
 
