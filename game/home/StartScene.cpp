@@ -174,8 +174,7 @@ void BuildFloatTip(Node& canvas, StartManager::Parts& parts) {
     Text& text = Ui::Label(tip.GetNode(), "TipText", "", 30, Palette::Light(), {600, 80});
     text.SetBestFit(true);
     TipsFloatDialog& dialog = node.AddComponent<TipsFloatDialog>();
-    dialog.TipImage = &tip.GetNode();
-    dialog.TipText = &text;
+    dialog.SetParts({.TipImage = &tip.GetNode(), .TipText = &text});
     node.SetActive(false);
     parts.FloatDialog = &dialog;
 }
@@ -183,7 +182,7 @@ void BuildFloatTip(Node& canvas, StartManager::Parts& parts) {
 NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
     NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 460});
     NoLevelDialog::Parts parts;
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     Ui::Picture(back, "Trophy", "Home/achievement", {140, 140}, {0, 130});
     Text& tips = Ui::Label(back, "TipsText", "", 36, Palette::Ink(), {520, 170}, {0, -30});
     tips.SetBold(true);
@@ -204,7 +203,7 @@ NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
 QuitDialog& BuildQuitDialog(Node& canvas) {
     QuitDialog& dialog = Ui::Dialog<QuitDialog>(canvas, "QuitDialog", {600, 420});
     QuitDialog::Parts parts;
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
     Ui::Label(back, "TextTitle", TextOf("quit_1", "¿Quieres salir del juego?"), 38, Palette::Ink(),
               {520, 140}, {0, 80})
         .SetBold(true);

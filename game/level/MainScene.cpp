@@ -100,7 +100,7 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
         question.RefreshQuestionTheme();
         answers.RefreshAnswerShow();
     });
-    theme.SetIsOrlamGame([&question] { return question.isOrlamGame; });
+    theme.SetIsOrlamGame([&question] { return question.IsOrlamGame(); });
     auto openTheme = [&theme] { theme.InitThemeDialogShow(); };
     SettingHooks hooks;
     hooks.SetLevelTimer = [&timer](bool running) { timer.SetTimeStatus(running); };
@@ -168,7 +168,7 @@ void BuildMainScene(Node& root) {
         rewardDialog.Show("", {{static_cast<int>(PropType::Diamond), diamonds}}, false, {});
     });
 
-    AnswerBoardActions& actions = answers.Actions;
+    AnswerBoardActions actions;
     actions.Verdict = [&main](bool right) {
         if (right) {
             main.WhenRight();
@@ -184,6 +184,7 @@ void BuildMainScene(Node& root) {
     actions.ShowNoPropDialog = [&noProp](PropType prop, std::function<void()> onVideoDone) {
         noProp.Show(prop, std::move(onVideoDone));
     };
+    answers.SetActions(std::move(actions));
 
     GuideUi::BuildAndConnect(canvas, main, answers, props);
 }

@@ -85,7 +85,7 @@ GuideRate& BuildGuideRate(Node& canvas) {
     Node& node = rate.GetNode();
     node.SetSortOrder(kRateSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *rate.BackImage;
+    Node& back = *rate.GetFrameParts().BackImage;
 
     Text& title = Ui::Label(back, "TextTitle", TextOf("review_1", "¿Te gusta el juego?"), 44, Palette::Ink(),
                             {520.0f, 80.0f}, {0.0f, 190.0f});
@@ -137,8 +137,8 @@ private:
 void BuildAndConnect(Node& canvas, MainManager& main, AnswerBoard& answers, PropButtons& props) {
     GuideManager& guide = BuildGuide(canvas);
     main.SetGuide(&guide.GetNode().AddComponent<GuideFlow>(guide));
-    answers.Actions.IsNormalGuide = [&guide] { return guide.IsNormalGuide; };
-    answers.Actions.PointGuideHand = [&guide](Node& target) { guide.PointAt(target); };
+    answers.SetGuideHooks({.IsNormalGuide = [&guide] { return guide.IsNormalGuide; },
+                           .PointGuideHand = [&guide](Node& target) { guide.PointAt(target); }});
 
     GuideRate& rate = BuildGuideRate(canvas);
     props.SetShowRatingPrompt([&rate] { rate.Show(); });

@@ -192,7 +192,7 @@ NoPropDialog& BuildNoPropDialog(Node& canvas) {
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
 
     Text& tips = Ui::Label(back, "TipsText", "", 44, Palette::Ink(), {520.0f, 80.0f}, {0.0f, 190.0f});
     tips.SetBold(true);

@@ -1,32 +1,27 @@
 #include "game/ui/base/DialogBase.h"
 
 #include "engine/scene/Node.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
+
+void DialogBase::SetFrameParts(const FrameParts& parts) {
+    RequireParts("DialogBase", {{"PanelImage", parts.PanelImage}, {"BackImage", parts.BackImage}});
+    m_frame = parts;
+}
 
 void DialogBase::ShowPanelEvent(std::function<void()> ShowEvent) {
     // Opening an open dialog runs the animation again from the start.
     m_backdropFade.Kill();
     m_popIn.Kill();
 
-    if (PanelImage) {
-        PanelImage->SetAlpha(kBackdropStartAlpha);
-    }
+    Node& backdrop = *m_frame.PanelImage;
+    Node* back = m_frame.BackImage;
+    backdrop.SetAlpha(kBackdropStartAlpha);
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
-    if (BackImage) {
-        BackImage->SetActive(false);
-    }
-    if (PanelImage) {
-        m_backdropFade = Tweens::Fade(*PanelImage, 1.0f, kBackdropFade);
-    }
-    if (!BackImage) {
-        if (ShowEvent) {
-            ShowEvent();
-        }
-        return;
-    }
-    Node* back = BackImage;
+    back->SetActive(false);
+    m_backdropFade = Tweens::Fade(backdrop, 1.0f, kBackdropFade);
     m_popIn = Tweens::NewSequence();
     m_popIn.SetLink(GetNode());
     m_popIn.Append(Tweens::Scale(*back, 0.0f, 0.12f));

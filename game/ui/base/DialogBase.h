@@ -14,10 +14,16 @@ namespace Quenbrook {
 // inactive, opened by their controller through Show and closed by switching themselves off.
 class DialogBase : public Component {
 public:
-    // The backdrop: its group alpha fades in; its graphic swallows taps.
-    Node* PanelImage = nullptr;
-    // The frame and the content, scaled by the opening animation.
-    Node* BackImage = nullptr;
+    // The frame every dialog is built in (Ui::Dialog makes it); both parts are required.
+    struct FrameParts {
+        // The backdrop: its group alpha fades in; its graphic swallows taps.
+        Node* PanelImage = nullptr;
+        // The frame and the content, scaled by the opening animation.
+        Node* BackImage = nullptr;
+    };
+
+    void SetFrameParts(const FrameParts& parts);
+    const FrameParts& GetFrameParts() const { return m_frame; }
 
     // Opens the dialog: backdrop from 0.2 to 1 over 0.2 s while the panel, hidden, is reset to
     // scale 0 over 0.12 s; then it shows and settles 1.01, 0.98, 1. ShowEvent runs when it has
@@ -36,6 +42,7 @@ protected:
     void OnDisable() override;
 
 private:
+    FrameParts m_frame;
     Tween m_backdropFade;
     Sequence m_popIn;
 };

@@ -12,8 +12,7 @@ Node& MakeDialogFrame(Node& canvas, const std::string& name, Vec2 panelSize, Dia
     backdrop.GetNode().SetStretch(true);
     Image& back = Panel(node, "BackImage", panelSize, Palette::Panel(), 36);
     DialogBase& dialog = attach(node);
-    dialog.PanelImage = &backdrop.GetNode();
-    dialog.BackImage = &back.GetNode();
+    dialog.SetFrameParts({.PanelImage = &backdrop.GetNode(), .BackImage = &back.GetNode()});
     node.SetActive(false);
     return node;
 }

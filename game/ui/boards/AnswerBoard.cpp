@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/AnswerItem.h"
 
 namespace Quenbrook {
@@ -39,6 +40,11 @@ AnswerBoard::~AnswerBoard() {
     }
 }
 
+void AnswerBoard::SetParts(const Parts& parts) {
+    RequireParts("AnswerBoard", "Answer", parts.AnswerList);
+    m_parts = parts;
+}
+
 void AnswerBoard::Start() {
     RecordLayout();
 }
@@ -48,9 +54,9 @@ void AnswerBoard::RecordLayout() {
         return;
     }
     m_bLayoutRecorded = true;
-    AnswerPosList.clear();
-    for (AnswerItem* item : AnswerList) {
-        AnswerPosList.push_back(item->GetNode().LocalPosition());
+    m_answerPosList.clear();
+    for (AnswerItem* item : m_parts.AnswerList) {
+        m_answerPosList.push_back(item->GetNode().LocalPosition());
     }
 }
 
@@ -61,15 +67,14 @@ std::vector<Vec2> AnswerBoard::LayoutFor(int n) const {
     if (n == 3) {
         return {{0, 347}, {0, 234}, {0, 125}};
     }
-    return AnswerPosList;
+    return m_answerPosList;
 }
 
 void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
     // The controller may show the first question before the scene's first frame.
     RecordLayout();
-    DataManager* data = DataManager::instance;
-    const LevelItem* item =
-        data ? data->GetLevelData(data->CurrentChapter(), data->CurrentLevel(), nOrder) : nullptr;
+    DataManager& data = *DataManager::instance;
+    const LevelItem* item = data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), nOrder);
     if (!item) {
         Log::Write("[AnswerBoard] no question for order " + std::to_string(nOrder));
         return;
@@ -78,14 +83,15 @@ void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
     m_bAnswered = false;
     const int n = static_cast<int>(m_itemLevel.Answer.size());
 
+    const std::vector<AnswerItem*>& list = m_parts.AnswerList;
     std::vector<Vec2> layout = LayoutFor(n);
-    for (size_t i = 0; i < AnswerList.size() && i < layout.size(); ++i) {
-        AnswerList[i]->GetNode().SetLocalPosition(layout[i]);
+    for (size_t i = 0; i < list.size() && i < layout.size(); ++i) {
+        list[i]->GetNode().SetLocalPosition(layout[i]);
     }
 
     Random& random = Engine::Instance()->GetRandom();
-    for (int i = 0; i < static_cast<int>(AnswerList.size()); ++i) {
-        AnswerItem& answer = *AnswerList[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        AnswerItem& answer = *list[static_cast<size_t>(i)];
         Node& node = answer.GetNode();
         if (i >= n) {
             node.SetActive(false);
@@ -95,7 +101,7 @@ void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
         answer.Init(m_itemLevel.Answer[static_cast<size_t>(i)], i == 0);
         answer.PlayPopIn(fDelayTime);
         if (!isReply) {
-            Node& other = AnswerList[static_cast<size_t>(random.Range(0, n))]->GetNode();
+            Node& other = list[static_cast<size_t>(random.Range(0, n))]->GetNode();
             Vec2 mine = node.LocalPosition();
             node.SetLocalPosition(other.LocalPosition());
             other.SetLocalPosition(mine);
@@ -105,26 +111,24 @@ void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
 
 std::string AnswerBoard::GetAnswerButtonSprite(ButtonType type) const {
     int back = 0, button = 0, font = 0;
-    if (DataManager::instance) {
-        DataManager::instance->GetGameThemeType(back, button, font);
-    }
+    DataManager::instance->GetGameThemeType(back, button, font);
     switch (type) {
     case ButtonType::Normal:
-        return Entry(NormalSprites, button);
+        return Entry(m_parts.NormalSprites, button);
     case ButtonType::Between:
-        return Entry(BetweenSprites, button);
+        return Entry(m_parts.BetweenSprites, button);
     case ButtonType::Light:
-        return Entry(LightSprites, button);
+        return Entry(m_parts.LightSprites, button);
     case ButtonType::Right:
-        return Entry(RightSprites, button);
+        return Entry(m_parts.RightSprites, button);
     case ButtonType::Wrong:
-        return Entry(WrongSprites, button);
+        return Entry(m_parts.WrongSprites, button);
     }
-    return Entry(NormalSprites, 0);
+    return Entry(m_parts.NormalSprites, 0);
 }
 
 void AnswerBoard::RefreshAnswerShow() {
-    for (AnswerItem* item : AnswerList) {
+    for (AnswerItem* item : m_parts.AnswerList) {
         item->RefreshNormalShow();
     }
 }
@@ -134,7 +138,7 @@ void AnswerBoard::Hint(std::function<void()> end, bool isRight) {
     if (m_bAnswered) {
         return;
     }
-    for (AnswerItem* item : AnswerList) {
+    for (AnswerItem* item : m_parts.AnswerList) {
         if (item->GetNode().ActiveSelf() && item->CanHint(isRight)) {
             item->HintSelf(std::move(end), isRight);
             return;
@@ -143,38 +147,32 @@ void AnswerBoard::Hint(std::function<void()> end, bool isRight) {
 }
 
 void AnswerBoard::SetAllAnswerClock() {
-    for (AnswerItem* item : AnswerList) {
-        if (item->BtSelf) {
-            item->BtSelf->SetInteractable(false);
-        }
+    for (AnswerItem* item : m_parts.AnswerList) {
+        item->GetParts().BtSelf->SetInteractable(false);
     }
 }
 
 void AnswerBoard::SetAllWrongDark() {
     const Color grey{0.5f, 0.5f, 0.5f, 1.0f};
-    for (AnswerItem* item : AnswerList) {
+    for (AnswerItem* item : m_parts.AnswerList) {
         Color to = item->IsRight() ? Color::White() : grey;
-        if (item->ImgSelf) {
-            Tweens::Colour(*item->ImgSelf, to, kDarkFade);
-        }
-        if (item->TextAnswer) {
-            Tweens::Colour(*item->TextAnswer, to, kDarkFade);
-        }
+        Tweens::Colour(*item->GetParts().ImgSelf, to, kDarkFade);
+        Tweens::Colour(*item->GetParts().TextAnswer, to, kDarkFade);
     }
 }
 
 void AnswerBoard::SetInGuide(bool isInGuide) {
     if (!isInGuide) {
-        for (AnswerItem* item : AnswerList) {
+        for (AnswerItem* item : m_parts.AnswerList) {
             item->GetNode().SetSortOrder(kNormalSortOrder);
         }
         return;
     }
-    for (AnswerItem* item : AnswerList) {
+    for (AnswerItem* item : m_parts.AnswerList) {
         if (item->GetNode().ActiveSelf() && item->IsRight()) {
             item->GetNode().SetSortOrder(kGuideSortOrder);
-            if (Actions.PointGuideHand) {
-                Actions.PointGuideHand(item->GetNode());
+            if (m_guide.PointGuideHand) {
+                m_guide.PointGuideHand(item->GetNode());
             }
             return;
         }

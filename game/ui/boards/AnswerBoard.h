@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +33,10 @@ struct AnswerBoardActions {
     std::function<void()> DailyPropAdd;
     // Opens the no-prop dialog for a prop; onVideoDone runs once a free video has finished.
     std::function<void(PropType prop, std::function<void()> onVideoDone)> ShowNoPropDialog;
+};
+
+// What the tutorial lends the answer board; either entry may be left empty.
+struct AnswerBoardGuide {
     // The tutorial is showing in this scene (GuideManager::IsNormalGuide).
     std::function<bool()> IsNormalGuide;
     // Points the tutorial hand at the lifted right answer.
@@ -44,13 +50,28 @@ class AnswerBoard : public Component {
 public:
     static AnswerBoard* instance;
 
-    // --- set in the scene
-    std::vector<AnswerItem*> AnswerList;
-    std::vector<std::string> NormalSprites, BetweenSprites, LightSprites, RightSprites, WrongSprites;
-    std::vector<Vec2> AnswerPosList;
-    AnswerBoardActions Actions;
+    // The buttons the builder hands over, every one required, and the pictures of the themes.
+    struct Parts {
+        // Answer0 to Answer3; the first is always the right answer.
+        std::vector<AnswerItem*> AnswerList;
+        // One entry per button theme, for each look of a button (ButtonType).
+        std::vector<std::string> NormalSprites, BetweenSprites, LightSprites, RightSprites, WrongSprites;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
+
+    void SetActions(AnswerBoardActions actions) { m_actions = std::move(actions); }
+    const AnswerBoardActions& Actions() const { return m_actions; }
+    void SetGuideHooks(AnswerBoardGuide guide) { m_guide = std::move(guide); }
+    const AnswerBoardGuide& GuideHooks() const { return m_guide; }
+
     // The faith a right answer pays; the faith configuration replaces it once it is read.
-    int RightFaith = 5;
+    void SetRightFaith(int faith) { m_rightFaith = faith; }
+    int RightFaith() const { return m_rightFaith; }
+
+    // Where the scene laid out the four buttons, recorded before the first question moves them.
+    const std::vector<Vec2>& AnswerPosList() const { return m_answerPosList; }
 
     const LevelItem& ItemLevel() const { return m_itemLevel; }
 
@@ -64,13 +85,16 @@ public:
     AnswerBoard();
     ~AnswerBoard() override;
 
-    // Layout positions for a question of n answers; four answers stand at AnswerPosList.
+    // Layout positions for a question of n answers; four answers stand at AnswerPosList().
     std::vector<Vec2> LayoutFor(int n) const;
 
     void Show(float fDelayTime, int nOrder, bool isReply);
     std::string GetAnswerButtonSprite(ButtonType type) const;
     void RefreshAnswerShow();
+    // Applies the hint (isRight) or the delete prop to the first button it fits; end runs once
+    // the prop is used.
     void Hint(std::function<void()> end, bool isRight);
+    // Locks every button: a question takes one answer.
     void SetAllAnswerClock();
     void SetAllWrongDark();
     void SetInGuide(bool isInGuide);
@@ -81,9 +105,14 @@ public:
     void Start() override;
 
 private:
-    LevelItem m_itemLevel;
     void RecordLayout();
 
+    Parts m_parts;
+    AnswerBoardActions m_actions;
+    AnswerBoardGuide m_guide;
+    int m_rightFaith = 5;
+    std::vector<Vec2> m_answerPosList;
+    LevelItem m_itemLevel;
     bool m_bLayoutRecorded = false;
     bool m_bAnswered = false;
 };

@@ -14,6 +14,7 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/QuestionBoard.h"
 
@@ -22,9 +23,7 @@ namespace Quenbrook {
 namespace {
 
 void PlayEffect(AudioEffect effect) {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(effect);
-    }
+    AudioManager::instance->PlayAudioEffect(effect);
 }
 
 PropType PropOf(bool isRight) {
@@ -33,44 +32,38 @@ PropType PropOf(bool isRight) {
 
 } // namespace
 
+void AnswerItem::SetParts(const Parts& parts) {
+    RequireParts("AnswerItem", {{"ImgSelf", parts.ImgSelf},
+                                {"BtSelf", parts.BtSelf},
+                                {"TextAnswer", parts.TextAnswer},
+                                {"ImgHtip", parts.ImgHtip},
+                                {"ImgHtipCanvasGroup", parts.ImgHtipCanvasGroup},
+                                {"AnswerBoard", parts.Board}});
+    m_parts = parts;
+}
+
 void AnswerItem::RefreshNormalShow() {
-    if (!m_pBoard) {
-        return;
-    }
-    if (ImgSelf) {
-        ImgSelf->SetPicture(m_pBoard->GetAnswerButtonSprite(ButtonType::Normal));
-    }
-    if (ImgHtip) {
-        ImgHtip->SetPicture(m_pBoard->GetAnswerButtonSprite(ButtonType::Light));
-    }
-    if (TextAnswer && DataManager::instance) {
-        Color text, outline;
-        DataManager::instance->GetGamrThemeFontColor(text, outline);
-        TextAnswer->SetColor(text);
-        TextAnswer->SetOutline(outline, TextAnswer->OutlineWidth());
-    }
+    m_parts.ImgSelf->SetPicture(m_parts.Board->GetAnswerButtonSprite(ButtonType::Normal));
+    m_parts.ImgHtip->SetPicture(m_parts.Board->GetAnswerButtonSprite(ButtonType::Light));
+    Color text, outline;
+    DataManager::instance->GetGamrThemeFontColor(text, outline);
+    Text& label = *m_parts.TextAnswer;
+    label.SetColor(text);
+    label.SetOutline(outline, label.OutlineWidth());
 }
 
 void AnswerItem::Init(const std::string& sWord, bool bRight) {
     m_flip.Kill();
     SetFlipAngle(0);
-    if (ImgHtipCanvasGroup) {
-        ImgHtipCanvasGroup->SetActive(true);
-        ImgHtipCanvasGroup->SetAlpha(0.0f);
-    }
+    m_parts.ImgHtipCanvasGroup->SetActive(true);
+    m_parts.ImgHtipCanvasGroup->SetAlpha(0.0f);
     RefreshNormalShow();
-    if (BtSelf) {
-        BtSelf->SetInteractable(true);
-    }
-    if (TextAnswer) {
-        TextAnswer->SetText(sWord);
-    }
+    m_parts.BtSelf->SetInteractable(true);
+    m_parts.TextAnswer->SetText(sWord);
     m_sWord = sWord;
     m_bRight = bRight;
     m_bHint = false;
-    if (ImgSelf) {
-        ImgSelf->SetColor(Color::White());
-    }
+    m_parts.ImgSelf->SetColor(Color::White());
 }
 
 void AnswerItem::PlayPopIn(float fDelayTime) {
@@ -92,30 +85,30 @@ void AnswerItem::SetFlipAngle(float degrees) {
 }
 
 void AnswerItem::OnClickBtAnswer() {
-    if (!m_pBoard || m_pBoard->IsAnswered()) {
+    AnswerBoard& board = *m_parts.Board;
+    if (board.IsAnswered()) {
         return;
     }
-    m_pBoard->MarkAnswered();
-    const AnswerBoardActions& actions = m_pBoard->Actions;
+    board.MarkAnswered();
+    const AnswerBoardActions& actions = board.Actions();
+    const AnswerBoardGuide& guide = board.GuideHooks();
     Node& node = GetNode();
 
     if (actions.StopTimer) {
         actions.StopTimer();
     }
     if (m_bRight) {
-        if (actions.IsNormalGuide && actions.IsNormalGuide() && DataManager::instance) {
+        if (guide.IsNormalGuide && guide.IsNormalGuide()) {
             EnumEventSystem::SendEvent(EnumEvent::GuideStep,
                                        EventArgs(DataManager::instance->GuideNormalStep()));
         }
         if (actions.AddFaith) {
-            actions.AddFaith(node, m_pBoard->RightFaith);
+            actions.AddFaith(node, board.RightFaith());
         }
     }
 
-    m_pBoard->SetAllAnswerClock();
-    if (ImgSelf) {
-        ImgSelf->SetPicture(m_pBoard->GetAnswerButtonSprite(ButtonType::Between));
-    }
+    board.SetAllAnswerClock();
+    m_parts.ImgSelf->SetPicture(board.GetAnswerButtonSprite(ButtonType::Between));
 
     // The flip starts from rest even when the tap came during the pop-in.
     m_popIn.Complete();
@@ -127,16 +120,14 @@ void AnswerItem::OnClickBtAnswer() {
     m_flip.AppendInterval(kBetweenWait)
         .Append(Tweens::Float(angle, setAngle, 90.0f, kHalfFlip, node.Life()))
         .AppendCallback([this, right] {
-            if (ImgSelf) {
-                ImgSelf->SetPicture(
-                    m_pBoard->GetAnswerButtonSprite(right ? ButtonType::Right : ButtonType::Wrong));
-            }
+            m_parts.ImgSelf->SetPicture(
+                m_parts.Board->GetAnswerButtonSprite(right ? ButtonType::Right : ButtonType::Wrong));
         })
         .Append(Tweens::Float(angle, setAngle, 0.0f, kHalfFlip, node.Life()))
         .AppendInterval(kVerdictWait)
         .AppendCallback([this, right] {
-            if (m_pBoard->Actions.Verdict) {
-                m_pBoard->Actions.Verdict(right);
+            if (const auto& verdict = m_parts.Board->Actions().Verdict) {
+                verdict(right);
             }
         })
         .SetLink(node);
@@ -147,10 +138,10 @@ void AnswerItem::OnClickBtAnswer() {
         // board pays them, so a right answer is paid exactly once either way.
         if (actions.RightDiamondFlight) {
             actions.RightDiamondFlight(node, AnswerBoard::kRightDiamonds);
-        } else if (DataManager::instance) {
+        } else {
             DataManager::instance->AddDiamond(AnswerBoard::kRightDiamonds);
         }
-        m_pBoard->SetAllWrongDark();
+        board.SetAllWrongDark();
     } else {
         PlayEffect(AudioEffect::Wrong);
     }
@@ -161,47 +152,42 @@ void AnswerItem::OnClickBtAnswer() {
 }
 
 bool AnswerItem::ConsumeHint(bool isRight) {
-    DataManager* data = DataManager::instance;
-    if (!data) {
-        return false;
-    }
-    const int owned = isRight ? data->PropHint() : data->PropDeleteAnswer();
+    DataManager& data = *DataManager::instance;
+    const int owned = isRight ? data.PropHint() : data.PropDeleteAnswer();
     if (owned > 0) {
         if (isRight) {
-            data->SetPropHint(owned - 1);
+            data.SetPropHint(owned - 1);
         } else {
-            data->SetPropDeleteAnswer(owned - 1);
+            data.SetPropDeleteAnswer(owned - 1);
         }
         SdkManager::instance->LogEvent("asset:cost", std::to_string(static_cast<int>(PropOf(isRight))), 1);
         return true;
     }
-    const int price = isRight ? data->PropHintCost() : data->PropDeleteCost();
-    if (data->Diamond() < price) {
+    const int price = isRight ? data.PropHintCost() : data.PropDeleteCost();
+    if (data.Diamond() < price) {
         return false;
     }
-    data->AddDiamond(-price);
-    if (m_pBoard && m_pBoard->Actions.RefreshHead) {
-        m_pBoard->Actions.RefreshHead();
+    data.AddDiamond(-price);
+    if (const auto& refreshHead = m_parts.Board->Actions().RefreshHead) {
+        refreshHead();
     }
     return true;
 }
 
 void AnswerItem::ApplyPropLook(bool isRight) {
     m_bHint = true;
-    if (ImgSelf) {
-        ImgSelf->SetColor(Color{1, 1, 1, kHintAlpha});
-    }
+    m_parts.ImgSelf->SetColor(Color{1, 1, 1, kHintAlpha});
     if (isRight) {
         OnClickBtAnswer();
-    } else if (TextAnswer) {
-        TextAnswer->SetAlpha(kHintAlpha);
+    } else {
+        m_parts.TextAnswer->SetAlpha(kHintAlpha);
     }
 }
 
 void AnswerItem::HintSelf(std::function<void()> end, bool isRight) {
     if (ConsumeHint(isRight)) {
-        if (m_pBoard && m_pBoard->Actions.DailyPropAdd) {
-            m_pBoard->Actions.DailyPropAdd();
+        if (const auto& dailyPropAdd = m_parts.Board->Actions().DailyPropAdd) {
+            dailyPropAdd();
         }
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::NormalUseProp));
         if (end) {
@@ -211,15 +197,15 @@ void AnswerItem::HintSelf(std::function<void()> end, bool isRight) {
         return;
     }
 
-    DataManager* data = DataManager::instance;
     const PropType prop = PropOf(isRight);
-    if (!data || !m_pBoard || data->GetDropAdCount(prop) <= 0 || !m_pBoard->Actions.ShowNoPropDialog) {
+    const auto& showNoPropDialog = m_parts.Board->Actions().ShowNoPropDialog;
+    if (DataManager::instance->GetDropAdCount(prop) <= 0 || !showNoPropDialog) {
         return;
     }
     // A prop won by video counts for neither the faith task nor the task chain.
     LifeToken life = GetNode().Life();
-    m_pBoard->Actions.ShowNoPropDialog(prop, [this, life, prop, isRight, end = std::move(end)] {
-        if (life.expired() || !DataManager::instance) {
+    showNoPropDialog(prop, [this, life, prop, isRight, end = std::move(end)] {
+        if (life.expired()) {
             return;
         }
         DataManager::instance->MinusDropAdCount(prop);

@@ -18,13 +18,23 @@ class Text;
 // prop the board applies to it.
 class AnswerItem : public Component {
 public:
-    Image* ImgSelf = nullptr;
-    Button* BtSelf = nullptr;
-    // Carries the outline too: the outline is a property of the label here.
-    Text* TextAnswer = nullptr;
-    Image* ImgHtip = nullptr;
-    Node* ImgHtipCanvasGroup = nullptr;
-    void SetBoard(AnswerBoard& board) { m_pBoard = &board; }
+    // The scene objects the builder hands over; every one is required.
+    struct Parts {
+        // The button's face, and its tap.
+        Image* ImgSelf = nullptr;
+        Button* BtSelf = nullptr;
+        // Carries the outline too: the outline is a property of the label here.
+        Text* TextAnswer = nullptr;
+        // The highlight overlay over the face, in the button theme's light look.
+        Image* ImgHtip = nullptr;
+        // The overlay's group, whose alpha shows it; held at 0 while a question is asked.
+        Node* ImgHtipCanvasGroup = nullptr;
+        // The board that lays this button out and hears its answer.
+        AnswerBoard* Board = nullptr;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     const std::string& Word() const { return m_sWord; }
     // Faded by the hint or the delete prop.
@@ -39,6 +49,8 @@ public:
 
     void Init(const std::string& sWord, bool bRight);
     void OnClickBtAnswer();
+    // Applies the hint (isRight) or delete prop to this button once it is paid, or offers the
+    // free video for it; end runs when the prop is used.
     void HintSelf(std::function<void()> end, bool isRight);
     // Pays for the hint (isRight) or delete prop with an owned one, else with diamonds.
     bool ConsumeHint(bool isRight);
@@ -57,10 +69,10 @@ public:
     static constexpr float kRestScale = 0.8f;
 
 private:
+    Parts m_parts;
     bool m_bHint = false;
     std::string m_sWord;
     bool m_bRight = false;
-    AnswerBoard* m_pBoard = nullptr;
     void ApplyPropLook(bool isRight);
     void SetFlipAngle(float degrees);
 

@@ -32,8 +32,8 @@ ShowImagePanel& BuildShowImagePanel(Node& canvas) {
     ShowImagePanel& panel = node.AddComponent<ShowImagePanel>();
     Image& backdrop = Ui::Panel(node, "PanelImage", {}, Palette::Backdrop());
     backdrop.GetNode().SetStretch(true);
-    panel.PanelImage = &backdrop.GetNode();
-    panel.ShowImage = &Ui::Picture(node, "ShowImage", "", kPictureSize);
+    panel.SetParts(
+        {.PanelImage = &backdrop.GetNode(), .ShowImage = &Ui::Picture(node, "ShowImage", "", kPictureSize)});
     // A tap anywhere closes the view, the picture included.
     Image& close = Ui::Panel(node, "CloseButton", {}, Color::Clear());
     close.GetNode().SetStretch(true);
@@ -48,54 +48,55 @@ QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
     node.SetLocalPosition(QuestionBoard::kTextBoardPos);
     node.SetSortOrder(QuestionBoard::kNormalSortOrder);
     QuestionBoard& board = node.AddComponent<QuestionBoard>();
+    QuestionBoard::Parts parts;
 
-    board.BackSpr = BoardPictures::BackSpr();
-    board.BackFrameSpr = BoardPictures::BackFrameSpr();
-    board.QuesSpr = BoardPictures::QuesSpr();
-    board.RightSpr = BoardPictures::RightSpr();
-    board.WrongSpr = BoardPictures::WrongSpr();
-    board.Orlam_0_BackSpr = BoardPictures::Orlam_0_BackSpr;
-    board.Orlam_0_BackFrameSpr = BoardPictures::Orlam_0_BackFrameSpr;
-    board.Orlam_0_BackQuesSpr = BoardPictures::Orlam_0_BackQuesSpr;
-    board.Orlam_0_RightSpr = BoardPictures::Orlam_0_RightSpr;
-    board.Orlam_0_WrongSpr = BoardPictures::Orlam_0_WrongSpr;
-    board.SpriteNet = BoardPictures::SpriteNet;
+    parts.BackSpr = BoardPictures::BackSpr();
+    parts.BackFrameSpr = BoardPictures::BackFrameSpr();
+    parts.QuesSpr = BoardPictures::QuesSpr();
+    parts.RightSpr = BoardPictures::RightSpr();
+    parts.WrongSpr = BoardPictures::WrongSpr();
+    parts.Orlam_0_BackSpr = BoardPictures::Orlam_0_BackSpr;
+    parts.Orlam_0_BackFrameSpr = BoardPictures::Orlam_0_BackFrameSpr;
+    parts.Orlam_0_BackQuesSpr = BoardPictures::Orlam_0_BackQuesSpr;
+    parts.Orlam_0_RightSpr = BoardPictures::Orlam_0_RightSpr;
+    parts.Orlam_0_WrongSpr = BoardPictures::Orlam_0_WrongSpr;
+    parts.SpriteNet = BoardPictures::SpriteNet;
 
     // The background takes the taps of the board's own button.
-    board.ImgBack = &Ui::Picture(node, "ImgBack", board.BackSpr[0], kQuestionBoardSize);
-    board.ImgBack->SetPreserveAspect(false);
-    board.ImgBack->SetRaycastTarget(true);
-    board.ImageFrame = &Ui::Picture(node, "ImageFrame", board.BackFrameSpr[0], kQuestionBoardSize);
-    board.ImageFrame->SetPreserveAspect(false);
+    parts.ImgBack = &Ui::Picture(node, "ImgBack", parts.BackSpr[0], kQuestionBoardSize);
+    parts.ImgBack->SetPreserveAspect(false);
+    parts.ImgBack->SetRaycastTarget(true);
+    parts.ImageFrame = &Ui::Picture(node, "ImageFrame", parts.BackFrameSpr[0], kQuestionBoardSize);
+    parts.ImageFrame->SetPreserveAspect(false);
 
     Text& tips = Ui::Label(node, "TextTips", "", 36, Palette::Ink(), {570, 400});
     tips.SetBestFit(true);
     tips.SetLineSpacing(1.15f);
-    board.TextTips = &tips;
+    parts.TextTips = &tips;
 
-    board.ImageTips = &Ui::Picture(node, "ImageTips", board.SpriteNet, kPictureSize, {0, 85});
-    board.BigImageObject =
+    parts.ImageTips = &Ui::Picture(node, "ImageTips", parts.SpriteNet, kPictureSize, {0, 85});
+    parts.BigImageObject =
         &Ui::Picture(node, "BigImageObject", BoardPictures::BigImageMarker, {60, 60}, {225, 185}).GetNode();
     Text& net = Ui::Label(node, "TextNet", "", 28, Palette::Danger(), {560, 44}, {0, -62});
     net.SetBestFit(true);
-    board.TextNet = &net;
+    parts.TextNet = &net;
 
-    board.TipsImage = &Ui::Picture(node, "TipsImage", board.QuesSpr[0], {600, 140}, {0, -158});
-    board.TipsImage->SetPreserveAspect(false);
-    Text& tips2 = Ui::Label(board.TipsImage->GetNode(), "TextTips2", "", 32, Palette::Ink(), {560, 124});
+    parts.TipsImage = &Ui::Picture(node, "TipsImage", parts.QuesSpr[0], {600, 140}, {0, -158});
+    parts.TipsImage->SetPreserveAspect(false);
+    Text& tips2 = Ui::Label(parts.TipsImage->GetNode(), "TextTips2", "", 32, Palette::Ink(), {560, 124});
     tips2.SetBestFit(true);
-    board.TextTips2 = &tips2;
+    parts.TextTips2 = &tips2;
 
     Node& states = node.AddChild("StatesGroup");
     states.SetLocalPosition({236, 196});
     states.SetSize({160, 180});
     states.SetAlpha(0.0f);
-    board.SetCanvasGroup(states);
-    board.ImgStates = &Ui::Picture(states, "ImgStates", board.RightSpr[0], {120, 120}, {0, 20});
+    parts.CanvasGroup = &states;
+    parts.ImgStates = &Ui::Picture(states, "ImgStates", parts.RightSpr[0], {120, 120}, {0, 20});
     Text& caption = Ui::Label(states, "TextStates", "", 28, Palette::Light(), {220, 40}, {0, -62});
     caption.SetBold(true);
     caption.SetOutline(Palette::Ink(), 3.0f);
-    board.TextStates = &caption;
+    parts.TextStates = &caption;
 
     if (panel) {
         board.SetShowImagePanel(*panel);
@@ -103,7 +104,8 @@ QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
     Button& button = node.AddComponent<Button>();
     button.AddListener([&board] { board.OnClickBigImageButton(); });
     button.SetInteractable(false);
-    board.BtSelf = &button;
+    parts.BtSelf = &button;
+    board.SetParts(parts);
     return board;
 }
 
@@ -112,14 +114,15 @@ AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position) {
     node.SetLocalPosition(position);
     node.SetSize({kAnswerButtonSize.x, 480});
     AnswerBoard& board = node.AddComponent<AnswerBoard>();
-    board.NormalSprites = BoardPictures::NormalSprites();
-    board.BetweenSprites = BoardPictures::BetweenSprites();
-    board.LightSprites = BoardPictures::LightSprites();
-    board.RightSprites = BoardPictures::RightSprites();
-    board.WrongSprites = BoardPictures::WrongSprites();
+    AnswerBoard::Parts parts;
+    parts.NormalSprites = BoardPictures::NormalSprites();
+    parts.BetweenSprites = BoardPictures::BetweenSprites();
+    parts.LightSprites = BoardPictures::LightSprites();
+    parts.RightSprites = BoardPictures::RightSprites();
+    parts.WrongSprites = BoardPictures::WrongSprites();
 
     for (int i = 0; i < 4; ++i) {
-        Image& face = Ui::Picture(node, "Answer" + std::to_string(i), board.NormalSprites[0],
+        Image& face = Ui::Picture(node, "Answer" + std::to_string(i), parts.NormalSprites[0],
                                   kAnswerButtonSize, kFourAnswerLayout[i]);
         face.SetPreserveAspect(false);
         face.SetRaycastTarget(true);
@@ -128,24 +131,25 @@ AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position) {
         button.SetLocalScale(AnswerItem::kRestScale);
 
         AnswerItem& item = button.AddComponent<AnswerItem>();
-        item.SetBoard(board);
-        item.ImgSelf = &face;
-        Image& light = Ui::Picture(button, "ImgHtip", board.LightSprites[0], kAnswerButtonSize);
+        Image& light = Ui::Picture(button, "ImgHtip", parts.LightSprites[0], kAnswerButtonSize);
         light.SetPreserveAspect(false);
-        item.ImgHtip = &light;
-        item.ImgHtipCanvasGroup = &light.GetNode();
         light.GetNode().SetAlpha(0.0f);
         // Sized for the button at rest: 44 on a 0.8 button reads as 35 on the screen.
         Text& text = Ui::Label(button, "TextAnswer", "", 44, Palette::Ink(), {560, 100});
         text.SetBold(true);
         text.SetBestFit(true);
         text.SetOutline(Palette::Light(), 2.0f);
-        item.TextAnswer = &text;
         Button& tap = button.AddComponent<Button>();
         tap.AddListener([&item] { item.OnClickBtAnswer(); });
-        item.BtSelf = &tap;
-        board.AnswerList.push_back(&item);
+        item.SetParts({.ImgSelf = &face,
+                       .BtSelf = &tap,
+                       .TextAnswer = &text,
+                       .ImgHtip = &light,
+                       .ImgHtipCanvasGroup = &light.GetNode(),
+                       .Board = &board});
+        parts.AnswerList.push_back(&item);
     }
+    board.SetParts(parts);
     return board;
 }
 

@@ -18,11 +18,13 @@ std::vector<std::string> QuesSpr();
 std::vector<std::string> RightSpr();
 std::vector<std::string> WrongSpr();
 
+// What background theme 0 shows instead in the question board's variant look ("Orlam").
 inline const char* const Orlam_0_BackSpr = "Board/orlam_back";
 inline const char* const Orlam_0_BackFrameSpr = "Board/orlam_frame";
 inline const char* const Orlam_0_BackQuesSpr = "Board/orlam_ques";
 inline const char* const Orlam_0_RightSpr = "Board/orlam_badge_right";
 inline const char* const Orlam_0_WrongSpr = "Board/orlam_badge_wrong";
+// Stands in a question picture's place while it is fetched or when it cannot be.
 inline const char* const SpriteNet = "Board/net_placeholder";
 inline const char* const BigImageMarker = "Board/zoom";
 

@@ -13,6 +13,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/text/PictureSize.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/BoardPictures.h"
 #include "game/ui/boards/ShowImagePanel.h"
 
@@ -28,8 +29,7 @@ constexpr float kThemeOutlineWidth = 2.0f;
 constexpr int kTextIdQuestion = 17;
 
 std::string TextById(int id) {
-    return LanguageManager::instance ? LanguageManager::instance->GetTextById(id)
-                                     : LanguageManager::MissingText;
+    return LanguageManager::instance->GetTextById(id);
 }
 
 const std::string& Entry(const std::vector<std::string>& list, int index) {
@@ -39,24 +39,6 @@ const std::string& Entry(const std::vector<std::string>& list, int index) {
     }
     // A stored theme past the list (content with fewer themes) takes the last one.
     return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
-}
-
-void SetPicture(Image* slot, const std::string& picture) {
-    if (slot) {
-        slot->SetPicture(picture);
-    }
-}
-
-void SetActive(Node* node, bool active) {
-    if (node) {
-        node->SetActive(active);
-    }
-}
-
-template <typename T> void SetActive(T* component, bool active) {
-    if (component) {
-        component->GetNode().SetActive(active);
-    }
 }
 
 } // namespace
@@ -71,26 +53,36 @@ QuestionBoard::~QuestionBoard() {
     }
 }
 
+void QuestionBoard::SetParts(const Parts& parts) {
+    RequireParts("QuestionBoard", {{"ImgBack", parts.ImgBack},
+                                   {"ImageFrame", parts.ImageFrame},
+                                   {"TipsImage", parts.TipsImage},
+                                   {"TextTips", parts.TextTips},
+                                   {"TextTips2", parts.TextTips2},
+                                   {"ImageTips", parts.ImageTips},
+                                   {"TextNet", parts.TextNet},
+                                   {"ImgStates", parts.ImgStates},
+                                   {"TextStates", parts.TextStates},
+                                   {"StatesGroup", parts.CanvasGroup},
+                                   {"BigImageObject", parts.BigImageObject},
+                                   {"BtSelf", parts.BtSelf}});
+    m_parts = parts;
+}
+
 void QuestionBoard::Start() {
     RecordLayout();
-    if (TextNet) {
-        TextNet->SetText(LanguageManager::instance
-                             ? LanguageManager::instance->GetTextByKey("network_1", "????")
-                             : LanguageManager::MissingText);
-    }
+    m_parts.TextNet->SetText(LanguageManager::instance->GetTextByKey("network_1", "????"));
 }
 
 int QuestionBoard::BackTheme() const {
     int back = 0, button = 0, font = 0;
-    if (DataManager::instance) {
-        DataManager::instance->GetGameThemeType(back, button, font);
-    }
+    DataManager::instance->GetGameThemeType(back, button, font);
     return back;
 }
 
 void QuestionBoard::RecordLayout() {
-    if (ImageTips && !m_bLayoutRecorded) {
-        m_imageTipsLocalPos = ImageTips->GetNode().LocalPosition();
+    if (!m_bLayoutRecorded) {
+        m_imageTipsLocalPos = m_parts.ImageTips->GetNode().LocalPosition();
         m_bLayoutRecorded = true;
     }
 }
@@ -102,18 +94,12 @@ void QuestionBoard::Show(float fDelay, int nOrder) {
     HideStates();
     RefreshQuestionTheme();
 
-    if (TextTips) {
-        TextTips->SetText("");
-    }
-    if (TextTips2) {
-        TextTips2->SetText("");
-    }
-    SetActive(ImageTips, false);
-    SetActive(TipsImage, false);
-    SetActive(BigImageObject, false);
-    if (m_ShowImagePanel) {
-        m_ShowImagePanel->Hide();
-    }
+    m_parts.TextTips->SetText("");
+    m_parts.TextTips2->SetText("");
+    m_parts.ImageTips->GetNode().SetActive(false);
+    m_parts.TipsImage->GetNode().SetActive(false);
+    m_parts.BigImageObject->SetActive(false);
+    HideImagePanel();
     ++m_pictureRequest;
 
     Scheduler& scheduler = Engine::Instance()->GetScheduler();
@@ -123,91 +109,76 @@ void QuestionBoard::Show(float fDelay, int nOrder) {
 }
 
 std::string QuestionBoard::TipsText(const std::string& question) const {
-    if (!IsShowTips) {
+    if (!m_isShowTips) {
         return question;
     }
     return "<color=#F6E965><size=40>" + TextById(kTextIdQuestion) + ":</size></color>" + question;
 }
 
 void QuestionBoard::InitTips() {
-    DataManager* data = DataManager::instance;
-    const LevelItem* item =
-        data ? data->GetLevelData(data->CurrentChapter(), data->CurrentLevel(), m_nOrder) : nullptr;
+    DataManager& data = *DataManager::instance;
+    const LevelItem* item = data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), m_nOrder);
     if (!item) {
         Log::Write("[QuestionBoard] no question for order " + std::to_string(m_nOrder));
         return;
     }
-    SetActive(TextNet, false);
+    m_parts.TextNet->GetNode().SetActive(false);
 
     if (item->ImageTips.empty()) {
-        SetActive(BigImageObject, false);
-        if (BtSelf) {
-            BtSelf->SetInteractable(false);
-        }
+        m_parts.BigImageObject->SetActive(false);
+        m_parts.BtSelf->SetInteractable(false);
         GetNode().SetLocalPosition(kTextBoardPos);
-        if (TextTips2) {
-            TextTips2->SetText("");
-        }
-        SetActive(ImageTips, false);
-        if (TextTips) {
-            TextTips->SetText(TipsText(item->Tips));
-        }
+        m_parts.TextTips2->SetText("");
+        m_parts.ImageTips->GetNode().SetActive(false);
+        m_parts.TextTips->SetText(TipsText(item->Tips));
         return;
     }
 
-    SetActive(BigImageObject, true);
-    if (BtSelf) {
-        BtSelf->SetInteractable(true);
-    }
+    m_parts.BigImageObject->SetActive(true);
+    m_parts.BtSelf->SetInteractable(true);
     GetNode().SetLocalPosition(kPictureBoardPos);
-    SetActive(TipsImage, true);
-    if (TextTips) {
-        TextTips->SetText("");
-    }
-    if (TextTips2) {
-        TextTips2->SetText(item->Tips);
-    }
+    m_parts.TipsImage->GetNode().SetActive(true);
+    m_parts.TextTips->SetText("");
+    m_parts.TextTips2->SetText(item->Tips);
     ShowPicture(item->ImageTips);
 }
 
 void QuestionBoard::ShowPicture(const std::string& name) {
-    if (!ImageTips) {
-        return;
-    }
+    Image& slot = *m_parts.ImageTips;
     const uint64_t request = ++m_pictureRequest;
     auto failed = [this, request] {
         if (request != m_pictureRequest) {
             return;
         }
-        SetActive(ImageTips, true);
-        SetActive(TextNet, true);
+        m_parts.ImageTips->GetNode().SetActive(true);
+        m_parts.TextNet->GetNode().SetActive(true);
     };
 
-    if (DataManager::instance && DataManager::instance->ResIsNative()) {
+    if (DataManager::instance->ResIsNative()) {
         std::string picture = BoardPictures::LevelImagesFolder + name;
         if (Engine::Instance()->Assets().FindPicture(picture)) {
-            ImageTips->SetPicture(picture);
-            SetActive(ImageTips, true);
+            slot.SetPicture(picture);
+            slot.GetNode().SetActive(true);
             return;
         }
         // A built-in picture that is missing reads like one that could not be fetched: the
         // question stays answerable from its text.
         Log::Write("[QuestionBoard] no built-in picture " + name);
-        ImageTips->SetPicture(SpriteNet);
+        slot.SetPicture(m_parts.SpriteNet);
         failed();
         return;
     }
 
-    ImageTips->SetPicture(SpriteNet);
+    slot.SetPicture(m_parts.SpriteNet);
     if (!m_loadLevelImage) {
         failed();
         return;
     }
     m_loadLevelImage(
-        name, *ImageTips,
+        name, slot,
         [this, request] {
             if (request == m_pictureRequest) {
-                SetActive(TextNet, false);
+                m_parts.TextNet->GetNode().SetActive(false);
             }
         },
         failed);
@@ -216,47 +187,39 @@ void QuestionBoard::ShowPicture(const std::string& name) {
 void QuestionBoard::ShowStates(bool bTrue) {
     const int t = BackTheme();
     std::string picture;
-    if (t == 0 && isOrlamGame) {
-        picture = bTrue ? Orlam_0_RightSpr : Orlam_0_WrongSpr;
+    if (t == 0 && m_isOrlamGame) {
+        picture = bTrue ? m_parts.Orlam_0_RightSpr : m_parts.Orlam_0_WrongSpr;
     } else {
-        picture = Entry(bTrue ? RightSpr : WrongSpr, t);
+        picture = Entry(bTrue ? m_parts.RightSpr : m_parts.WrongSpr, t);
     }
-    if (ImgStates) {
-        ImgStates->SetPicture(picture);
-        if (auto file = Engine::Instance()->Assets().FindPicture(picture)) {
-            if (auto size = ReadPictureSize(*file)) {
-                ImgStates->GetNode().SetSize(*size);
-            }
+    m_parts.ImgStates->SetPicture(picture);
+    if (auto file = Engine::Instance()->Assets().FindPicture(picture)) {
+        if (auto size = ReadPictureSize(*file)) {
+            m_parts.ImgStates->GetNode().SetSize(*size);
         }
     }
-    if (TextStates) {
-        TextStates->SetText(TextById(bTrue ? kTextIdRight : kTextIdWrong));
-    }
-    if (m_canvasGroup) {
-        m_statesFade.Kill();
-        m_statesFade = Tweens::Fade(*m_canvasGroup, 1.0f, kStatesFade);
-    }
+    m_parts.TextStates->SetText(TextById(bTrue ? kTextIdRight : kTextIdWrong));
+    m_statesFade.Kill();
+    m_statesFade = Tweens::Fade(*m_parts.CanvasGroup, 1.0f, kStatesFade);
 }
 
 void QuestionBoard::HideStates() {
     m_statesFade.Kill();
-    if (m_canvasGroup) {
-        m_canvasGroup->SetAlpha(0.0f);
-    }
+    m_parts.CanvasGroup->SetAlpha(0.0f);
 }
 
 void QuestionBoard::RefreshQuestionTheme() {
     const int t = BackTheme();
     Vec2 picturePos = m_imageTipsLocalPos;
-    if (t == 0 && isOrlamGame) {
-        SetPicture(ImgBack, Orlam_0_BackSpr);
-        SetPicture(ImageFrame, Orlam_0_BackFrameSpr);
-        SetPicture(TipsImage, Orlam_0_BackQuesSpr);
+    if (t == 0 && m_isOrlamGame) {
+        m_parts.ImgBack->SetPicture(m_parts.Orlam_0_BackSpr);
+        m_parts.ImageFrame->SetPicture(m_parts.Orlam_0_BackFrameSpr);
+        m_parts.TipsImage->SetPicture(m_parts.Orlam_0_BackQuesSpr);
         picturePos.y -= 8;
     } else {
-        SetPicture(ImgBack, Entry(BackSpr, t));
-        SetPicture(ImageFrame, Entry(BackFrameSpr, t));
-        SetPicture(TipsImage, Entry(QuesSpr, t));
+        m_parts.ImgBack->SetPicture(Entry(m_parts.BackSpr, t));
+        m_parts.ImageFrame->SetPicture(Entry(m_parts.BackFrameSpr, t));
+        m_parts.TipsImage->SetPicture(Entry(m_parts.QuesSpr, t));
         // Themes 3 and 5 seat the picture a little lower and higher in their frames.
         if (t == 3) {
             picturePos.y -= 8;
@@ -264,20 +227,14 @@ void QuestionBoard::RefreshQuestionTheme() {
             picturePos.y += 10;
         }
     }
-    if (ImageTips) {
-        ImageTips->GetNode().SetLocalPosition(picturePos);
-    }
+    m_parts.ImageTips->GetNode().SetLocalPosition(picturePos);
 
-    if (DataManager::instance) {
-        Color text, outline;
-        DataManager::instance->GetGamrThemeFontColor(text, outline);
-        // The outline keeps a light text colour readable on the light boards.
-        for (Text* label : {TextTips, TextTips2}) {
-            if (label) {
-                label->SetColor(text);
-                label->SetOutline(outline, kThemeOutlineWidth);
-            }
-        }
+    Color text, outline;
+    DataManager::instance->GetGamrThemeFontColor(text, outline);
+    // The outline keeps a light text colour readable on the light boards.
+    for (Text* label : {m_parts.TextTips, m_parts.TextTips2}) {
+        label->SetColor(text);
+        label->SetOutline(outline, kThemeOutlineWidth);
     }
 }
 
@@ -288,13 +245,12 @@ void QuestionBoard::HideImagePanel() {
 }
 
 void QuestionBoard::OnClickBigImageButton() {
-    if (!m_ShowImagePanel || !ImageTips || !ImageTips->GetNode().IsActiveInHierarchy()) {
+    Image& picture = *m_parts.ImageTips;
+    if (!m_ShowImagePanel || !picture.GetNode().IsActiveInHierarchy()) {
         return;
     }
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
-    m_ShowImagePanel->Show(ImageTips->Picture(), ImageTips->GetNode());
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
+    m_ShowImagePanel->Show(picture.Picture(), picture.GetNode());
 }
 
 void QuestionBoard::SetInGuide(bool isInGuide) {

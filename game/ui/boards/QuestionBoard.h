@@ -31,30 +31,50 @@ public:
     using LoadLevelImageAction = std::function<void(const std::string& name, Image& slot,
                                                     std::function<void()> succ, std::function<void()> fail)>;
 
-    // --- set in the scene
-    bool isOrlamGame = false;
-    bool IsShowTips = true;
-    Image* ImgBack = nullptr;
-    Image* ImageFrame = nullptr;
-    Image* TipsImage = nullptr;
-    std::vector<std::string> BackSpr, BackFrameSpr, QuesSpr;
-    std::string Orlam_0_BackSpr, Orlam_0_BackFrameSpr, Orlam_0_BackQuesSpr;
-    Text* TextTips = nullptr;
-    Text* TextTips2 = nullptr;
-    Image* ImageTips = nullptr;
-    std::string SpriteNet;
-    Text* TextNet = nullptr;
-    Image* ImgStates = nullptr;
-    Text* TextStates = nullptr;
-    std::vector<std::string> RightSpr, WrongSpr;
-    std::string Orlam_0_RightSpr, Orlam_0_WrongSpr;
-    Node* BigImageObject = nullptr;
-    // The board's own button: live on picture questions only.
-    Button* BtSelf = nullptr;
+    // The scene objects the builder hands over, all required, and the pictures of the themes.
+    struct Parts {
+        Image* ImgBack = nullptr;
+        Image* ImageFrame = nullptr;
+        // The strip under a picture question that carries its text (TextTips2).
+        Image* TipsImage = nullptr;
+        // The text of a text question, and of a picture question.
+        Text* TextTips = nullptr;
+        Text* TextTips2 = nullptr;
+        // The question's picture.
+        Image* ImageTips = nullptr;
+        // The notice that a picture could not be fetched.
+        Text* TextNet = nullptr;
+        // The verdict badge and its caption, and their group, which fades in and out.
+        Image* ImgStates = nullptr;
+        Text* TextStates = nullptr;
+        Node* CanvasGroup = nullptr;
+        // The magnifier that marks a picture as tappable.
+        Node* BigImageObject = nullptr;
+        // The board's own button: live on picture questions only.
+        Button* BtSelf = nullptr;
 
-    // The verdict badge's group, which fades in and out; and the enlarged-picture panel.
-    void SetCanvasGroup(Node& group) { m_canvasGroup = &group; }
-    Node* CanvasGroup() const { return m_canvasGroup; }
+        // One entry per background theme: the background, its frame, the text strip.
+        std::vector<std::string> BackSpr, BackFrameSpr, QuesSpr;
+        // What theme 0 shows instead in the variant look (IsOrlamGame).
+        std::string Orlam_0_BackSpr, Orlam_0_BackFrameSpr, Orlam_0_BackQuesSpr;
+        // Stands in the picture's place while it is fetched or when it cannot be.
+        std::string SpriteNet;
+        // The verdict badges, one entry per background theme, and theme 0's in the variant look.
+        std::vector<std::string> RightSpr, WrongSpr;
+        std::string Orlam_0_RightSpr, Orlam_0_WrongSpr;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
+
+    // The board runs its variant look ("Orlam"): background theme 0 takes the Orlam_0_ pictures.
+    void SetIsOrlamGame(bool on) { m_isOrlamGame = on; }
+    bool IsOrlamGame() const { return m_isOrlamGame; }
+    // A text question's text opens with the "Pregunta:" caption.
+    void SetIsShowTips(bool on) { m_isShowTips = on; }
+    bool IsShowTips() const { return m_isShowTips; }
+
+    // The enlarged-picture panel; optional: without one a picture does not enlarge.
     void SetShowImagePanel(ShowImagePanel& panel) { m_ShowImagePanel = &panel; }
     // Closes the enlarged picture if it is open (a missed question leaves it behind).
     void HideImagePanel();
@@ -76,6 +96,7 @@ public:
     void SetLoadLevelImageAction(LoadLevelImageAction action) { m_loadLevelImage = std::move(action); }
 
     void Show(float fDelay, int nOrder);
+    // Fades in the verdict badge of a right (bTrue) or wrong answer; HideStates takes it away.
     void ShowStates(bool bTrue);
     void HideStates();
     void RefreshQuestionTheme();
@@ -87,12 +108,15 @@ public:
     void Start() override;
 
 private:
+    // Fills in the question once the entrance delay is over.
     void InitTips();
     void RecordLayout();
     void ShowPicture(const std::string& name);
     int BackTheme() const;
 
-    Node* m_canvasGroup = nullptr;
+    Parts m_parts;
+    bool m_isOrlamGame = false;
+    bool m_isShowTips = true;
     ShowImagePanel* m_ShowImagePanel = nullptr;
     int m_nOrder = 0;
     Vec2 m_imageTipsLocalPos;

@@ -16,11 +16,22 @@ class Node;
 // either flight are ignored so the picture can never be left halfway.
 class ShowImagePanel : public Component {
 public:
-    Node* PanelImage = nullptr;
-    Image* ShowImage = nullptr;
-    float time = 0.1f;
-    bool isClick = false;
-    Vec2 StartPoint;
+    // The scene objects the builder hands over, both required, and the flights' pace.
+    struct Parts {
+        // The backdrop behind the enlarged picture.
+        Node* PanelImage = nullptr;
+        Image* ShowImage = nullptr;
+        // Seconds each flight takes, out and back.
+        float time = 0.1f;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
+
+    // The picture has arrived in the centre, so a tap flies it back.
+    bool IsClick() const { return m_isClick; }
+    // Where the enlarged picture started from, and flies back to.
+    Vec2 StartPoint() const { return m_startPoint; }
 
     static constexpr float kZoomScale = 1.25f;
 
@@ -31,6 +42,9 @@ public:
     void Hide();
 
 private:
+    Parts m_parts;
+    bool m_isClick = false;
+    Vec2 m_startPoint;
     Sequence m_flight;
 };
 

@@ -13,6 +13,7 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/seams/HeadCounter.h"
 
 namespace Quenbrook {
@@ -71,13 +72,24 @@ void GameHead::OnDestroy() {
     }
 }
 
+void GameHead::SetParts(const Parts& parts) {
+    RequireParts("GameHead", {{"DiamondImage", parts.DiamondImage},
+                              {"TextDiamond", parts.TextDiamond},
+                              {"TextLevel", parts.TextLevel},
+                              {"Container", parts.Container},
+                              {"BtSetting", parts.BtSetting},
+                              {"Particle", parts.Particle}});
+    m_parts = parts;
+}
+
 void GameHead::PlaceOutOfView() {
-    if (m_bPlaced || !Container) {
+    if (m_bPlaced) {
         return;
     }
     m_bPlaced = true;
-    m_layoutY = Container->LocalPosition().y;
-    Container->SetLocalPosition({Container->LocalPosition().x, m_layoutY + kSlideDistance});
+    Node& container = *m_parts.Container;
+    m_layoutY = container.LocalPosition().y;
+    container.SetLocalPosition({container.LocalPosition().x, m_layoutY + kSlideDistance});
 }
 
 void GameHead::AddCounter(IHeadCounter& counter, Text& value) {
@@ -85,9 +97,7 @@ void GameHead::AddCounter(IHeadCounter& counter, Text& value) {
 }
 
 void GameHead::Init() {
-    if (DataManager::instance && TextDiamond) {
-        TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
-    }
+    m_parts.TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
     for (auto& [counter, value] : m_counters) {
         value->SetText(std::to_string(counter->Value()));
     }
@@ -105,22 +115,16 @@ void GameHead::Hide() {
 }
 
 void GameHead::Slide(float targetY, bool enableAtEnd) {
-    if (!Container) {
-        Log::Write("[GameHead] the strip is missing");
-        return;
-    }
     SetButtonsInteractable(false);
     m_slide.Kill();
-    m_slide = Tweens::LocalMoveY(*Container, targetY, kSlideTime);
+    m_slide = Tweens::LocalMoveY(*m_parts.Container, targetY, kSlideTime);
     if (enableAtEnd) {
         m_slide.OnComplete([this] { SetButtonsInteractable(true); });
     }
 }
 
 void GameHead::SetButtonsInteractable(bool interactable) {
-    if (Container) {
-        ForEachButton(*Container, [interactable](Button& b) { b.SetInteractable(interactable); });
-    }
+    ForEachButton(*m_parts.Container, [interactable](Button& b) { b.SetInteractable(interactable); });
 }
 
 bool GameHead::InChallengeMode() const {
@@ -128,37 +132,30 @@ bool GameHead::InChallengeMode() const {
 }
 
 void GameHead::SetLevel() {
-    if (InChallengeMode() || !TextLevel) {
+    if (InChallengeMode()) {
         return;
     }
-    DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
+    DataManager& data = *DataManager::instance;
     std::optional<int> number =
-        data->Catalogue().DisplayedLevelNumber(data->CurrentChapter(), data->CurrentLevel());
+        data.Catalogue().DisplayedLevelNumber(data.CurrentChapter(), data.CurrentLevel());
     if (!number) {
-        Log::Write("[GameHead] no first question for chapter " + std::to_string(data->CurrentChapter()) +
-                   " level " + std::to_string(data->CurrentLevel()));
+        Log::Write("[GameHead] no first question for chapter " + std::to_string(data.CurrentChapter()) +
+                   " level " + std::to_string(data.CurrentLevel()));
         return;
     }
-    std::string prefix =
-        LanguageManager::instance ? LanguageManager::instance->GetTextById(0) : LanguageManager::MissingText;
-    TextLevel->SetText(prefix + std::to_string(*number));
+    m_parts.TextLevel->SetText(LanguageManager::instance->GetTextById(0) + std::to_string(*number));
 }
 
 void GameHead::SetParticleState(bool on) {
-    if (!Particle) {
-        return;
-    }
+    Node& particle = *m_parts.Particle;
     if (!on) {
         m_glowSpin.Kill();
-        Particle->SetActive(false);
+        particle.SetActive(false);
         return;
     }
-    Particle->SetActive(true);
+    particle.SetActive(true);
     if (!m_glowSpin.IsActive()) {
-        m_glowSpin = Tweens::Rotate(*Particle, -360.0f, kGlowTurnTime)
+        m_glowSpin = Tweens::Rotate(particle, -360.0f, kGlowTurnTime)
                          .SetRelative()
                          .SetEase(Ease::Linear)
                          .SetLoops(-1, LoopType::Restart);
@@ -166,13 +163,11 @@ void GameHead::SetParticleState(bool on) {
 }
 
 bool GameHead::IsGlowing() const {
-    return Particle && Particle->ActiveSelf();
+    return m_parts.Particle->ActiveSelf();
 }
 
 void GameHead::OnClickBtSetting() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
     if (InChallengeMode()) {
         SdkManager::instance->LogEvent("challenge:click:back");
         if (!(m_challenge.IsBusy && m_challenge.IsBusy()) && m_challenge.FinishLevel) {

@@ -28,14 +28,23 @@ public:
     static constexpr float kSlideDistance = 120.0f;
     static constexpr float kSlideTime = 0.5f;
 
-    Image* DiamondImage = nullptr;
-    Text* TextDiamond = nullptr;
-    Text* TextLevel = nullptr;
-    Node* Container = nullptr;
-    Button* BtSetting = nullptr;
-    Node* Particle = nullptr;
+    // The scene objects the builder hands over; every one is required.
+    struct Parts {
+        // The diamond icon, where flights to the head land.
+        Image* DiamondImage = nullptr;
+        Text* TextDiamond = nullptr;
+        Text* TextLevel = nullptr;
+        // The strip that slides in and out, with every button of the head on it.
+        Node* Container = nullptr;
+        Button* BtSetting = nullptr;
+        // The glow behind the diamond icon while diamonds arrive.
+        Node* Particle = nullptr;
+    };
 
     ~GameHead() override;
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // Each scene opens its own settings dialog; the scene connects it here.
     void SetOpenSettingAction(std::function<void()> action) { m_openSetting = std::move(action); }
@@ -56,7 +65,9 @@ public:
     void Init();
     void Show();
     void Hide();
+    // Shows the current level's number, outside the Challenge mode.
     void SetLevel();
+    // Turns the glow behind the diamond icon on (spinning) or off.
     void SetParticleState(bool on);
     void OnClickBtSetting();
 
@@ -69,6 +80,7 @@ public:
     void OnDestroy() override;
 
 private:
+    Parts m_parts;
     std::vector<std::pair<IHeadCounter*, Text*>> m_counters;
     // Remembers the strip's place and parks it above the screen, once; Show or Hide before the
     // scene's first frame must not be undone by Start.

@@ -57,12 +57,12 @@ GameHead& BuildGameHead(Node& canvas) {
     Button& btSetting = settingFace.GetNode().AddComponent<Button>();
 
     GameHead& head = root.AddComponent<GameHead>();
-    head.Container = &container;
-    head.DiamondImage = &diamond;
-    head.TextDiamond = &textDiamond;
-    head.TextLevel = &textLevel;
-    head.BtSetting = &btSetting;
-    head.Particle = &particle;
+    head.SetParts({.DiamondImage = &diamond,
+                   .TextDiamond = &textDiamond,
+                   .TextLevel = &textLevel,
+                   .Container = &container,
+                   .BtSetting = &btSetting,
+                   .Particle = &particle});
     btSetting.AddListener([&head] { head.OnClickBtSetting(); });
 
     // Other features' counters hang in a row of pills below the strip, from the left.
@@ -87,12 +87,14 @@ GameHead& BuildGameHead(Node& canvas) {
 GoldFly& BuildGoldFly(Node& parent, const std::string& name) {
     Node& node = parent.AddChild(name);
     GoldFly& fly = node.AddComponent<GoldFly>();
+    GoldFly::Parts parts;
     for (int k = 0; k < GoldFly::kGoldCount; ++k) {
         Node& gold = Ui::Picture(node, "Gold" + std::to_string(k), kDiamondPicture, {64.0f, 64.0f}).GetNode();
         gold.SetLocalScale(GoldFly::kStartScale);
         gold.SetActive(false);
-        fly.Golds[static_cast<size_t>(k)] = &gold;
+        parts.Golds[static_cast<size_t>(k)] = &gold;
     }
+    fly.SetParts(parts);
     return fly;
 }
 
@@ -123,9 +125,7 @@ RightDiamond& BuildRightDiamond(Node& canvas) {
     token.SetActive(false);
 
     RightDiamond& reward = root.AddComponent<RightDiamond>();
-    reward.Container = &container;
-    reward.SetGoldFly(fly);
-    reward.SetFaithToken(token, faithText);
+    reward.SetParts({.Container = &container, .Fly = &fly, .FaithObject = &token, .FaithText = &faithText});
     return reward;
 }
 

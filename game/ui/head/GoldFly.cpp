@@ -5,9 +5,15 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GameHead.h"
 
 namespace Quenbrook {
+
+void GoldFly::SetParts(const Parts& parts) {
+    RequireParts("GoldFly", "Gold", parts.Golds);
+    m_parts = parts;
+}
 
 Vec2 GoldFly::ControlPoint(int k, Vec2 startPos, Vec2 endPos) {
     const Curve& curve = kCurves[static_cast<size_t>(k)];
@@ -27,16 +33,13 @@ void GoldFly::InitFlyGoldShow(Vec2 startPos, Vec2 endPos, std::function<void()> 
 
     Sequence flight = Tweens::NewSequence();
     for (int k = 0; k < kGoldCount; ++k) {
-        Node* gold = Golds[static_cast<size_t>(k)];
-        if (!gold) {
-            continue;
-        }
-        gold->SetActive(true);
+        Node& gold = *m_parts.Golds[static_cast<size_t>(k)];
+        gold.SetActive(true);
         const float duration = kCurves[static_cast<size_t>(k)].Duration;
         flight.Insert(
             0.0f,
-            Tweens::Path(*gold, {ControlPoint(k, startPos, endPos), endPos}, duration).SetEase(Ease::Linear));
-        flight.Insert(0.0f, Tweens::Scale(*gold, 1.0f, duration).SetEase(Ease::Linear));
+            Tweens::Path(gold, {ControlPoint(k, startPos, endPos), endPos}, duration).SetEase(Ease::Linear));
+        flight.Insert(0.0f, Tweens::Scale(gold, 1.0f, duration).SetEase(Ease::Linear));
     }
     flight.InsertCallback(kGlowAt, [] {
         if (GameHead::instance) {
@@ -54,9 +57,7 @@ void GoldFly::Land() {
     if (GameHead::instance) {
         GameHead::instance->SetParticleState(false);
     }
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Diamond);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Diamond);
     // Taken out first: the action may start the next flight.
     std::function<void()> endEvent = std::exchange(m_endEvent, {});
     if (endEvent) {
@@ -65,12 +66,10 @@ void GoldFly::Land() {
 }
 
 void GoldFly::ResetGolds() {
-    for (Node* gold : Golds) {
-        if (gold) {
-            gold->SetActive(false);
-            gold->SetLocalPosition({});
-            gold->SetLocalScale(kStartScale);
-        }
+    for (Node* gold : m_parts.Golds) {
+        gold->SetActive(false);
+        gold->SetLocalPosition({});
+        gold->SetLocalScale(kStartScale);
     }
 }
 

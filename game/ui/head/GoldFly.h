@@ -43,8 +43,14 @@ public:
     // The diamonds leave small and reach full size as they land.
     static constexpr float kStartScale = 0.5f;
 
-    // Entries 0 to 9.
-    std::array<Node*, kGoldCount> Golds{};
+    // The scene objects the builder hands over; every diamond is required.
+    struct Parts {
+        // "Gold0" to "Gold9".
+        std::array<Node*, kGoldCount> Golds{};
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // The canvas point diamond k's curve passes through on its way from start to end.
     static Vec2 ControlPoint(int k, Vec2 startPos, Vec2 endPos);
@@ -59,6 +65,7 @@ private:
     void Land();
     void ResetGolds();
 
+    Parts m_parts;
     Sequence m_flight;
     std::function<void()> m_endEvent;
     bool m_bLandPending = false;

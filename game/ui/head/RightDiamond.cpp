@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GoldFly.h"
 
@@ -31,24 +32,27 @@ void RightDiamond::OnDestroy() {
     }
 }
 
+void RightDiamond::SetParts(const Parts& parts) {
+    RequireParts("RightDiamond", {{"Container", parts.Container},
+                                  {"GoldFly", parts.Fly},
+                                  {"FaithObject", parts.FaithObject},
+                                  {"TextFaith", parts.FaithText}});
+    m_parts = parts;
+}
+
 void RightDiamond::Show(Vec2 posBt) {
     GetNode().SetWorldPosition(posBt + Vec2{0.0f, kRiseAbove});
-    if (Container) {
-        Container->SetLocalPosition({Container->LocalPosition().x, kLabelFromY});
-        Container->SetAlpha(0.0f);
-        m_label.Kill();
-        m_label = Tweens::NewSequence()
-                      .Insert(0.0f, Tweens::Fade(*Container, 1.0f, kFade))
-                      .Insert(kFade, Tweens::Fade(*Container, 0.0f, kFade))
-                      .Insert(0.0f, Tweens::LocalMoveY(*Container, kLabelToY, kFade * 2.0f))
-                      .InsertCallback(kFlightAt, [this] { StartFlight(); })
-                      .SetLink(GetNode());
-    } else {
-        Log::Write("[RightDiamond] the reward label is missing");
-    }
-    if (DataManager::instance) {
-        DataManager::instance->AddDiamond(kDiamondReward);
-    }
+    Node& label = *m_parts.Container;
+    label.SetLocalPosition({label.LocalPosition().x, kLabelFromY});
+    label.SetAlpha(0.0f);
+    m_label.Kill();
+    m_label = Tweens::NewSequence()
+                  .Insert(0.0f, Tweens::Fade(label, 1.0f, kFade))
+                  .Insert(kFade, Tweens::Fade(label, 0.0f, kFade))
+                  .Insert(0.0f, Tweens::LocalMoveY(label, kLabelToY, kFade * 2.0f))
+                  .InsertCallback(kFlightAt, [this] { StartFlight(); })
+                  .SetLink(GetNode());
+    DataManager::instance->AddDiamond(kDiamondReward);
 }
 
 void RightDiamond::StartFlight() {
@@ -56,19 +60,17 @@ void RightDiamond::StartFlight() {
         if (GameHead::instance) {
             GameHead::instance->Init();
         }
-        if (m_goldFly) {
-            m_goldFly->GetNode().SetActive(false);
-        }
+        m_parts.Fly->GetNode().SetActive(false);
     };
     Engine* engine = Engine::Instance();
     Node* target = engine ? engine->Scenes().SceneRoot().Find(GameHead::kDiamondIconPath) : nullptr;
-    if (!m_goldFly || !target) {
+    if (!target) {
         Log::Write(std::string("[RightDiamond] no flight to ") + GameHead::kDiamondIconPath);
         landed();
         return;
     }
-    m_goldFly->GetNode().SetActive(true);
-    m_goldFly->InitFlyGoldShow(GetNode().WorldPosition(), target->WorldPosition(), landed);
+    m_parts.Fly->GetNode().SetActive(true);
+    m_parts.Fly->InitFlyGoldShow(GetNode().WorldPosition(), target->WorldPosition(), landed);
 }
 
 int RightDiamond::LevelFaith() const {
@@ -85,15 +87,13 @@ void RightDiamond::ShowFaith(Vec2 posShow) {
     if (!engine || engine->Scenes().ActiveSceneName() != "Main") {
         return;
     }
-    if (!m_faithObject || !m_faithButton) {
-        Log::Write("[RightDiamond] no faith token or faith button to fly to");
+    if (!m_faithButton) {
+        Log::Write("[RightDiamond] no faith button to fly to");
         return;
     }
-    Node& token = *m_faithObject;
+    Node& token = *m_parts.FaithObject;
     Node& button = *m_faithButton;
-    if (m_faithText) {
-        m_faithText->SetText("+" + std::to_string(faith));
-    }
+    m_parts.FaithText->SetText("+" + std::to_string(faith));
     m_faith.Kill();
     token.SetActive(true);
     token.SetWorldPosition(posShow);

@@ -31,19 +31,21 @@ public:
     static constexpr float kFaithPopBack = 0.2f;
     static constexpr float kFaithFlight = 0.8f;
 
-    void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
-    GoldFly* GetGoldFly() const { return m_goldFly; }
-    // The reward label; its group alpha fades all its parts together.
-    Node* Container = nullptr;
-    // The token that flies the faith of a right answer, and its "+N".
-    void SetFaithToken(Node& token, Text& text) {
-        m_faithObject = &token;
-        m_faithText = &text;
-    }
-    Node* FaithToken() const { return m_faithObject; }
-    Text* FaithText() const { return m_faithText; }
+    // The scene objects the builder hands over; every one is required.
+    struct Parts {
+        // The reward label; its group alpha fades all its parts together.
+        Node* Container = nullptr;
+        // The flight "GoldFly" from the label to the head.
+        GoldFly* Fly = nullptr;
+        // The token that flies the faith of a right answer, and its "+N" ("TextFaith").
+        Node* FaithObject = nullptr;
+        Text* FaithText = nullptr;
+    };
 
     ~RightDiamond() override;
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // The level scene's faith button, where the faith token lands.
     void SetFaithButton(Node* faithButton) { m_faithButton = faithButton; }
@@ -63,12 +65,9 @@ public:
     void OnDestroy() override;
 
 private:
-    Text* m_faithText = nullptr;
-    // The faith token and its amount.
-    Node* m_faithObject = nullptr;
-    GoldFly* m_goldFly = nullptr;
     void StartFlight();
 
+    Parts m_parts;
     Node* m_faithButton = nullptr;
     std::function<std::optional<int>()> m_levelFaith;
     std::function<void(int)> m_addFaith;

@@ -10,14 +10,9 @@
 
 namespace Quenbrook::Flight {
 
-void Hide(GoldFly* fly) {
-    if (!fly) {
-        return;
-    }
-    for (Node* gold : fly->Golds) {
-        if (gold) {
-            gold->SetActive(false);
-        }
+void Hide(GoldFly& fly) {
+    for (Node* gold : fly.GetParts().Golds) {
+        gold->SetActive(false);
     }
 }
 
@@ -25,7 +20,7 @@ void RefreshCounters(Text* counter) {
     if (GameHead::instance) {
         GameHead::instance->Init();
     }
-    if (counter && DataManager::instance) {
+    if (counter) {
         counter->SetText(std::to_string(DataManager::instance->Diamond()));
     }
 }

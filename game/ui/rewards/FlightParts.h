@@ -10,7 +10,7 @@ namespace Flight {
 
 // Puts a flight's diamonds away, so that a dialog opened again never shows the last flight's
 // diamonds where they landed.
-void Hide(GoldFly* fly);
+void Hide(GoldFly& fly);
 
 // Brings the scene's head and the dialog's own counter (if any) up to the stored diamonds.
 void RefreshCounters(Text* counter);

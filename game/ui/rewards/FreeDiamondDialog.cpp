@@ -6,6 +6,7 @@
 #include "game/foundation/ads/VideoType.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/TextOf.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/rewards/FlightParts.h"
 
@@ -23,35 +24,37 @@ void FreeDiamondDialog::Awake() {
     instance = this;
 }
 
+void FreeDiamondDialog::SetParts(const Parts& parts) {
+    RequireParts("FreeDiamondDialog", {{"TitleText", parts.TitleText},
+                                       {"NoShowTipsText", parts.NoShowTipsText},
+                                       {"WatchVideoText", parts.WatchVideoText},
+                                       {"ChooseObject", parts.ChooseObject},
+                                       {"DiamondFly", parts.DiamondFly},
+                                       {"DiamondImage", parts.DiamondImage}});
+    m_parts = parts;
+}
+
 void FreeDiamondDialog::Show() {
-    isClick = false;
-    ChooseShow = true;
-    if (ChooseObject) {
-        ChooseObject->SetActive(true);
-    }
-    Flight::Hide(DiamondFly);
-    if (NoShowTipsText) {
-        NoShowTipsText->SetText(TextOf("rewardvideo_6"));
-    }
-    if (WatchVideoText) {
-        WatchVideoText->SetText(TextOf("rewardvideo_5"));
-    }
+    m_isClick = false;
+    m_chooseShow = true;
+    m_parts.ChooseObject->SetActive(true);
+    Flight::Hide(*m_parts.DiamondFly);
+    m_parts.NoShowTipsText->SetText(TextOf("rewardvideo_6"));
+    m_parts.WatchVideoText->SetText(TextOf("rewardvideo_5"));
     ShowPanelEvent();
 }
 
 void FreeDiamondDialog::OnClickBtChoose() {
     AudioManager::PlayClick();
-    ChooseShow = !ChooseShow;
-    if (ChooseObject) {
-        ChooseObject->SetActive(ChooseShow);
-    }
+    m_chooseShow = !m_chooseShow;
+    m_parts.ChooseObject->SetActive(m_chooseShow);
 }
 
 void FreeDiamondDialog::OnClickBtWatch() {
-    if (isClick || !DataManager::instance) {
+    if (m_isClick) {
         return;
     }
-    isClick = true;
+    m_isClick = true;
     AudioManager::PlayClick();
     auto life = GetNode().Life();
     bool started = DataManager::instance->ShowRewardVideo(
@@ -64,26 +67,27 @@ void FreeDiamondDialog::OnClickBtWatch() {
         },
         [this, life] {
             if (!life.expired()) {
-                isClick = false;
+                m_isClick = false;
             }
         });
     // No video to watch: the offer stands as it was.
     if (!started) {
-        isClick = false;
+        m_isClick = false;
     }
 }
 
 void FreeDiamondDialog::Granted() {
     // The choice only counts once the video it came with has paid.
-    DataManager::instance->SetIsShowVideoDialog(ChooseShow);
+    DataManager::instance->SetIsShowVideoDialog(m_chooseShow);
     DataManager::instance->AddDiamond(kDiamonds);
     auto landed = [this] {
         Close();
         Flight::RefreshCounters(nullptr);
     };
-    if (DiamondFly && DiamondImage && TargetDiamond) {
-        DiamondFly->GetNode().SetActive(true);
-        DiamondFly->InitFlyGoldShow(DiamondImage->WorldPosition(), TargetDiamond->WorldPosition(), landed);
+    if (m_parts.TargetDiamond) {
+        m_parts.DiamondFly->GetNode().SetActive(true);
+        m_parts.DiamondFly->InitFlyGoldShow(m_parts.DiamondImage->WorldPosition(),
+                                            m_parts.TargetDiamond->WorldPosition(), landed);
     } else {
         landed();
     }
@@ -92,7 +96,7 @@ void FreeDiamondDialog::Granted() {
 void FreeDiamondDialog::OnClickBtClose() {
     AudioManager::PlayClick();
     // Closed before its diamonds have landed: they are paid, so the head shows them now.
-    const bool flying = DiamondFly && DiamondFly->IsFlying();
+    const bool flying = m_parts.DiamondFly->IsFlying();
     Close();
     if (flying) {
         Flight::RefreshCounters(nullptr);

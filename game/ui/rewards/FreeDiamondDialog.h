@@ -17,21 +17,27 @@ public:
 
     static constexpr int kDiamonds = 50;
 
-    Text* TitleText = nullptr;
-    Text* NoShowTipsText = nullptr;
-    Text* WatchVideoText = nullptr;
-    // The check mark of the do-not-show-again choice.
-    Node* ChooseObject = nullptr;
-    GoldFly* DiamondFly = nullptr;
-    Node* DiamondImage = nullptr;
-    Node* TargetDiamond = nullptr;
-
-    // A video request is under way; the watch button is ignored meanwhile.
-    bool isClick = false;
-    // The do-not-show-again choice as the check mark shows it.
-    bool ChooseShow = true;
+    // The scene objects the builder hands over; all but TargetDiamond are required.
+    struct Parts {
+        Text* TitleText = nullptr;
+        Text* NoShowTipsText = nullptr;
+        Text* WatchVideoText = nullptr;
+        // The check mark of the do-not-show-again choice.
+        Node* ChooseObject = nullptr;
+        GoldFly* DiamondFly = nullptr;
+        Node* DiamondImage = nullptr;
+        // Optional: the scene's diamond counter, where the diamonds fly. Without one they are
+        // paid and the dialog closes at once.
+        Node* TargetDiamond = nullptr;
+    };
 
     ~FreeDiamondDialog() override;
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
+
+    // A video request is under way; the watch button is ignored meanwhile.
+    bool IsClick() const { return m_isClick; }
 
     void Show();
     void OnClickBtChoose();
@@ -42,6 +48,11 @@ public:
 
 private:
     void Granted();
+
+    Parts m_parts;
+    bool m_isClick = false;
+    // The do-not-show-again choice as the check mark shows it.
+    bool m_chooseShow = true;
 };
 
 } // namespace Quenbrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,18 +19,25 @@ class Text;
 // them, and on OK flies the diamonds among them to the dialog's own counter before it closes.
 class RewardDialog : public DialogBase {
 public:
-    Text* TextCurDiamond = nullptr;
-    Node* AddTimeObject = nullptr;
-    Text* AddTimeText = nullptr;
-    Node* HintObject = nullptr;
-    Text* HintText = nullptr;
-    Node* DeleteObject = nullptr;
-    Text* DeleteText = nullptr;
-    Node* DiamondObject = nullptr;
-    Text* TextDiamondCount = nullptr;
-    Button* BtOK = nullptr;
-    GoldFly* CoinFly = nullptr;
-    Node* FlyEnd = nullptr;
+    // The scene objects the builder hands over; every one is required.
+    struct Parts {
+        Text* TextCurDiamond = nullptr;
+        Node* AddTimeObject = nullptr;
+        Text* AddTimeText = nullptr;
+        Node* HintObject = nullptr;
+        Text* HintText = nullptr;
+        Node* DeleteObject = nullptr;
+        Text* DeleteText = nullptr;
+        Node* DiamondObject = nullptr;
+        Text* TextDiamondCount = nullptr;
+        Button* BtOK = nullptr;
+        GoldFly* CoinFly = nullptr;
+        // Where the diamonds land: the icon of the dialog's own counter.
+        Node* FlyEnd = nullptr;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // sPlace names where the goods come from ("facebook"; may be empty). bAdded: the caller has
     // already paid the diamonds of the list. closeAction, if any, runs once the dialog has closed.
@@ -43,9 +51,12 @@ public:
     bool CoinAdded() const { return m_bCoinAdd; }
 
 private:
+    // The four goods items in their row order.
+    std::array<Node*, 4> Items() const;
     void LayoutItems();
     void Finish(bool closeDialog, const std::function<void()>& action);
 
+    Parts m_parts;
     std::string m_sPlace;
     bool m_bCoinAdd = false;
     int m_nOpening = 0;

@@ -89,26 +89,28 @@ RewardDialog& BuildRewardDialog(Node& canvas) {
     RewardDialog& dialog = Ui::Dialog<RewardDialog>(canvas, "RewardDialog", {600.0f, 600.0f});
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
+    RewardDialog::Parts parts;
 
     Title(back, "TextTitle", TextOf("reward_title", "¡Recompensa!"), 270.0f);
-    dialog.TextCurDiamond = &Counter(back, {0.0f, 150.0f}, dialog.FlyEnd);
+    parts.TextCurDiamond = &Counter(back, {0.0f, 150.0f}, parts.FlyEnd);
 
     Node& items = back.AddChild("Items");
     items.SetLocalPosition({0.0f, -10.0f});
     items.SetSize({560.0f, 170.0f});
-    dialog.AddTimeObject = &Item(items, "AddTimeObject", "Props/time", "AddTimeText", dialog.AddTimeText);
-    dialog.HintObject = &Item(items, "HintObject", "Props/hint", "HintText", dialog.HintText);
-    dialog.DeleteObject = &Item(items, "DeleteObject", "Props/delete", "DeleteText", dialog.DeleteText);
-    dialog.DiamondObject =
-        &Item(items, "DiamondObject", kDiamondPicture, "TextDiamondCount", dialog.TextDiamondCount);
+    parts.AddTimeObject = &Item(items, "AddTimeObject", "Props/time", "AddTimeText", parts.AddTimeText);
+    parts.HintObject = &Item(items, "HintObject", "Props/hint", "HintText", parts.HintText);
+    parts.DeleteObject = &Item(items, "DeleteObject", "Props/delete", "DeleteText", parts.DeleteText);
+    parts.DiamondObject =
+        &Item(items, "DiamondObject", kDiamondPicture, "TextDiamondCount", parts.TextDiamondCount);
 
     Button& ok = Ui::RoundButton(back, "BtOK", TextOf("achivement_7", "Aceptar"), {300.0f, 104.0f},
                                  Palette::Action(), {0.0f, -210.0f});
     ok.AddListener([&dialog] { dialog.OnClickBtOK(); });
-    dialog.BtOK = &ok;
+    parts.BtOK = &ok;
 
-    dialog.CoinFly = &Flight(node, "CoinFly");
+    parts.CoinFly = &Flight(node, "CoinFly");
+    dialog.SetParts(parts);
     return dialog;
 }
 
@@ -117,18 +119,19 @@ FreeDiamondDialog& BuildFreeDiamondDialog(Node& canvas, Node* targetDiamond) {
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
+    FreeDiamondDialog::Parts parts;
 
-    dialog.TitleText = &Title(back, "TitleText", TextOf("rewardvideo_1", "Diamantes gratis"), 290.0f);
+    parts.TitleText = &Title(back, "TitleText", TextOf("rewardvideo_1", "Diamantes gratis"), 290.0f);
     Ui::Panel(back, "Halo", {220.0f, 220.0f}, Color::Rgb(0xF2B233, 0.25f), 110.0f, {0.0f, 110.0f})
         .SetRaycastTarget(false);
-    dialog.DiamondImage =
+    parts.DiamondImage =
         &Ui::Picture(back, "DiamondImage", kDiamondPicture, {150.0f, 150.0f}, {0.0f, 120.0f}).GetNode();
     Text& amount = Ui::Label(back, "TextCount", "x" + std::to_string(FreeDiamondDialog::kDiamonds), 44,
                              Palette::Ink(), {200.0f, 60.0f}, {0.0f, -5.0f});
     amount.SetBold(true);
 
-    VideoButton(back, "WatchVideoText", {0.0f, -120.0f}, dialog.WatchVideoText).AddListener([&dialog] {
+    VideoButton(back, "WatchVideoText", {0.0f, -120.0f}, parts.WatchVideoText).AddListener([&dialog] {
         dialog.OnClickBtWatch();
     });
 
@@ -140,19 +143,20 @@ FreeDiamondDialog& BuildFreeDiamondDialog(Node& canvas, Node* targetDiamond) {
     box.SetRaycastTarget(false);
     Ui::Panel(box.GetNode(), "ChooseEdge", {46.0f, 46.0f}, Palette::PanelEdge(), 8.0f)
         .SetRaycastTarget(false);
-    dialog.ChooseObject =
+    parts.ChooseObject =
         &Ui::Picture(box.GetNode(), "ChooseObject", "Rewards/check", {48.0f, 48.0f}).GetNode();
     Text& tips = Ui::Label(row.GetNode(), "NoShowTipsText", "", 30, Palette::InkSoft(), {380.0f, 60.0f},
                            {36.0f, 0.0f});
     tips.SetAlign(TextAlign::Left);
     tips.SetBestFit(true);
-    dialog.NoShowTipsText = &tips;
+    parts.NoShowTipsText = &tips;
     row.GetNode().AddComponent<Button>().AddListener([&dialog] { dialog.OnClickBtChoose(); });
 
     CloseButton(back, {268.0f, 268.0f}).AddListener([&dialog] { dialog.OnClickBtClose(); });
 
-    dialog.DiamondFly = &Flight(node, "DiamondFly");
-    dialog.TargetDiamond = targetDiamond;
+    parts.DiamondFly = &Flight(node, "DiamondFly");
+    parts.TargetDiamond = targetDiamond;
+    dialog.SetParts(parts);
     return dialog;
 }
 
@@ -161,23 +165,25 @@ RewardVideoDialog& BuildRewardVideoDialog(Node& canvas) {
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
     node.AddComponent<TimeCountHold>();
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
+    RewardVideoDialog::Parts parts;
 
     Title(back, "TextTitle", TextOf("rewardvideo_1", "Diamantes gratis"), 280.0f);
-    dialog.TextCurDiamond = &Counter(back, {0.0f, 160.0f}, dialog.TargetDiamond);
-    dialog.ImgDiamond =
+    parts.TextCurDiamond = &Counter(back, {0.0f, 160.0f}, parts.TargetDiamond);
+    parts.ImgDiamond =
         &Ui::Picture(back, "ImgDiamond", kDiamondPicture, {130.0f, 130.0f}, {0.0f, 40.0f}).GetNode();
     Text& explain = Ui::Label(back, "TextExplain", "", 32, Palette::Ink(), {520.0f, 90.0f}, {0.0f, -80.0f});
     explain.SetBestFit(true);
-    dialog.TextExplain = &explain;
+    parts.TextExplain = &explain;
 
-    Button& watch = VideoButton(back, "BtWatchText", {0.0f, -210.0f}, dialog.BtWatchText);
+    Button& watch = VideoButton(back, "BtWatchText", {0.0f, -210.0f}, parts.BtWatchText);
     watch.AddListener([&dialog] { dialog.OnClickBtWatch(); });
-    dialog.BtWatch = &watch;
+    parts.BtWatch = &watch;
 
     CloseButton(back, {268.0f, 258.0f}).AddListener([&dialog] { dialog.OnClickBtClose(); });
 
-    dialog.SetGoldFly(Flight(node, "GoldFly"));
+    parts.Fly = &Flight(node, "GoldFly");
+    dialog.SetParts(parts);
     return dialog;
 }
 

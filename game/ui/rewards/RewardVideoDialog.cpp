@@ -10,6 +10,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/TextOf.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/rewards/FlightParts.h"
 
@@ -26,33 +27,33 @@ std::string RewardVideoDialog::ExplainText(const std::string& pattern, int amoun
     return text;
 }
 
+void RewardVideoDialog::SetParts(const Parts& parts) {
+    RequireParts("RewardVideoDialog", {{"TextCurDiamond", parts.TextCurDiamond},
+                                       {"TextExplain", parts.TextExplain},
+                                       {"ImgDiamond", parts.ImgDiamond},
+                                       {"TargetDiamond", parts.TargetDiamond},
+                                       {"GoldFly", parts.Fly},
+                                       {"BtWatch", parts.BtWatch},
+                                       {"BtWatchText", parts.BtWatchText}});
+    m_parts = parts;
+}
+
 void RewardVideoDialog::Show(VideoType type, int nCount, bool bDouble, std::function<void()> closeEvent) {
-    if (BtWatch) {
-        BtWatch->SetInteractable(true);
-    }
+    m_parts.BtWatch->SetInteractable(true);
     m_typeVideo = type;
     m_nCount = nCount;
     m_bDouble = bDouble;
     m_actionClose = std::move(closeEvent);
-    Flight::Hide(m_goldFly);
+    Flight::Hide(*m_parts.Fly);
     ShowPanelEvent();
-    if (TextExplain) {
-        TextExplain->SetText(ExplainText(TextOf("rewardvideo_3"), OfferedDiamonds()));
-    }
-    if (TextCurDiamond && DataManager::instance) {
-        TextCurDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
-    }
-    if (BtWatchText) {
-        BtWatchText->SetText(TextOf("rewardvideo_5"));
-    }
+    m_parts.TextExplain->SetText(ExplainText(TextOf("rewardvideo_3"), OfferedDiamonds()));
+    m_parts.TextCurDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
+    m_parts.BtWatchText->SetText(TextOf("rewardvideo_5"));
 }
 
 void RewardVideoDialog::OnClickBtWatch() {
     SdkManager::instance->LogEvent("shop:click:video");
     AudioManager::PlayClick();
-    if (!DataManager::instance) {
-        return;
-    }
     // A video that does not finish leaves the offer open as it was.
     DataManager::instance->ShowRewardVideo(m_typeVideo, [this, life = GetNode().Life()] {
         if (!life.expired()) {
@@ -63,17 +64,11 @@ void RewardVideoDialog::OnClickBtWatch() {
 
 void RewardVideoDialog::Granted() {
     // One payment per opening, however often the button is tapped during the flight.
-    if (BtWatch) {
-        BtWatch->SetInteractable(false);
-    }
+    m_parts.BtWatch->SetInteractable(false);
     DataManager::instance->AddDiamond(OfferedDiamonds());
-    if (m_goldFly && ImgDiamond && TargetDiamond) {
-        m_goldFly->GetNode().SetActive(true);
-        m_goldFly->InitFlyGoldShow(ImgDiamond->WorldPosition(), TargetDiamond->WorldPosition(),
-                                   [this] { Finish(); });
-        return;
-    }
-    Finish();
+    m_parts.Fly->GetNode().SetActive(true);
+    m_parts.Fly->InitFlyGoldShow(m_parts.ImgDiamond->WorldPosition(), m_parts.TargetDiamond->WorldPosition(),
+                                 [this] { Finish(); });
 }
 
 void RewardVideoDialog::OnClickBtClose() {
@@ -82,7 +77,7 @@ void RewardVideoDialog::OnClickBtClose() {
 }
 
 void RewardVideoDialog::Finish() {
-    Flight::RefreshCounters(TextCurDiamond);
+    Flight::RefreshCounters(m_parts.TextCurDiamond);
     Close();
     if (std::function<void()> action = std::exchange(m_actionClose, {})) {
         action();

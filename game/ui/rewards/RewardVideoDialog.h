@@ -16,14 +16,21 @@ class Text;
 // (a shop placement, say). The question's timer stands still while it is open.
 class RewardVideoDialog : public DialogBase {
 public:
-    Text* TextCurDiamond = nullptr;
-    Text* TextExplain = nullptr;
-    Node* ImgDiamond = nullptr;
-    Node* TargetDiamond = nullptr;
-    void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
-    GoldFly* GetGoldFly() const { return m_goldFly; }
-    Button* BtWatch = nullptr;
-    Text* BtWatchText = nullptr;
+    // The scene objects the builder hands over; every one is required.
+    struct Parts {
+        Text* TextCurDiamond = nullptr;
+        Text* TextExplain = nullptr;
+        Node* ImgDiamond = nullptr;
+        // Where the diamonds land: the icon of the dialog's own counter.
+        Node* TargetDiamond = nullptr;
+        // The flight "GoldFly" from ImgDiamond to TargetDiamond.
+        GoldFly* Fly = nullptr;
+        Button* BtWatch = nullptr;
+        Text* BtWatchText = nullptr;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     // nCount diamonds for a video of the given placement; bDouble offers and pays twice as many.
     // closeEvent, if any, runs once the dialog has closed, whether paid or not.
@@ -37,10 +44,10 @@ public:
     static std::string ExplainText(const std::string& pattern, int amount);
 
 private:
-    GoldFly* m_goldFly = nullptr;
     void Granted();
     void Finish();
 
+    Parts m_parts;
     int m_nCount = 0;
     bool m_bDouble = false;
     VideoType m_typeVideo = VideoType::Shop;

@@ -8,6 +8,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/base/RequireParts.h"
 #include "game/ui/settings/SettingLinks.h"
 
 namespace Quenbrook {
@@ -17,16 +18,8 @@ namespace {
 constexpr int kHomeTitleId = 6;
 constexpr int kPauseTitleId = 11;
 
-void SetActive(Node* node, bool on) {
-    if (node) {
-        node->SetActive(on);
-    }
-}
-
-void Listen(Button* button, std::function<void()> handler) {
-    if (button) {
-        button->AddListener(std::move(handler));
-    }
+void SetActive(Button* button, bool on) {
+    button->GetNode().SetActive(on);
 }
 
 void LogEvent(const char* name) {
@@ -40,35 +33,52 @@ void SettingDialog::Setup(SettingScene scene, SettingHooks hooks) {
     m_hooks = std::move(hooks);
 }
 
-void SettingDialog::Bind(Button* close, Button* music, Button* sound, Button* rate, Button* feedback,
-                         Button* backHome, Button* resume, Button* theme, Button* quitGame,
-                         Button* facebook) {
-    Listen(close, [this] { OnClickBtClose(); });
-    Listen(music, [this] { OnClickBtMusic(); });
-    Listen(sound, [this] { OnClickBtSound(); });
-    Listen(rate, [this] { OnClickBtRate(); });
-    Listen(feedback, [this] { OnClickBtFeedback(); });
-    Listen(backHome, [this] { OnClickBtQuit(); });
-    Listen(resume, [this] { OnClickBtResume(); });
-    Listen(theme, [this] { OnClickBtTheme(); });
-    Listen(quitGame, [this] { OnClickBtQuitGame(); });
-    Listen(facebook, [this] { OnClickBtFacebook(); });
+void SettingDialog::SetParts(const Parts& parts) {
+    RequireParts("SettingDialog", {{"TextTitle", parts.TextTitle},
+                                   {"MusicOff", parts.MusicOff},
+                                   {"MusicOn", parts.MusicOn},
+                                   {"SoundOff", parts.SoundOff},
+                                   {"SoundOn", parts.SoundOn},
+                                   {"BtClose", parts.BtClose},
+                                   {"BtMusic", parts.BtMusic},
+                                   {"BtSound", parts.BtSound},
+                                   {"BtRate", parts.BtRate},
+                                   {"BtFeedback", parts.BtFeedback},
+                                   {"BtBackHome", parts.BtBackHome},
+                                   {"BtContinue", parts.BtContinue},
+                                   {"BtTheme", parts.BtTheme},
+                                   {"BtQuitGame", parts.BtQuitGame},
+                                   {"BtFacebook", parts.BtFacebook},
+                                   {"TextFacebook", parts.TextFacebook},
+                                   {"ImgCoin", parts.ImgCoin}});
+    m_parts = parts;
+    m_parts.BtClose->AddListener([this] { OnClickBtClose(); });
+    m_parts.BtMusic->AddListener([this] { OnClickBtMusic(); });
+    m_parts.BtSound->AddListener([this] { OnClickBtSound(); });
+    m_parts.BtRate->AddListener([this] { OnClickBtRate(); });
+    m_parts.BtFeedback->AddListener([this] { OnClickBtFeedback(); });
+    m_parts.BtBackHome->AddListener([this] { OnClickBtQuit(); });
+    m_parts.BtContinue->AddListener([this] { OnClickBtResume(); });
+    m_parts.BtTheme->AddListener([this] { OnClickBtTheme(); });
+    m_parts.BtQuitGame->AddListener([this] { OnClickBtQuitGame(); });
+    m_parts.BtFacebook->AddListener([this] { OnClickBtFacebook(); });
 }
 
 void SettingDialog::Show() {
     RefreshFacebook();
     const bool home = m_scene == SettingScene::Home;
-    if (TextTitle && LanguageManager::instance) {
-        TextTitle->SetText(LanguageManager::instance->GetTextById(home ? kHomeTitleId : kPauseTitleId));
+    m_parts.TextTitle->SetText(LanguageManager::instance->GetTextById(home ? kHomeTitleId : kPauseTitleId));
+    SetActive(m_parts.BtRate, home);
+    SetActive(m_parts.BtFeedback, home);
+    for (Node* hidden : {m_parts.BtQuit, m_parts.BtResume}) {
+        if (hidden) {
+            hidden->SetActive(false);
+        }
     }
-    SetActive(BtRate, home);
-    SetActive(BtFeedback, home);
-    SetActive(BtQuit, false);
-    SetActive(BtResume, false);
-    SetActive(BtBackHome, !home);
-    SetActive(BtContinue, !home);
-    SetActive(BtQuitGame, home && static_cast<bool>(m_hooks.OpenQuitDialog));
-    SetActive(BtTheme, m_scene == SettingScene::Level && static_cast<bool>(m_hooks.OpenTheme));
+    SetActive(m_parts.BtBackHome, !home);
+    SetActive(m_parts.BtContinue, !home);
+    SetActive(m_parts.BtQuitGame, home && static_cast<bool>(m_hooks.OpenQuitDialog));
+    SetActive(m_parts.BtTheme, m_scene == SettingScene::Level && static_cast<bool>(m_hooks.OpenTheme));
     RefreshSwitches();
     ShowPanelEvent();
     if (m_hooks.SetLevelTimer) {
@@ -82,20 +92,18 @@ void SettingDialog::Show() {
 }
 
 void SettingDialog::RefreshSwitches() {
-    const bool music = AudioManager::instance && AudioManager::instance->MusicStatus();
-    const bool sound = AudioManager::instance && AudioManager::instance->SoundStatus();
-    SetActive(MusicOn, music);
-    SetActive(MusicOff, !music);
-    SetActive(SoundOn, sound);
-    SetActive(SoundOff, !sound);
+    const bool music = AudioManager::instance->MusicStatus();
+    const bool sound = AudioManager::instance->SoundStatus();
+    m_parts.MusicOn->SetActive(music);
+    m_parts.MusicOff->SetActive(!music);
+    m_parts.SoundOn->SetActive(sound);
+    m_parts.SoundOff->SetActive(!sound);
 }
 
 void SettingDialog::RefreshFacebook() {
     // The social network is not connected in this build, so the player is always logged out.
-    if (TextFacebook) {
-        TextFacebook->SetText("LOG IN");
-    }
-    SetActive(ImgCoin, DataManager::instance && !DataManager::instance->FacebookGoldReceived());
+    m_parts.TextFacebook->SetText("LOG IN");
+    m_parts.ImgCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
 }
 
 void SettingDialog::ResumeTimers() {
@@ -123,9 +131,8 @@ void SettingDialog::OnClickBtClose() {
 
 void SettingDialog::OnClickBtMusic() {
     LogEvent("setting:click:music");
-    if (AudioManager* audio = AudioManager::instance) {
-        audio->SetMusicStatus(!audio->MusicStatus());
-    }
+    AudioManager& audio = *AudioManager::instance;
+    audio.SetMusicStatus(!audio.MusicStatus());
     RefreshSwitches();
     // After the switch, so that the click is heard exactly when sound is on.
     AudioManager::PlayClick();
@@ -133,9 +140,8 @@ void SettingDialog::OnClickBtMusic() {
 
 void SettingDialog::OnClickBtSound() {
     LogEvent("setting:click:sound");
-    if (AudioManager* audio = AudioManager::instance) {
-        audio->SetSoundStatus(!audio->SoundStatus());
-    }
+    AudioManager& audio = *AudioManager::instance;
+    audio.SetSoundStatus(!audio.SoundStatus());
     RefreshSwitches();
     AudioManager::PlayClick();
 }
@@ -157,15 +163,15 @@ void SettingDialog::OnClickBtFeedback() {
 }
 
 void SettingDialog::RequestBackHomeInterstitial() {
-    DataManager* data = DataManager::instance;
-    if (!data || !data->HomeInterstitialDue()) {
+    DataManager& data = *DataManager::instance;
+    if (!data.HomeInterstitialDue()) {
         return;
     }
     // The scene is left at once; the interstitial shows over the home screen and nothing waits
     // for it to close.
-    if (data->ShowCoolDownInterstitial(nullptr, kBackHomePlace)) {
+    if (data.ShowCoolDownInterstitial(nullptr, kBackHomePlace)) {
         // One back-to-home interstitial a day: the date gate closes until tomorrow.
-        data->SetLastHomeInterstitialTime(data->TodayText());
+        data.SetLastHomeInterstitialTime(data.TodayText());
     }
 }
 

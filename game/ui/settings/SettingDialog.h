@@ -35,34 +35,43 @@ struct SettingHooks {
 // (play scenes), and the quit question (home). While it is open the running countdown stands.
 class SettingDialog : public DialogBase {
 public:
+    // The ad placement the back-to-home interstitial is shown under.
     static constexpr const char* kBackHomePlace = AdPlacements::kInterstitial;
 
-    Text* TextTitle = nullptr;
-    Node* MusicOff = nullptr;
-    Node* MusicOn = nullptr;
-    Node* SoundOff = nullptr;
-    Node* SoundOn = nullptr;
-    Node* BtRate = nullptr;
-    Node* BtFeedback = nullptr;
-    // Hidden whenever the dialog opens. The layout has none: the play scenes' own row
-    // (BtBackHome, BtContinue) carries these two actions, side by side where the home screen
-    // shows its rate and feedback buttons.
-    Node* BtQuit = nullptr;
-    Node* BtResume = nullptr;
-    Node* BtBackHome = nullptr;
-    Node* BtContinue = nullptr;
-    Node* BtTheme = nullptr;
-    Node* BtQuitGame = nullptr;
-    Text* TextFacebook = nullptr;
-    Node* ImgCoin = nullptr;
+    // The scene objects the builder hands over; all but BtQuit and BtResume are required.
+    struct Parts {
+        Text* TextTitle = nullptr;
+        Node* MusicOff = nullptr;
+        Node* MusicOn = nullptr;
+        Node* SoundOff = nullptr;
+        Node* SoundOn = nullptr;
+        Button* BtClose = nullptr;
+        Button* BtMusic = nullptr;
+        Button* BtSound = nullptr;
+        Button* BtRate = nullptr;
+        Button* BtFeedback = nullptr;
+        // Optional, hidden whenever the dialog opens. The layout has none: the play scenes' own
+        // row (BtBackHome, BtContinue) carries these two actions, side by side where the home
+        // screen shows its rate and feedback buttons.
+        Node* BtQuit = nullptr;
+        Node* BtResume = nullptr;
+        Button* BtBackHome = nullptr;
+        Button* BtContinue = nullptr;
+        Button* BtTheme = nullptr;
+        Button* BtQuitGame = nullptr;
+        Button* BtFacebook = nullptr;
+        Text* TextFacebook = nullptr;
+        Node* ImgCoin = nullptr;
+    };
+
+    // Takes the scene objects and wires the buttons to their handlers; the builder calls it once.
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     void Setup(SettingScene scene, SettingHooks hooks);
     SettingScene Scene() const { return m_scene; }
 
     void Show();
-    // Wires the buttons present in the layout to their handlers; the builder calls it once.
-    void Bind(Button* close, Button* music, Button* sound, Button* rate, Button* feedback, Button* backHome,
-              Button* resume, Button* theme, Button* quitGame, Button* facebook);
 
     void OnClickBtClose();
     void OnClickBtMusic();
@@ -84,6 +93,7 @@ private:
     void ResumeTimers();
     void RequestBackHomeInterstitial();
 
+    Parts m_parts;
     SettingScene m_scene = SettingScene::Home;
     SettingHooks m_hooks;
     bool m_bHeldTimer = false;

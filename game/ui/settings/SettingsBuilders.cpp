@@ -82,49 +82,45 @@ SettingDialog& BuildSettingDialog(Node& canvas, SettingScene scene, SettingHooks
     SettingDialog& dialog = Ui::Dialog<SettingDialog>(canvas, "SettingDialog", kPanel);
     dialog.GetNode().SetSortOrder(kDialogSortOrder);
     dialog.Setup(scene, std::move(hooks));
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
+    SettingDialog::Parts parts;
 
     Text& title = Ui::Label(back, "TextTitle", "", 52, Palette::Ink(), {420, 80}, {0, 340});
     title.SetBold(true);
-    dialog.TextTitle = &title;
-    Button& close = CloseButton(back, "BtClose", kPanel);
+    parts.TextTitle = &title;
+    parts.BtClose = &CloseButton(back, "BtClose", kPanel);
 
-    Button& music =
-        SwitchRow(back, "BtMusic", TextOf("set_1", "Música"), "Music", 210, dialog.MusicOn, dialog.MusicOff);
-    Button& sound =
-        SwitchRow(back, "BtSound", TextOf("set_2", "Sonido"), "Sound", 100, dialog.SoundOn, dialog.SoundOff);
+    parts.BtMusic =
+        &SwitchRow(back, "BtMusic", TextOf("set_1", "Música"), "Music", 210, parts.MusicOn, parts.MusicOff);
+    parts.BtSound =
+        &SwitchRow(back, "BtSound", TextOf("set_2", "Sonido"), "Sound", 100, parts.SoundOn, parts.SoundOff);
 
     // One row holds rate and feedback on the home screen, back to home and resume in play.
-    Button& rate = Ui::RoundButton(back, "BtRate", TextOf("set_3", "Valóranos"), {250, 96}, Palette::Gold(),
-                                   {-135, -20});
-    Button& feedback = Ui::RoundButton(back, "BtFeedback", TextOf("set_4", "Sugerencias"), {250, 96},
-                                       Palette::Secondary(), {135, -20});
-    Button& backHome = Ui::RoundButton(back, "BtBackHome", TextOf("pause_3", "Salir"), {250, 96},
-                                       Palette::Danger(), {-135, -20});
-    Button& resume = Ui::RoundButton(back, "BtContinue", TextOf("pause_2", "Continuar"), {250, 96},
-                                     Palette::Action(), {135, -20});
-    dialog.BtRate = &rate.GetNode();
-    dialog.BtFeedback = &feedback.GetNode();
-    dialog.BtBackHome = &backHome.GetNode();
-    dialog.BtContinue = &resume.GetNode();
+    parts.BtRate = &Ui::RoundButton(back, "BtRate", TextOf("set_3", "Valóranos"), {250, 96}, Palette::Gold(),
+                                    {-135, -20});
+    parts.BtFeedback = &Ui::RoundButton(back, "BtFeedback", TextOf("set_4", "Sugerencias"), {250, 96},
+                                        Palette::Secondary(), {135, -20});
+    parts.BtBackHome = &Ui::RoundButton(back, "BtBackHome", TextOf("pause_3", "Salir"), {250, 96},
+                                        Palette::Danger(), {-135, -20});
+    parts.BtContinue = &Ui::RoundButton(back, "BtContinue", TextOf("pause_2", "Continuar"), {250, 96},
+                                        Palette::Action(), {135, -20});
 
     Button& facebook = Ui::RoundButton(back, "BtFacebook", "LOG IN", {520, 96}, FacebookBlue(), {0, -140});
+    parts.BtFacebook = &facebook;
     Node& facebookText = *facebook.GetNode().Find("Text");
     facebookText.SetName("TextFacebook");
-    dialog.TextFacebook = facebookText.GetComponent<Text>();
+    parts.TextFacebook = facebookText.GetComponent<Text>();
     Image& coin = Ui::Panel(facebook.GetNode(), "ImgCoin", {60, 60}, Palette::Panel(), 30, {236, 36});
     coin.SetRaycastTarget(false);
     Ui::Picture(coin.GetNode(), "Icon", "Home/diamond", {44, 44});
-    dialog.ImgCoin = &coin.GetNode();
+    parts.ImgCoin = &coin.GetNode();
 
-    Button& theme = Ui::RoundButton(back, "BtTheme", TextOf("set_10", "Temas"), {520, 96},
-                                    Color::Rgb(0x8E5BD0), {0, -260});
-    Button& quitGame = Ui::RoundButton(back, "BtQuitGame", TextOf("set_7", "Salir"), {520, 96},
-                                       Palette::Danger(), {0, -260});
-    dialog.BtTheme = &theme.GetNode();
-    dialog.BtQuitGame = &quitGame.GetNode();
+    parts.BtTheme = &Ui::RoundButton(back, "BtTheme", TextOf("set_10", "Temas"), {520, 96},
+                                     Color::Rgb(0x8E5BD0), {0, -260});
+    parts.BtQuitGame = &Ui::RoundButton(back, "BtQuitGame", TextOf("set_7", "Salir"), {520, 96},
+                                        Palette::Danger(), {0, -260});
 
-    dialog.Bind(&close, &music, &sound, &rate, &feedback, &backHome, &resume, &theme, &quitGame, &facebook);
+    dialog.SetParts(parts);
     return dialog;
 }
 
@@ -132,17 +128,18 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
     constexpr Vec2 kPanel{660, 940};
     ThemeDialog& dialog = Ui::Dialog<ThemeDialog>(canvas, "ThemeDialog", kPanel);
     dialog.GetNode().SetSortOrder(kDialogSortOrder);
-    Node& back = *dialog.BackImage;
+    Node& back = *dialog.GetFrameParts().BackImage;
+    ThemeDialog::Parts parts;
 
     Text& title = Ui::Label(back, "TitleText", "", 52, Palette::Ink(), {420, 80}, {0, 410});
     title.SetBold(true);
-    dialog.TitleText = &title;
+    parts.TitleText = &title;
     CloseButton(back, "CloseButton", kPanel).AddListener([&dialog] { dialog.OnCloseButtonClick(); });
 
     // Backgrounds: three rows of two previews, one and a half rows in view.
     constexpr Vec2 kBackEntry{270, 150};
     constexpr float kBackContent = 480;
-    Node& backs = ScrolledList(back, "BackContent", {620, 320}, kBackContent, 200, dialog.BackContent);
+    Node& backs = ScrolledList(back, "BackContent", {620, 320}, kBackContent, 200, parts.BackContent);
     for (int i = 0; i < static_cast<int>(looks.Backs.size()); ++i) {
         const std::string id = std::to_string(i);
         Image& entry = Ui::Panel(backs, "BackThemeButton" + id, kBackEntry, Palette::PanelEdge(), 16,
@@ -155,14 +152,14 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
                         kBackEntry - Vec2{12, 12});
         frame.SetPreserveAspect(false);
         if (i == 0) {
-            dialog.Back_1_Image = &picture;
-            dialog.Frame_1_Image = &frame;
-            dialog.NoOrlam_1_Sprites = looks.Backs[0];
-            dialog.NoOrlam_1_Frame = frame.Picture();
-            dialog.Orlam_1_Sprites = looks.OrlamBack;
-            dialog.Orlam_1_Frame = looks.OrlamFrame;
+            parts.Back_1_Image = &picture;
+            parts.Frame_1_Image = &frame;
+            parts.NoOrlam_1_Sprites = looks.Backs[0];
+            parts.NoOrlam_1_Frame = frame.Picture();
+            parts.Orlam_1_Sprites = looks.OrlamBack;
+            parts.Orlam_1_Frame = looks.OrlamFrame;
         }
-        dialog.BackChooseObjects.push_back(&Mark(entry.GetNode(), "BackChoose" + id, kBackEntry));
+        parts.BackChooseObjects.push_back(&Mark(entry.GetNode(), "BackChoose" + id, kBackEntry));
         entry.GetNode().AddComponent<Button>().AddListener(
             [&dialog, i] { dialog.OnBackThemeButtonClick(i); });
     }
@@ -171,14 +168,14 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
     constexpr Vec2 kButtonEntry{270, 80};
     constexpr float kButtonContent = 305;
     Node& buttons =
-        ScrolledList(back, "ButtonContent", {620, 210}, kButtonContent, -100, dialog.ButtonContent);
+        ScrolledList(back, "ButtonContent", {620, 210}, kButtonContent, -100, parts.ButtonContent);
     for (int i = 0; i < static_cast<int>(looks.Buttons.size()); ++i) {
         const std::string id = std::to_string(i);
         Image& entry = Ui::Picture(buttons, "ButtonThemeButton" + id, looks.Buttons[i], kButtonEntry,
                                    EntryPlace(i, kButtonContent, 50, 95));
         entry.SetPreserveAspect(false);
         entry.SetRaycastTarget(true);
-        dialog.ButtonChooseObjects.push_back(&Mark(entry.GetNode(), "ButtonChoose" + id, kButtonEntry));
+        parts.ButtonChooseObjects.push_back(&Mark(entry.GetNode(), "ButtonChoose" + id, kButtonEntry));
         entry.GetNode().AddComponent<Button>().AddListener(
             [&dialog, i] { dialog.OnButtonThemeButtonClick(i); });
     }
@@ -186,7 +183,7 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
     // Text colours: each sample reads as the answers will, on the first button style.
     Text& caption = Ui::Label(back, "FontText", "", 38, Palette::Ink(), {500, 60}, {0, -255});
     caption.SetBold(true);
-    dialog.FontText = &caption;
+    parts.FontText = &caption;
     const std::string sampleBack = looks.Buttons.empty() ? std::string{} : looks.Buttons[0];
     const int fonts = static_cast<int>(std::min(looks.TextColors.size(), looks.OutlineColors.size()));
     for (int i = 0; i < fonts; ++i) {
@@ -199,10 +196,11 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
         Text& sample = Ui::Label(entry.GetNode(), "Text", "Abc", 40, looks.TextColors[i], kFontEntry);
         sample.SetBold(true);
         sample.SetOutline(looks.OutlineColors[i], 3.0f);
-        dialog.FontChooseObjects.push_back(&Mark(entry.GetNode(), "FontChoose" + id, kFontEntry));
+        parts.FontChooseObjects.push_back(&Mark(entry.GetNode(), "FontChoose" + id, kFontEntry));
         entry.GetNode().AddComponent<Button>().AddListener(
             [&dialog, i] { dialog.OnFontThemeButtonClick(i); });
     }
+    dialog.SetParts(parts);
     return dialog;
 }
 

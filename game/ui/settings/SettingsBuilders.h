@@ -18,6 +18,7 @@ struct ThemeLooks {
     std::vector<std::string> Buttons;
     std::vector<Color> TextColors;
     std::vector<Color> OutlineColors;
+    // The first background's preview while the question board runs its variant look.
     std::string OrlamBack;
     std::string OrlamFrame;
 };

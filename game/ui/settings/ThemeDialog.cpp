@@ -7,6 +7,7 @@
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/LanguageManager.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
@@ -38,6 +39,16 @@ void ThemeDialog::Awake() {
     instance = this;
 }
 
+void ThemeDialog::SetParts(const Parts& parts) {
+    RequireParts("ThemeDialog", {{"TitleText", parts.TitleText},
+                                 {"FontText", parts.FontText},
+                                 {"BackContent", parts.BackContent},
+                                 {"ButtonContent", parts.ButtonContent},
+                                 {"Back_1_Image", parts.Back_1_Image},
+                                 {"Frame_1_Image", parts.Frame_1_Image}});
+    m_parts = parts;
+}
+
 float ThemeDialog::BackListOffset(int backId) {
     return RowOffset(backId, 70.0f, 160.0f);
 }
@@ -48,9 +59,7 @@ float ThemeDialog::ButtonListOffset(int buttonId) {
 
 void ThemeDialog::ShowMark(const std::vector<Node*>& marks, int selected) {
     for (size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i]) {
-            marks[i]->SetActive(static_cast<int>(i) == selected);
-        }
+        marks[i]->SetActive(static_cast<int>(i) == selected);
     }
 }
 
@@ -58,45 +67,27 @@ void ThemeDialog::PlaceLists(bool scrollable) {
     int back = 0;
     int button = 0;
     int font = 1;
-    if (DataManager::instance) {
-        DataManager::instance->GetGameThemeType(back, button, font);
-    }
-    if (BackContent) {
-        BackContent->SetScrollingEnabled(scrollable);
-        BackContent->SetOffset(BackListOffset(back));
-    }
-    if (ButtonContent) {
-        ButtonContent->SetScrollingEnabled(scrollable);
-        ButtonContent->SetOffset(ButtonListOffset(button));
-    }
+    DataManager::instance->GetGameThemeType(back, button, font);
+    m_parts.BackContent->SetScrollingEnabled(scrollable);
+    m_parts.BackContent->SetOffset(BackListOffset(back));
+    m_parts.ButtonContent->SetScrollingEnabled(scrollable);
+    m_parts.ButtonContent->SetOffset(ButtonListOffset(button));
 }
 
 void ThemeDialog::InitThemeDialogShow() {
-    if (LanguageManager* language = LanguageManager::instance) {
-        if (TitleText) {
-            TitleText->SetText(language->GetTextById(kTitleId));
-        }
-        if (FontText) {
-            FontText->SetText(language->GetTextById(kFontCaptionId));
-        }
-    }
+    m_parts.TitleText->SetText(LanguageManager::instance->GetTextById(kTitleId));
+    m_parts.FontText->SetText(LanguageManager::instance->GetTextById(kFontCaptionId));
     int back = 0;
     int button = 0;
     int font = 1;
-    if (DataManager::instance) {
-        DataManager::instance->GetGameThemeType(back, button, font);
-    }
-    ShowMark(BackChooseObjects, back);
-    ShowMark(FontChooseObjects, font);
-    ShowMark(ButtonChooseObjects, button);
+    DataManager::instance->GetGameThemeType(back, button, font);
+    ShowMark(m_parts.BackChooseObjects, back);
+    ShowMark(m_parts.FontChooseObjects, font);
+    ShowMark(m_parts.ButtonChooseObjects, button);
 
     const bool orlam = m_isOrlamGame && m_isOrlamGame();
-    if (Back_1_Image) {
-        Back_1_Image->SetPicture(orlam ? Orlam_1_Sprites : NoOrlam_1_Sprites);
-    }
-    if (Frame_1_Image) {
-        Frame_1_Image->SetPicture(orlam ? Orlam_1_Frame : NoOrlam_1_Frame);
-    }
+    m_parts.Back_1_Image->SetPicture(orlam ? m_parts.Orlam_1_Sprites : m_parts.NoOrlam_1_Sprites);
+    m_parts.Frame_1_Image->SetPicture(orlam ? m_parts.Orlam_1_Frame : m_parts.NoOrlam_1_Frame);
 
     // A drag during the pop-in would fight the pre-scroll; the lists scroll once it has settled.
     ShowPanelEvent([this] { PlaceLists(true); });
@@ -116,28 +107,22 @@ void ThemeDialog::Redraw() {
 
 void ThemeDialog::OnBackThemeButtonClick(int index) {
     AudioManager::PlayClick();
-    if (DataManager::instance) {
-        DataManager::instance->SetThemeBackId(index);
-    }
-    ShowMark(BackChooseObjects, index);
+    DataManager::instance->SetThemeBackId(index);
+    ShowMark(m_parts.BackChooseObjects, index);
     Redraw();
 }
 
 void ThemeDialog::OnFontThemeButtonClick(int index) {
     AudioManager::PlayClick();
-    if (DataManager::instance) {
-        DataManager::instance->SetThemeFontId(index);
-    }
-    ShowMark(FontChooseObjects, index);
+    DataManager::instance->SetThemeFontId(index);
+    ShowMark(m_parts.FontChooseObjects, index);
     Redraw();
 }
 
 void ThemeDialog::OnButtonThemeButtonClick(int index) {
     AudioManager::PlayClick();
-    if (DataManager::instance) {
-        DataManager::instance->SetThemeButtonId(index);
-    }
-    ShowMark(ButtonChooseObjects, index);
+    DataManager::instance->SetThemeButtonId(index);
+    ShowMark(m_parts.ButtonChooseObjects, index);
     Redraw();
 }
 

@@ -3,29 +3,33 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
 
+void TipsFloatDialog::SetParts(const Parts& parts) {
+    RequireParts("TipsFloatDialog", {{"TipImage", parts.TipImage}, {"TipText", parts.TipText}});
+    m_parts = parts;
+}
+
 void TipsFloatDialog::FloatTip(const std::string& content) {
-    if (m_bFloating || !TipImage) {
+    if (m_bFloating) {
         return;
     }
     m_bFloating = true;
-    m_restPosition = TipImage->LocalPosition();
-    if (TipText) {
-        TipText->SetText(content);
-    }
+    m_restPosition = m_parts.TipImage->LocalPosition();
+    m_parts.TipText->SetText(content);
     GetNode().SetActive(true);
     GetNode().SetAsLastSibling();
     m_rise = Tweens::NewSequence();
     m_rise.SetLink(GetNode());
-    m_rise.Insert(kRiseDelay, Tweens::LocalMoveY(*TipImage, m_restPosition.y + kRise, kRiseTime));
+    m_rise.Insert(kRiseDelay, Tweens::LocalMoveY(*m_parts.TipImage, m_restPosition.y + kRise, kRiseTime));
     m_rise.OnComplete([this] { Finish(); });
 }
 
 void TipsFloatDialog::Finish() {
     GetNode().SetActive(false);
-    TipImage->SetLocalPosition(m_restPosition);
+    m_parts.TipImage->SetLocalPosition(m_restPosition);
     m_bFloating = false;
 }
 

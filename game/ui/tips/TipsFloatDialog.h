@@ -15,8 +15,15 @@ class Text;
 // only while a tip floats.
 class TipsFloatDialog : public Component {
 public:
-    Node* TipImage = nullptr;
-    Text* TipText = nullptr;
+    // The scene objects the builder hands over; both are required.
+    struct Parts {
+        // The panel that rises; its place in the layout is where every tip starts.
+        Node* TipImage = nullptr;
+        Text* TipText = nullptr;
+    };
+
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return m_parts; }
 
     static constexpr float kRiseDelay = 0.3f;
     static constexpr float kRiseTime = 0.5f;
@@ -29,6 +36,7 @@ public:
 private:
     void Finish();
 
+    Parts m_parts;
     bool m_bFloating = false;
     Vec2 m_restPosition;
     Sequence m_rise;

@@ -109,7 +109,9 @@ struct LevelSceneFixture : ::testing::Test {
         ASSERT_NE(node, nullptr) << path;
         Tap(*node);
     }
-    AnswerItem& Answer(int i) { return *AnswerBoard::instance->AnswerList[static_cast<size_t>(i)]; }
+    AnswerItem& Answer(int i) {
+        return *AnswerBoard::instance->GetParts().AnswerList[static_cast<size_t>(i)];
+    }
     // The answer buttons stand where the shuffle put them; Answer0 is always the right one.
     Node& RightButton() { return Answer(0).GetNode(); }
     Node& WrongButton() { return Answer(1).GetNode(); }

@@ -59,13 +59,13 @@ TEST_F(MainManagerTest, TheSceneStartsItsFirstQuestionInOrder) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->ActiveSelf());
 
-    EXPECT_EQ(GameHead::instance->TextLevel->GetText(), "Nivel 1");
+    EXPECT_EQ(GameHead::instance->GetParts().TextLevel->GetText(), "Nivel 1");
     // The timer runs once its entrance has settled, 0.85 s in; the answers are live by then.
     Run(0.8f);
     EXPECT_FALSE(TimeCount::instance->IsRunning());
     Run(0.1f);
     EXPECT_TRUE(TimeCount::instance->IsRunning());
-    EXPECT_EQ(Answer(0).TextAnswer->GetText(), data->GetLevelData(1, 1, 1)->Answer[0]);
+    EXPECT_EQ(Answer(0).GetParts().TextAnswer->GetText(), data->GetLevelData(1, 1, 1)->Answer[0]);
 }
 
 TEST_F(MainManagerTest, TheAttributionMilestoneIsSentOnlyAtChapter3Level4WithOrder2Stored) {
@@ -104,7 +104,7 @@ TEST_F(MainManagerTest, RightAnswersWalkTheLevelAndTheLastFinishesIt) {
               (std::vector<std::vector<int>>{{EventInt(TaskKind::NormalStart), 2, 3, 1},
                                              {EventInt(TaskKind::NormalContinueRight), 1, 2, 3, 1}}));
     EXPECT_TRUE(Has(EventNames(), "level:word:2_3_1:right"));
-    EXPECT_EQ(Answer(0).TextAnswer->GetText(), data->GetLevelData(2, 3, 2)->Answer[0]);
+    EXPECT_EQ(Answer(0).GetParts().TextAnswer->GetText(), data->GetLevelData(2, 3, 2)->Answer[0]);
 
     AnswerRight();
     data->SetPicPieces(2);
@@ -175,7 +175,7 @@ TEST_F(MainManagerTest, AMissOnTheFirstQuestionOpensTheFailDialogThenWithTheSkip
     Main().SetOrder(1);
     Main().Replay();
     Run(0.1f);
-    EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
+    EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList()[0]);
     AnswerWrong();
     EXPECT_EQ(fails, (std::vector<int>{1, 2}));
     EXPECT_EQ(data->CurrentOrder(), 0);
@@ -202,8 +202,8 @@ TEST_F(MainManagerTest, WithoutTheResultDialogsAMissReplaysTheQuestion) {
     AnswerWrong();
     EXPECT_EQ(Main().Order(), 2);
     Run(0.1f);
-    EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
-    EXPECT_TRUE(Answer(0).BtSelf->Interactable());
+    EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList()[0]);
+    EXPECT_TRUE(Answer(0).GetParts().BtSelf->Interactable());
     AnswerRight();
     EXPECT_EQ(Main().Order(), 3);
 }

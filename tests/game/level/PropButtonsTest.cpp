@@ -120,11 +120,11 @@ TEST_F(PropButtonsTest, HintAndDeleteArePaidWithAPropThenDiamondsThenAFreeVideo)
         EXPECT_EQ(c.hint ? data->PropHint() : data->PropDeleteAnswer(), c.ownedAfter);
         EXPECT_EQ(data->Diamond(), c.diamondsAfter);
         if (c.hint) {
-            EXPECT_FALSE(Answer(0).BtSelf->Interactable()); // answered
+            EXPECT_FALSE(Answer(0).GetParts().BtSelf->Interactable()); // answered
         } else {
             // One wrong answer fades; the question goes on.
             int faded = 0;
-            for (auto* item : AnswerBoard::instance->AnswerList) {
+            for (auto* item : AnswerBoard::instance->GetParts().AnswerList) {
                 faded += item->IsHinted() ? 1 : 0;
                 EXPECT_FALSE(item->IsRight() && item->IsHinted());
             }
@@ -144,7 +144,7 @@ TEST_F(PropButtonsTest, WithNoVideoLeftAPropThatCannotBePaidChangesNothing) {
     Tap("Canvas/PropButtons/BtPropHint");
     EXPECT_FALSE(Dialog().IsOpen());
     EXPECT_EQ(data->Diamond(), 5);
-    EXPECT_TRUE(Answer(0).BtSelf->Interactable());
+    EXPECT_TRUE(Answer(0).GetParts().BtSelf->Interactable());
 }
 
 TEST_F(PropButtonsTest, AClosedNoPropDialogPaysNothingAndLetsTheTimeRunAgain) {
@@ -181,7 +181,7 @@ TEST_F(PropButtonsTest, TheFreeDiamondsVideoPausesTheQuestionAndPaysFiftyWhenItE
     EXPECT_FALSE(TimeCount::instance->IsRunning());
     Tap("Canvas/RewardDialog/BackImage/BtOK");
     Run(1.0f); // the flight lands on the dialog's counter
-    EXPECT_EQ(GameHead::instance->TextDiamond->GetText(),
+    EXPECT_EQ(GameHead::instance->GetParts().TextDiamond->GetText(),
               std::to_string(before + PropButtons::kVideoDiamonds));
     EXPECT_TRUE(TimeCount::instance->IsRunning());
 
@@ -264,7 +264,7 @@ TEST_F(PropButtonsTest, TheOnlineGiftCountsDownAndPaysWhenReady) {
     EXPECT_TRUE(bar.GetParts().DiamondFly->GetNode().ActiveSelf());
     Run(1.0f);
     EXPECT_FALSE(bar.GetParts().DiamondFly->GetNode().ActiveSelf());
-    EXPECT_EQ(GameHead::instance->TextDiamond->GetText(), std::to_string(head + 20));
+    EXPECT_EQ(GameHead::instance->GetParts().TextDiamond->GetText(), std::to_string(head + 20));
 
     rewards.lastCollected = true;
     bar.RefreshOnlineTime();

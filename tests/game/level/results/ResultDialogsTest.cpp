@@ -98,7 +98,7 @@ TEST_F(ResultDialogsTest, TheFirstMissOffersTheRetryAloneTheSecondTheSkipAndTheQ
         EXPECT_FALSE(Open("FailDialog"));
         EXPECT_EQ(Main().Order(), 1);
         Run(0.1f);
-        EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
+        EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList()[0]);
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(ResultDialogsTest, ARecoveryVideoReplaysTheQuestion) {
     EXPECT_FALSE(Open("FailDialog"));
     EXPECT_EQ(Main().Order(), 2);
     Run(0.1f);
-    EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList[0]);
+    EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList()[0]);
     Answer(true);
     EXPECT_EQ(Main().Order(), 3);
     // The offer stopped with the video: it opens no fail dialog later.

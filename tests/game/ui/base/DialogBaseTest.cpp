@@ -41,25 +41,25 @@ TEST_F(DialogFixture, PopsInAndReportsItselfShownOnceAfterItSettles) {
     int shown = 0;
     dialog->ShowPanelEvent([&] { ++shown; });
     EXPECT_TRUE(dialog->IsOpen());
-    EXPECT_FLOAT_EQ(dialog->PanelImage->Alpha(), 0.2f);
-    EXPECT_FALSE(dialog->BackImage->ActiveSelf());
+    EXPECT_FLOAT_EQ(dialog->GetFrameParts().PanelImage->Alpha(), 0.2f);
+    EXPECT_FALSE(dialog->GetFrameParts().BackImage->ActiveSelf());
 
     Frames(6); // 0.1 s: the backdrop is halfway, the panel still hidden
-    EXPECT_NEAR(dialog->PanelImage->Alpha(), 0.8f, 0.02f); // eased out
-    EXPECT_FALSE(dialog->BackImage->ActiveSelf());
+    EXPECT_NEAR(dialog->GetFrameParts().PanelImage->Alpha(), 0.8f, 0.02f); // eased out
+    EXPECT_FALSE(dialog->GetFrameParts().BackImage->ActiveSelf());
     Frames(2); // 0.133 s: the panel is on and growing
-    EXPECT_TRUE(dialog->BackImage->ActiveSelf());
-    EXPECT_LT(dialog->BackImage->LocalScale().x, 0.1f);
+    EXPECT_TRUE(dialog->GetFrameParts().BackImage->ActiveSelf());
+    EXPECT_LT(dialog->GetFrameParts().BackImage->LocalScale().x, 0.1f);
     Frames(4); // 0.2 s
-    EXPECT_FLOAT_EQ(dialog->PanelImage->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(dialog->GetFrameParts().PanelImage->Alpha(), 1.0f);
     Frames(9); // 0.35 s: overshooting towards 1.01
-    EXPECT_GT(dialog->BackImage->LocalScale().x, 0.9f);
+    EXPECT_GT(dialog->GetFrameParts().BackImage->LocalScale().x, 0.9f);
 
     Frames(16); // 0.617 s
     EXPECT_EQ(shown, 0);
     Frames(2); // 0.65 s
     EXPECT_EQ(shown, 1);
-    EXPECT_FLOAT_EQ(dialog->BackImage->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(dialog->GetFrameParts().BackImage->LocalScale().x, 1.0f);
     Frames(120);
     EXPECT_EQ(shown, 1);
 }
@@ -76,7 +76,7 @@ TEST_F(DialogFixture, BackdropSwallowsTapsWhileOpenAndNothingIsCalledWithoutASho
     engine.Input().PointerDown(p);
     engine.Input().PointerUp(p);
     EXPECT_EQ(behindClicks, 1);
-    EXPECT_EQ(engine.Input().HitTest(p), dialog->PanelImage);
+    EXPECT_EQ(engine.Input().HitTest(p), dialog->GetFrameParts().PanelImage);
 
     dialog->Close();
     engine.Input().PointerDown(p);
@@ -90,7 +90,7 @@ TEST_F(DialogFixture, SeveralDialogsOpenAtOnceWithTheLastOnTop) {
     dialog->ShowPanelEvent();
     Frames(60);
     EXPECT_TRUE(second.IsOpen());
-    EXPECT_EQ(engine.Input().HitTest({0, 0}), dialog->BackImage);
+    EXPECT_EQ(engine.Input().HitTest({0, 0}), dialog->GetFrameParts().BackImage);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(AnswerBoardTest, LaysOutTwoThreeAndFourAnswersInListOrderOnAReplay) {
     for (const auto& c : cases) {
         answers->Show(0.25f, c.order, true);
         for (size_t i = 0; i < 4; ++i) {
-            Node& node = answers->AnswerList[i]->GetNode();
+            Node& node = answers->GetParts().AnswerList[i]->GetNode();
             ASSERT_EQ(node.ActiveSelf(), i < c.positions.size()) << c.order << " button " << i;
             if (i < c.positions.size()) {
                 EXPECT_EQ(node.LocalPosition(), c.positions[i]) << c.order << " button " << i;
@@ -95,8 +95,10 @@ TEST_F(AnswerBoardTest, ATapFlipsTheButtonAndTheVerdictArrivesAfterOneSixtyFiveS
         SCOPED_TRACE(right ? "right" : "wrong");
         std::vector<bool> verdicts;
         int timerStops = 0;
-        answers->Actions.Verdict = [&](bool r) { verdicts.push_back(r); };
-        answers->Actions.StopTimer = [&] { ++timerStops; };
+        AnswerBoardActions actions;
+        actions.Verdict = [&](bool r) { verdicts.push_back(r); };
+        actions.StopTimer = [&] { ++timerStops; };
+        answers->SetActions(actions);
         answers->Show(0.25f, 1, true);
         question->Show(0.25f, 1);
         Run(1.0f);
@@ -106,20 +108,20 @@ TEST_F(AnswerBoardTest, ATapFlipsTheButtonAndTheVerdictArrivesAfterOneSixtyFiveS
         Tap(tapped);
         EXPECT_EQ(timerStops, 1);
         EXPECT_EQ(data->Diamond(), diamonds + (right ? AnswerBoard::kRightDiamonds : 0));
-        EXPECT_EQ(Answer(right ? 0 : 2).ImgSelf->Picture(),
+        EXPECT_EQ(Answer(right ? 0 : 2).GetParts().ImgSelf->Picture(),
                   answers->GetAnswerButtonSprite(ButtonType::Between));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_FALSE(Answer(i).BtSelf->Interactable());
+            EXPECT_FALSE(Answer(i).GetParts().BtSelf->Interactable());
         }
         Tap(Answer(1).GetNode()); // the board is closed to a second answer
         Run(0.3f);
         EXPECT_NEAR(Answer(right ? 0 : 2).FlipAngle(), 90.0f, 1e-3f);
-        EXPECT_EQ(Answer(right ? 0 : 2).ImgSelf->Picture(),
+        EXPECT_EQ(Answer(right ? 0 : 2).GetParts().ImgSelf->Picture(),
                   answers->GetAnswerButtonSprite(right ? ButtonType::Right : ButtonType::Wrong));
-        EXPECT_FLOAT_EQ(question->CanvasGroup()->Alpha(), 1.0f);
-        EXPECT_EQ(question->TextStates->GetText(), right ? "Correcto" : "Incorrecto");
+        EXPECT_FLOAT_EQ(question->GetParts().CanvasGroup->Alpha(), 1.0f);
+        EXPECT_EQ(question->GetParts().TextStates->GetText(), right ? "Correcto" : "Incorrecto");
         // Only a right answer dims the others.
-        EXPECT_EQ(Answer(1).ImgSelf->GetColor().r, right ? 0.5f : 1.0f);
+        EXPECT_EQ(Answer(1).GetParts().ImgSelf->GetColor().r, right ? 0.5f : 1.0f);
         Run(1.3f); // 1.60 s
         EXPECT_TRUE(verdicts.empty());
         EXPECT_NEAR(tapped.LocalScale().y, AnswerItem::kRestScale, 1e-4f);
@@ -132,23 +134,26 @@ TEST_F(AnswerBoardTest, ATapFlipsTheButtonAndTheVerdictArrivesAfterOneSixtyFiveS
 
 TEST_F(AnswerBoardTest, ARightAnswerPaysTwoDiamondsAndItsFaithAtTheTap) {
     int faith = 0, flights = 0;
-    answers->Actions.AddFaith = [&](Node& from, int amount) {
+    AnswerBoardActions actions;
+    actions.AddFaith = [&](Node& from, int amount) {
         EXPECT_EQ(from.Name(), "Answer0");
         faith += amount;
     };
+    answers->SetActions(actions);
     answers->Show(0.0f, 1, false);
     Run(1.0f);
-    Answer(0).BtSelf->Click();
+    Answer(0).GetParts().BtSelf->Click();
     EXPECT_EQ(data->Diamond(), 502);
     EXPECT_EQ(faith, 5);
     ASSERT_EQ(Analytics("asset:add").size(), 1u);
 
     // With the level's diamond reward connected, the reward pays them with its flight and the
     // board does not pay them a second time.
-    answers->Actions.RightDiamondFlight = [&](Node&, int amount) { flights += amount; };
+    actions.RightDiamondFlight = [&](Node&, int amount) { flights += amount; };
+    answers->SetActions(actions);
     answers->Show(0.0f, 2, false);
     Run(1.0f);
-    Answer(0).BtSelf->Click();
+    Answer(0).GetParts().BtSelf->Click();
     EXPECT_EQ(data->Diamond(), 502);
     EXPECT_EQ(flights, 2);
 }
@@ -186,13 +191,14 @@ TEST_F(AnswerBoardTest, PropsArePaidWithAnOwnedOneThenDiamondsThenAFreeVideo) {
         int ends = 0, heads = 0, propAdds = 0;
         std::vector<PropType> dialogs;
         std::function<void()> videoDone;
-        answers->Actions = {};
-        answers->Actions.RefreshHead = [&] { ++heads; };
-        answers->Actions.DailyPropAdd = [&] { ++propAdds; };
-        answers->Actions.ShowNoPropDialog = [&](PropType p, std::function<void()> done) {
+        AnswerBoardActions actions;
+        actions.RefreshHead = [&] { ++heads; };
+        actions.DailyPropAdd = [&] { ++propAdds; };
+        actions.ShowNoPropDialog = [&](PropType p, std::function<void()> done) {
             dialogs.push_back(p);
             videoDone = std::move(done);
         };
+        answers->SetActions(actions);
         answers->Show(0.0f, 1, true);
         Run(1.0f);
         SdkManager::CreateIfMissing().Recorder().Take();
@@ -230,8 +236,8 @@ TEST_F(AnswerBoardTest, PropsArePaidWithAnOwnedOneThenDiamondsThenAFreeVideo) {
         EXPECT_EQ(target.IsHinted(), c.used);
         EXPECT_EQ(answers->IsAnswered(), c.hint && c.used);
         if (c.used && !c.hint) {
-            EXPECT_FLOAT_EQ(target.TextAnswer->GetColor().a, AnswerItem::kHintAlpha);
-            EXPECT_TRUE(target.BtSelf->Interactable()); // a faded answer can still be tapped
+            EXPECT_FLOAT_EQ(target.GetParts().TextAnswer->GetColor().a, AnswerItem::kHintAlpha);
+            EXPECT_TRUE(target.GetParts().BtSelf->Interactable()); // a faded answer can still be tapped
         }
         Run(2.0f);
     }
@@ -239,14 +245,16 @@ TEST_F(AnswerBoardTest, PropsArePaidWithAnOwnedOneThenDiamondsThenAFreeVideo) {
 
 TEST_F(AnswerBoardTest, DeleteFadesOnlyWrongAnswersAndStopsFreeOnceAllAreGone) {
     std::vector<bool> verdicts;
-    answers->Actions.Verdict = [&](bool r) { verdicts.push_back(r); };
+    AnswerBoardActions actions;
+    actions.Verdict = [&](bool r) { verdicts.push_back(r); };
+    answers->SetActions(actions);
     data->SetPropDeleteAnswer(5);
     answers->Show(0.0f, 1, false);
     for (int i = 0; i < 4; ++i) {
         answers->Hint({}, false);
     }
     EXPECT_FALSE(Answer(0).IsHinted());
-    EXPECT_FLOAT_EQ(Answer(0).TextAnswer->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(Answer(0).GetParts().TextAnswer->GetColor().a, 1.0f);
     for (int i = 1; i < 4; ++i) {
         EXPECT_TRUE(Answer(i).IsHinted()) << i;
     }
@@ -257,7 +265,7 @@ TEST_F(AnswerBoardTest, DeleteFadesOnlyWrongAnswersAndStopsFreeOnceAllAreGone) {
 
 TEST_F(AnswerBoardTest, NoPropIsTakenOnceTheQuestionIsAnswered) {
     answers->Show(0.0f, 1, false);
-    Answer(2).BtSelf->Click();
+    Answer(2).GetParts().BtSelf->Click();
     data->SetPropHint(1);
     answers->Hint({}, true);
     EXPECT_EQ(data->PropHint(), 1);
@@ -265,7 +273,9 @@ TEST_F(AnswerBoardTest, NoPropIsTakenOnceTheQuestionIsAnswered) {
 
 TEST_F(AnswerBoardTest, TheTutorialLiftsTheRightAnswerAndPutsEveryButtonBack) {
     Node* pointed = nullptr;
-    answers->Actions.PointGuideHand = [&](Node& target) { pointed = &target; };
+    AnswerBoardGuide guide;
+    guide.PointGuideHand = [&](Node& target) { pointed = &target; };
+    answers->SetGuideHooks(guide);
     engine->GetRandom().Seed(SeedDrawing(4, {2, 1, 1, 0}));
     answers->Show(0.0f, 1, false);
     answers->SetInGuide(true);
@@ -280,22 +290,24 @@ TEST_F(AnswerBoardTest, TheTutorialLiftsTheRightAnswerAndPutsEveryButtonBack) {
         EnumEvent::GuideStep,
         EventListener::Keyed(this, 1, [&](int, const EventParams& p) { steps.push_back(*p); }));
     data->SetGuideNormalStep(4);
-    answers->Actions.IsNormalGuide = [] { return true; };
-    Answer(0).BtSelf->Click();
+    guide.IsNormalGuide = [] { return true; };
+    answers->SetGuideHooks(guide);
+    Answer(0).GetParts().BtSelf->Click();
     EXPECT_EQ(steps, (std::vector<std::vector<int>>{{4}}));
 }
 
 TEST_F(AnswerBoardTest, ButtonsAreDressedInTheButtonTheme) {
     data->SetThemeButtonId(2);
     answers->Show(0.0f, 1, true);
-    EXPECT_EQ(Answer(0).ImgSelf->Picture(), "Board/answer_2_normal");
+    EXPECT_EQ(Answer(0).GetParts().ImgSelf->Picture(), "Board/answer_2_normal");
     EXPECT_EQ(answers->GetAnswerButtonSprite(ButtonType::Between), "Board/answer_2_between");
     EXPECT_EQ(answers->GetAnswerButtonSprite(static_cast<ButtonType>(9)), "Board/answer_0_normal");
     data->SetThemeButtonId(4);
     answers->RefreshAnswerShow();
-    EXPECT_EQ(Answer(3).ImgSelf->Picture(), "Board/answer_4_normal");
-    for (const auto& list : {answers->NormalSprites, answers->BetweenSprites, answers->LightSprites,
-                             answers->RightSprites, answers->WrongSprites}) {
+    EXPECT_EQ(Answer(3).GetParts().ImgSelf->Picture(), "Board/answer_4_normal");
+    const AnswerBoard::Parts& parts = answers->GetParts();
+    for (const auto& list : {parts.NormalSprites, parts.BetweenSprites, parts.LightSprites,
+                             parts.RightSprites, parts.WrongSprites}) {
         for (const auto& picture : list) {
             EXPECT_TRUE(engine->Assets().FindPicture(picture)) << picture;
         }

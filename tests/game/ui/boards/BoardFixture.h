@@ -103,7 +103,7 @@ struct BoardFixture : ::testing::Test {
         engine->Input().PointerDown(p);
         engine->Input().PointerUp(p);
     }
-    AnswerItem& Answer(int i) { return *answers->AnswerList[static_cast<size_t>(i)]; }
+    AnswerItem& Answer(int i) { return *answers->GetParts().AnswerList[static_cast<size_t>(i)]; }
     // The analytics events of a name since the last call.
     std::vector<nlohmann::json> Analytics(const std::string& name) {
         std::vector<nlohmann::json> found;

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/text/LanguageManager.h"
 #include "tests/game/ui/head/HeadFixture.h"
 
 namespace Quenbrook {
@@ -15,36 +14,36 @@ TEST_F(HeadFixture, TheBuiltHeadHasItsNamedObjectsAndFlightsFindItsDiamondIcon) 
     EXPECT_EQ(GameHead::instance, head);
     Node* icon = engine->Scenes().SceneRoot().Find(GameHead::kDiamondIconPath);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon, &head->DiamondImage->GetNode());
+    EXPECT_EQ(icon, &head->GetParts().DiamondImage->GetNode());
     for (const char* path : {"BtDiamond/TextDiamond", "BtDiamond/Particle", "TextLevel", "BtSetting"}) {
-        EXPECT_NE(head->Container->Find(path), nullptr) << path;
+        EXPECT_NE(head->GetParts().Container->Find(path), nullptr) << path;
     }
-    EXPECT_EQ(head->Container->Name(), "Container");
-    EXPECT_EQ(&head->BtSetting->GetNode(), head->Container->Find("BtSetting"));
-    EXPECT_EQ(head->BtSetting->ListenerCount(), 1u);
+    EXPECT_EQ(head->GetParts().Container->Name(), "Container");
+    EXPECT_EQ(&head->GetParts().BtSetting->GetNode(), head->GetParts().Container->Find("BtSetting"));
+    EXPECT_EQ(head->GetParts().BtSetting->ListenerCount(), 1u);
 }
 
 TEST_F(HeadFixture, WaitsAboveTheScreenThenSlidesInAndOutWithItsButtonsOffOnTheWay) {
     const float shown = head->LayoutY();
     EXPECT_FLOAT_EQ(shown, 580.0f);
-    EXPECT_FLOAT_EQ(head->Container->LocalPosition().y, shown + 120.0f);
+    EXPECT_FLOAT_EQ(head->GetParts().Container->LocalPosition().y, shown + 120.0f);
 
     head->Show();
-    EXPECT_FALSE(head->BtSetting->Interactable());
+    EXPECT_FALSE(head->GetParts().BtSetting->Interactable());
     RunTo(0.25f);
-    EXPECT_GT(head->Container->LocalPosition().y, shown);
-    EXPECT_LT(head->Container->LocalPosition().y, shown + 120.0f);
-    EXPECT_FALSE(head->BtSetting->Interactable());
+    EXPECT_GT(head->GetParts().Container->LocalPosition().y, shown);
+    EXPECT_LT(head->GetParts().Container->LocalPosition().y, shown + 120.0f);
+    EXPECT_FALSE(head->GetParts().BtSetting->Interactable());
     RunTo(0.51f);
-    EXPECT_FLOAT_EQ(head->Container->LocalPosition().y, shown);
-    EXPECT_TRUE(head->BtSetting->Interactable());
+    EXPECT_FLOAT_EQ(head->GetParts().Container->LocalPosition().y, shown);
+    EXPECT_TRUE(head->GetParts().BtSetting->Interactable());
 
     Restart();
     head->Hide();
-    EXPECT_FALSE(head->BtSetting->Interactable());
+    EXPECT_FALSE(head->GetParts().BtSetting->Interactable());
     RunTo(0.51f);
-    EXPECT_FLOAT_EQ(head->Container->LocalPosition().y, shown + 120.0f);
-    EXPECT_FALSE(head->BtSetting->Interactable());
+    EXPECT_FLOAT_EQ(head->GetParts().Container->LocalPosition().y, shown + 120.0f);
+    EXPECT_FALSE(head->GetParts().BtSetting->Interactable());
 }
 
 TEST_F(HeadFixture, ATapOnTheSettingsButtonCountsOnlyOnceTheStripHasArrived) {
@@ -53,7 +52,7 @@ TEST_F(HeadFixture, ATapOnTheSettingsButtonCountsOnlyOnceTheStripHasArrived) {
     head->Show();
     RunTo(0.4f);
     auto tap = [&] {
-        Vec2 p = head->BtSetting->GetNode().WorldPosition();
+        Vec2 p = head->GetParts().BtSetting->GetNode().WorldPosition();
         engine->Input().PointerDown(p);
         engine->Input().PointerUp(p);
     };
@@ -66,15 +65,13 @@ TEST_F(HeadFixture, ATapOnTheSettingsButtonCountsOnlyOnceTheStripHasArrived) {
 
 TEST_F(HeadFixture, InitShowsTheStoredDiamondsAndTellsThePropButtons) {
     data->SetDiamond(731);
-    EXPECT_NE(head->TextDiamond->GetText(), "731");
+    EXPECT_NE(head->GetParts().TextDiamond->GetText(), "731");
     head->Init();
-    EXPECT_EQ(head->TextDiamond->GetText(), "731");
+    EXPECT_EQ(head->GetParts().TextDiamond->GetText(), "731");
     EXPECT_EQ(propEvents, 1);
 }
 
 TEST_F(HeadFixture, TheLevelLabelNumbersLevelsByTheirFirstQuestionOutsideTheChallenge) {
-    LanguageManager language(*engine);
-    language.Start();
     auto levels = std::make_shared<LevelConfig>();
     auto question = [](int id, int chapter, int level, int order) {
         LevelItem item;
@@ -89,7 +86,7 @@ TEST_F(HeadFixture, TheLevelLabelNumbersLevelsByTheirFirstQuestionOutsideTheChal
     data->SetCurrentChapter(2);
     data->SetCurrentLevel(1);
     head->SetLevel();
-    EXPECT_EQ(head->TextLevel->GetText(), "Nivel 5");
+    EXPECT_EQ(head->GetParts().TextLevel->GetText(), "Nivel 5");
 
     bool challenge = true;
     GameHead::ChallengeHooks hooks;
@@ -97,10 +94,10 @@ TEST_F(HeadFixture, TheLevelLabelNumbersLevelsByTheirFirstQuestionOutsideTheChal
     head->SetChallengeHooks(hooks);
     data->SetCurrentLevel(2);
     head->SetLevel();
-    EXPECT_EQ(head->TextLevel->GetText(), "Nivel 5");
+    EXPECT_EQ(head->GetParts().TextLevel->GetText(), "Nivel 5");
     challenge = false;
     head->SetLevel();
-    EXPECT_EQ(head->TextLevel->GetText(), "Nivel 5");
+    EXPECT_EQ(head->GetParts().TextLevel->GetText(), "Nivel 5");
 }
 
 TEST_F(HeadFixture, TheSettingsButtonOpensTheScenesSettingsAndLogsByScene) {
@@ -143,18 +140,18 @@ TEST_F(HeadFixture, InTheChallengeTheSettingsButtonEndsTheGameUnlessTheSceneIsBu
 
 TEST_F(HeadFixture, TheGlowTurnsWhileOnAndStopsWhenOff) {
     head->SetParticleState(true);
-    EXPECT_TRUE(head->Particle->ActiveSelf());
+    EXPECT_TRUE(head->GetParts().Particle->ActiveSelf());
     RunTo(0.5f);
-    const float turned = head->Particle->LocalRotation();
+    const float turned = head->GetParts().Particle->LocalRotation();
     EXPECT_NE(turned, 0.0f);
     head->SetParticleState(true);
     RunTo(0.6f);
-    EXPECT_NE(head->Particle->LocalRotation(), turned);
+    EXPECT_NE(head->GetParts().Particle->LocalRotation(), turned);
     head->SetParticleState(false);
-    EXPECT_FALSE(head->Particle->ActiveSelf());
-    const float stopped = head->Particle->LocalRotation();
+    EXPECT_FALSE(head->GetParts().Particle->ActiveSelf());
+    const float stopped = head->GetParts().Particle->LocalRotation();
     RunTo(1.0f);
-    EXPECT_FLOAT_EQ(head->Particle->LocalRotation(), stopped);
+    EXPECT_FLOAT_EQ(head->GetParts().Particle->LocalRotation(), stopped);
 }
 
 } // namespace

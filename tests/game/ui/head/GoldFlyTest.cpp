@@ -48,7 +48,7 @@ TEST_F(GoldFlyFixture, EachDiamondCurvesThroughItsControlPointAndLandsAtItsTime)
         ExpectNear(GoldFly::ControlPoint(k, start, end), control, 0.01f);
 
         Fly();
-        Node& gold = *fly->Golds[static_cast<size_t>(k)];
+        Node& gold = *fly->GetParts().Golds[static_cast<size_t>(k)];
         EXPECT_TRUE(gold.ActiveSelf());
         float nearest = std::numeric_limits<float>::max();
         while (elapsed + kStep * 0.5f < c.duration - 0.02f) {
@@ -66,7 +66,7 @@ TEST_F(GoldFlyFixture, EachDiamondCurvesThroughItsControlPointAndLandsAtItsTime)
 
 TEST_F(GoldFlyFixture, DiamondsMoveAndGrowAtAnEvenPace) {
     Fly();
-    Node& slowest = *fly->Golds[9];
+    Node& slowest = *fly->GetParts().Golds[9];
     RunTo(0.425f);
     // Half of the way from the start scale to 1: linear timing, not eased.
     EXPECT_NEAR(slowest.LocalScale().x, GoldFly::kStartScale + (1.0f - GoldFly::kStartScale) * 0.5f, 0.01f);
@@ -89,9 +89,9 @@ TEST_F(GoldFlyFixture, GlowsFromTheFirstArrivalsAndEndsOnceWithTheSoundAt085) {
     EXPECT_EQ(device->TakeEffects(), std::vector<std::string>{"Diamond"});
 
     RunTo(0.94f);
-    EXPECT_TRUE(fly->Golds[0]->ActiveSelf());
+    EXPECT_TRUE(fly->GetParts().Golds[0]->ActiveSelf());
     RunTo(0.96f);
-    for (Node* gold : fly->Golds) {
+    for (Node* gold : fly->GetParts().Golds) {
         EXPECT_FALSE(gold->ActiveSelf());
         ExpectNear(gold->WorldPosition(), start, 0.01f);
         EXPECT_FLOAT_EQ(gold->LocalScale().x, GoldFly::kStartScale);
@@ -108,14 +108,14 @@ TEST_F(GoldFlyFixture, ANewFlightReplacesTheOneUnderWayWithoutLosingItsEndAction
     fly->InitFlyGoldShow(end, start, [&] { ++second; });
     EXPECT_EQ(ended, 1);
     Restart();
-    for (Node* gold : fly->Golds) {
+    for (Node* gold : fly->GetParts().Golds) {
         ExpectNear(gold->WorldPosition(), end, 0.01f);
     }
     RunTo(0.84f);
     EXPECT_EQ(second, 0);
     RunTo(0.86f);
     EXPECT_EQ(second, 1);
-    ExpectNear(fly->Golds[9]->WorldPosition(), start, 0.01f);
+    ExpectNear(fly->GetParts().Golds[9]->WorldPosition(), start, 0.01f);
     // A flight that has landed but not yet cleared away is not landed again.
     fly->InitFlyGoldShow(start, end, {});
     EXPECT_EQ(second, 1);

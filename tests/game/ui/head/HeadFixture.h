@@ -13,6 +13,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/EventListener.h"
+#include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GameHeadBuilder.h"
@@ -22,12 +23,13 @@ namespace Quenbrook::HeadTest {
 
 inline constexpr float kStep = 1.0f / 120.0f;
 
-// A world with the player store, the sound and the analytics sinks, and the same scene under each
+// A world with the player store, the sound, the texts and the analytics sinks, and the same scene under each
 // of the names that carry a head: a canvas with the head and the right-answer reward.
 struct HeadFixture : ::testing::Test {
     std::unique_ptr<Engine> engine;
     RecordingAudioDevice* device = nullptr;
     std::unique_ptr<AudioManager> audio;
+    std::unique_ptr<LanguageManager> language;
     DataManager* data = nullptr;
     Node* canvas = nullptr;
     GameHead* head = nullptr;
@@ -44,6 +46,8 @@ struct HeadFixture : ::testing::Test {
         engine = std::make_unique<Engine>(std::move(setup));
         data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>();
         audio = std::make_unique<AudioManager>(*engine);
+        language = std::make_unique<LanguageManager>(*engine);
+        language->Start();
         SdkManager::CreateIfMissing().InitSdk();
         for (const char* scene : {"Start", "Main", "Infinite", "Challenge"}) {
             engine->Scenes().Register(scene, [this](Node& root) {

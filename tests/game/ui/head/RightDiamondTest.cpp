@@ -34,32 +34,33 @@ struct RightDiamondFixture : HeadTest::HeadFixture {
 TEST_F(RightDiamondFixture, PaysTwoDiamondsAtOnceAndTheHeadCountsThemWhenTheFlightLands) {
     EXPECT_EQ(RightDiamond::instance, reward);
     const int before = data->Diamond();
-    const std::string shown = head->TextDiamond->GetText();
+    const std::string shown = head->GetParts().TextDiamond->GetText();
     reward->Show(answer);
     EXPECT_EQ(data->Diamond(), before + 2);
     ExpectNear(reward->GetNode().WorldPosition(), answer + Vec2{0.0f, 40.0f}, 0.01f);
 
-    Node& fly = reward->GetGoldFly()->GetNode();
+    Node& fly = reward->GetParts().Fly->GetNode();
     RunTo(0.39f);
     EXPECT_FALSE(fly.ActiveSelf());
     RunTo(0.41f);
     EXPECT_TRUE(fly.ActiveSelf());
-    ExpectNear(reward->GetGoldFly()->Golds[9]->WorldPosition(), answer + Vec2{0.0f, 40.0f}, 20.0f);
+    ExpectNear(reward->GetParts().Fly->GetParts().Golds[9]->WorldPosition(), answer + Vec2{0.0f, 40.0f},
+               20.0f);
 
     RunTo(1.24f);
-    EXPECT_EQ(head->TextDiamond->GetText(), shown);
-    const Vec2 icon = head->DiamondImage->GetNode().WorldPosition();
-    ExpectNear(reward->GetGoldFly()->Golds[9]->WorldPosition(), icon, 20.0f);
+    EXPECT_EQ(head->GetParts().TextDiamond->GetText(), shown);
+    const Vec2 icon = head->GetParts().DiamondImage->GetNode().WorldPosition();
+    ExpectNear(reward->GetParts().Fly->GetParts().Golds[9]->WorldPosition(), icon, 20.0f);
     // The flight starts on the frame after the label's 0.4 s mark.
     RunTo(1.27f);
-    EXPECT_EQ(head->TextDiamond->GetText(), std::to_string(before + 2));
+    EXPECT_EQ(head->GetParts().TextDiamond->GetText(), std::to_string(before + 2));
     EXPECT_FALSE(fly.ActiveSelf());
     EXPECT_EQ(device->TakeEffects(), std::vector<std::string>{"Diamond"});
 }
 
 TEST_F(RightDiamondFixture, TheLabelRisesAndFadesInThenOut) {
     reward->Show(answer);
-    Node& label = *reward->Container;
+    Node& label = *reward->GetParts().Container;
     EXPECT_FLOAT_EQ(label.LocalPosition().y, -50.0f);
     EXPECT_FLOAT_EQ(label.Alpha(), 0.0f);
     RunTo(0.4f);
@@ -80,10 +81,10 @@ TEST_F(RightDiamondFixture, FaithComesFromTheConfigurationOrIsFive) {
 }
 
 TEST_F(RightDiamondFixture, TheFaithTokenPopsFliesToTheFaithButtonAndTheButtonAnswers) {
-    Node& token = *reward->FaithToken();
+    Node& token = *reward->GetParts().FaithObject;
     reward->ShowFaith(answer);
     EXPECT_TRUE(token.ActiveSelf());
-    EXPECT_EQ(reward->FaithText()->GetText(), "+5");
+    EXPECT_EQ(reward->GetParts().FaithText->GetText(), "+5");
     ExpectNear(token.WorldPosition(), answer, 0.01f);
     RunTo(0.25f);
     EXPECT_NEAR(token.LocalScale().x, 1.2f, 0.02f);
@@ -109,7 +110,7 @@ TEST_F(RightDiamondFixture, OutsideTheLevelSceneFaithIsAddedWithoutAToken) {
     Reset();
     reward->ShowFaith(answer);
     EXPECT_EQ(faithAdded, std::vector<int>{5});
-    EXPECT_FALSE(reward->FaithToken()->ActiveSelf());
+    EXPECT_FALSE(reward->GetParts().FaithObject->ActiveSelf());
     RunTo(2.0f);
     EXPECT_FLOAT_EQ(faithButton->LocalScale().x, 1.0f);
 }

@@ -21,7 +21,7 @@ TEST_F(StartFixture, TheSocialLoginRewardPaysFiveHundredThroughTheHomeRewardDial
     B("BtOK").Click();
     Run(1.0f);
     EXPECT_FALSE(dialog.IsOpen());
-    EXPECT_EQ(dialog.TextCurDiamond->GetText(), std::to_string(before + StartManager::kFacebookDiamonds));
+    EXPECT_EQ(TextOf("TextCurDiamond"), std::to_string(before + StartManager::kFacebookDiamonds));
     EXPECT_EQ(Data().Diamond(), before + StartManager::kFacebookDiamonds);
 }
 

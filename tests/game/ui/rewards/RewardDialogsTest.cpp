@@ -37,7 +37,7 @@ struct RewardDialogsTest : LevelSceneFixture {
     RewardVideoDialog& Offer() {
         return *Find("Canvas/RewardVideoDialog")->GetComponent<RewardVideoDialog>();
     }
-    std::string HeadDiamonds() { return GameHead::instance->TextDiamond->GetText(); }
+    std::string HeadDiamonds() { return GameHead::instance->GetParts().TextDiamond->GetText(); }
     // "field=value" of every "asset:add" since the last call.
     std::vector<std::string> AssetAdds() {
         std::vector<std::string> adds;
@@ -111,9 +111,9 @@ TEST_F(RewardDialogsTest, GoodsAreCreditedByTheRuleWithTheGoodsIdInTheEvent) {
         Reward().Show("", {{kTime, 2}, {kDelete, 1}}, false, {});
         EXPECT_EQ(data->PropTime(), infinite ? 2 : 0);
         EXPECT_EQ(data->PropDeleteAnswer(), infinite ? 1 : 3);
-        EXPECT_TRUE(Reward().AddTimeObject->ActiveSelf());
-        EXPECT_EQ(Reward().AddTimeText->GetText(), "x2");
-        EXPECT_FALSE(Reward().DiamondObject->ActiveSelf());
+        EXPECT_TRUE(Reward().GetParts().AddTimeObject->ActiveSelf());
+        EXPECT_EQ(Reward().GetParts().AddTimeText->GetText(), "x2");
+        EXPECT_FALSE(Reward().GetParts().DiamondObject->ActiveSelf());
     }
 }
 
@@ -123,34 +123,34 @@ TEST_F(RewardDialogsTest, DiamondsArePaidAsTheDialogOpensAndFlyToTheCounterOnOK)
     Reward().Show("facebook", {{kDiamond, 500}, {kHint, 1}}, false, [&] { ++closes; });
     EXPECT_EQ(data->Diamond(), before + 500);
     EXPECT_EQ(Reward().Place(), "facebook");
-    EXPECT_EQ(Reward().TextDiamondCount->GetText(), "x500");
-    EXPECT_EQ(Reward().HintText->GetText(), "x1");
-    EXPECT_FALSE(Reward().DeleteObject->ActiveSelf());
+    EXPECT_EQ(Reward().GetParts().TextDiamondCount->GetText(), "x500");
+    EXPECT_EQ(Reward().GetParts().HintText->GetText(), "x1");
+    EXPECT_FALSE(Reward().GetParts().DeleteObject->ActiveSelf());
     // The counters still show what the player had until the diamonds have landed.
-    EXPECT_EQ(Reward().TextCurDiamond->GetText(), std::to_string(before));
+    EXPECT_EQ(Reward().GetParts().TextCurDiamond->GetText(), std::to_string(before));
     Run(0.7f);
     EXPECT_EQ(HeadDiamonds(), std::to_string(before));
 
     Tap("Canvas/RewardDialog/BackImage/BtOK");
     EXPECT_EQ(PlayPauses(), (std::vector<std::vector<int>>{{0}}));
-    EXPECT_FALSE(Reward().BtOK->Interactable());
-    EXPECT_TRUE(Reward().CoinFly->IsFlying());
+    EXPECT_FALSE(Reward().GetParts().BtOK->Interactable());
+    EXPECT_TRUE(Reward().GetParts().CoinFly->IsFlying());
     Run(0.5f);
     EXPECT_TRUE(Reward().IsOpen());
     EXPECT_EQ(closes, 0);
     Run(0.5f);
     EXPECT_FALSE(Reward().IsOpen());
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(Reward().TextCurDiamond->GetText(), std::to_string(before + 500));
+    EXPECT_EQ(Reward().GetParts().TextCurDiamond->GetText(), std::to_string(before + 500));
     EXPECT_EQ(HeadDiamonds(), std::to_string(before + 500));
     EXPECT_EQ(data->Diamond(), before + 500); // paid once
 
     // Diamonds the caller has paid are shown, not paid again; without them OK closes at once.
     Reward().Show("", {{kDiamond, 20}}, true, {});
-    EXPECT_TRUE(Reward().DiamondObject->ActiveSelf());
+    EXPECT_TRUE(Reward().GetParts().DiamondObject->ActiveSelf());
     EXPECT_EQ(data->Diamond(), before + 500);
     Reward().Show("", {{kHint, 1}}, false, [&] { ++closes; });
-    EXPECT_TRUE(Reward().BtOK->Interactable());
+    EXPECT_TRUE(Reward().GetParts().BtOK->Interactable());
     Run(0.7f);
     Tap("Canvas/RewardDialog/BackImage/BtOK");
     EXPECT_FALSE(Reward().IsOpen());
@@ -194,10 +194,10 @@ TEST_F(RewardDialogsTest, TheDoNotShowAgainMarkIsStoredOnlyWithAGrantedVideo) {
         ASSERT_TRUE(Free().IsOpen());
         Run(0.7f);
         EXPECT_FALSE(TimeCount::instance->IsRunning());
-        EXPECT_TRUE(Free().ChooseObject->ActiveSelf());
+        EXPECT_TRUE(Free().GetParts().ChooseObject->ActiveSelf());
         if (c.markCleared) {
             Tap("Canvas/FreeDiamondDialog/BackImage/BtChoose");
-            EXPECT_FALSE(Free().ChooseObject->ActiveSelf());
+            EXPECT_FALSE(Free().GetParts().ChooseObject->ActiveSelf());
         }
         Tap("Canvas/FreeDiamondDialog/BackImage/BtWatch");
         if (c.video == Video::Watched) {
@@ -212,7 +212,7 @@ TEST_F(RewardDialogsTest, TheDoNotShowAgainMarkIsStoredOnlyWithAGrantedVideo) {
         Run(1.0f);
         // Paid: the diamonds land on the head and the dialog goes; otherwise it stays as it was.
         EXPECT_EQ(Free().IsOpen(), !c.paid);
-        EXPECT_EQ(Free().ChooseObject->ActiveSelf(), !c.markCleared);
+        EXPECT_EQ(Free().GetParts().ChooseObject->ActiveSelf(), !c.markCleared);
         EXPECT_EQ(HeadDiamonds(), std::to_string(data->Diamond()));
         if (!c.paid) {
             EXPECT_FALSE(TimeCount::instance->IsRunning());
@@ -243,10 +243,10 @@ TEST_F(RewardDialogsTest, TheWatchButtonAsksAgainOnlyWhenNoVideoStarted) {
     Free().Show();
     Run(0.7f);
     Tap("Canvas/FreeDiamondDialog/BackImage/BtWatch");
-    EXPECT_FALSE(Free().isClick);
+    EXPECT_FALSE(Free().IsClick());
     Network().SetReady(AdFormat::Rewarded, true);
     Tap("Canvas/FreeDiamondDialog/BackImage/BtWatch");
-    EXPECT_TRUE(Free().isClick);
+    EXPECT_TRUE(Free().IsClick());
     EXPECT_TRUE(Network().IsShowing());
 }
 
@@ -261,8 +261,8 @@ TEST_F(RewardDialogsTest, TheVideoOfferNamesItsAmountAndPaysItAfterTheVideo) {
     int before = data->Diamond();
     int closes = 0;
     Offer().Show(VideoType::Shop, 50, true, [&] { ++closes; });
-    EXPECT_EQ(Offer().TextExplain->GetText(), "¡Mira un vídeo y consigue 100 diamantes!");
-    EXPECT_EQ(Offer().TextCurDiamond->GetText(), std::to_string(before));
+    EXPECT_EQ(Offer().GetParts().TextExplain->GetText(), "¡Mira un vídeo y consigue 100 diamantes!");
+    EXPECT_EQ(Offer().GetParts().TextCurDiamond->GetText(), std::to_string(before));
     Run(0.7f);
     EXPECT_FALSE(TimeCount::instance->IsRunning());
     AssetAdds();
@@ -272,7 +272,7 @@ TEST_F(RewardDialogsTest, TheVideoOfferNamesItsAmountAndPaysItAfterTheVideo) {
     EXPECT_EQ(names.front(), "shop:click:video");
     WatchVideo();
     EXPECT_EQ(data->Diamond(), before + 100);
-    EXPECT_FALSE(Offer().BtWatch->Interactable());
+    EXPECT_FALSE(Offer().GetParts().BtWatch->Interactable());
     Run(1.0f);
     EXPECT_FALSE(Offer().IsOpen());
     EXPECT_EQ(closes, 1);

@@ -39,7 +39,7 @@ struct LevelSettingsTest : LevelSceneFixture {
     std::vector<std::string> Effects() {
         return static_cast<RecordingAudioDevice&>(engine->Audio()).TakeEffects();
     }
-    std::string AnswerPicture() { return Answer(0).ImgSelf->Picture(); }
+    std::string AnswerPicture() { return Answer(0).GetParts().ImgSelf->Picture(); }
 };
 
 TEST_F(LevelSettingsTest, ThePauseDialogHoldsTheClockUntilCloseOrResume) {
@@ -192,8 +192,8 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     Load();
     WaitForQuestion();
     const std::string answerBefore = AnswerPicture();
-    const std::string backBefore = QuestionBoard::instance->ImgBack->Picture();
-    const Color textBefore = Answer(0).TextAnswer->GetColor();
+    const std::string backBefore = QuestionBoard::instance->GetParts().ImgBack->Picture();
+    const Color textBefore = Answer(0).GetParts().TextAnswer->GetColor();
 
     TapQ("PropButtons/BtTheme");
     ASSERT_TRUE(ThemeDialog::instance->IsOpen());
@@ -210,14 +210,16 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     EXPECT_EQ(engine->Store().GetInt("gamefontkthemeid", -1), 2);
     EXPECT_EQ(AnswerPicture(), "Board/answer_3_normal");
     EXPECT_NE(AnswerPicture(), answerBefore);
-    EXPECT_EQ(QuestionBoard::instance->ImgBack->Picture(), "Board/back_4");
-    EXPECT_NE(QuestionBoard::instance->ImgBack->Picture(), backBefore);
-    EXPECT_EQ(Answer(0).TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
-    EXPECT_NE(Answer(0).TextAnswer->GetColor(), textBefore);
+    EXPECT_EQ(QuestionBoard::instance->GetParts().ImgBack->Picture(), "Board/back_4");
+    EXPECT_NE(QuestionBoard::instance->GetParts().ImgBack->Picture(), backBefore);
+    EXPECT_EQ(Answer(0).GetParts().TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
+    EXPECT_NE(Answer(0).GetParts().TextAnswer->GetColor(), textBefore);
     // The question's text takes both colours, so a light text stays readable on a light board.
-    EXPECT_EQ(QuestionBoard::instance->TextTips->GetColor(), data->Settings().ThemeFontTextColor[2]);
-    EXPECT_EQ(QuestionBoard::instance->TextTips->OutlineColor(), data->Settings().ThemeFontOutLineColor[2]);
-    EXPECT_TRUE(QuestionBoard::instance->TextTips->HasOutline());
+    EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->GetColor(),
+              data->Settings().ThemeFontTextColor[2]);
+    EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->OutlineColor(),
+              data->Settings().ThemeFontOutLineColor[2]);
+    EXPECT_TRUE(QuestionBoard::instance->GetParts().TextTips->HasOutline());
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Shown("ThemeDialog/ButtonChoose" + std::to_string(i)), i == 3) << i;
         EXPECT_EQ(Shown("ThemeDialog/BackChoose" + std::to_string(i)), i == 4) << i;
@@ -240,14 +242,14 @@ TEST_F(LevelSettingsTest, TheListsOpenScrolledToTheStoredChoicesAndScrollOnceSet
         data->SetThemeButtonId(c.button);
         ThemeDialog& theme = *ThemeDialog::instance;
         theme.InitThemeDialogShow();
-        EXPECT_FLOAT_EQ(theme.BackContent->Offset(), c.backOffset);
-        EXPECT_FLOAT_EQ(theme.ButtonContent->Offset(), c.buttonOffset);
-        EXPECT_FALSE(theme.BackContent->ScrollingEnabled());
-        EXPECT_FALSE(theme.ButtonContent->ScrollingEnabled());
+        EXPECT_FLOAT_EQ(theme.GetParts().BackContent->Offset(), c.backOffset);
+        EXPECT_FLOAT_EQ(theme.GetParts().ButtonContent->Offset(), c.buttonOffset);
+        EXPECT_FALSE(theme.GetParts().BackContent->ScrollingEnabled());
+        EXPECT_FALSE(theme.GetParts().ButtonContent->ScrollingEnabled());
         Run(DialogBase::kSettleTime + 0.05f);
-        EXPECT_TRUE(theme.BackContent->ScrollingEnabled());
-        EXPECT_TRUE(theme.ButtonContent->ScrollingEnabled());
-        EXPECT_FLOAT_EQ(theme.BackContent->Offset(), c.backOffset);
+        EXPECT_TRUE(theme.GetParts().BackContent->ScrollingEnabled());
+        EXPECT_TRUE(theme.GetParts().ButtonContent->ScrollingEnabled());
+        EXPECT_FLOAT_EQ(theme.GetParts().BackContent->Offset(), c.backOffset);
         theme.Close();
     }
     EXPECT_FLOAT_EQ(ThemeDialog::BackListOffset(6), 0.0f);
@@ -257,13 +259,13 @@ TEST_F(LevelSettingsTest, TheFirstBackgroundPreviewFollowsTheVariantBoard) {
     Load();
     ThemeDialog& theme = *ThemeDialog::instance;
     theme.InitThemeDialogShow();
-    EXPECT_EQ(theme.Back_1_Image->Picture(), "Board/back_0");
-    EXPECT_EQ(theme.Frame_1_Image->Picture(), "Board/frame_0");
+    EXPECT_EQ(theme.GetParts().Back_1_Image->Picture(), "Board/back_0");
+    EXPECT_EQ(theme.GetParts().Frame_1_Image->Picture(), "Board/frame_0");
     theme.Close();
-    QuestionBoard::instance->isOrlamGame = true;
+    QuestionBoard::instance->SetIsOrlamGame(true);
     theme.InitThemeDialogShow();
-    EXPECT_EQ(theme.Back_1_Image->Picture(), "Board/orlam_back");
-    EXPECT_EQ(theme.Frame_1_Image->Picture(), "Board/orlam_frame");
+    EXPECT_EQ(theme.GetParts().Back_1_Image->Picture(), "Board/orlam_back");
+    EXPECT_EQ(theme.GetParts().Frame_1_Image->Picture(), "Board/orlam_frame");
 }
 
 TEST_F(LevelSettingsTest, TheSettingsThemeButtonHandsOverWithoutLettingTheClockRun) {
