@@ -25,14 +25,14 @@ void NoLevelDialog::Bind() {
 void NoLevelDialog::Show() {
     m_parts.TipsText->SetText(kTips);
     m_parts.GoText->SetText(kGo);
-    m_parts.BtGo->GetNode().SetActive(!gameurl.empty());
+    m_parts.BtGo->GetNode().SetActive(!m_parts.gameurl.empty());
     ShowPanelEvent();
 }
 
 void NoLevelDialog::OnClickBtGo() {
     AudioManager::PlayClick();
     if (Engine* engine = Engine::Instance()) {
-        engine->GetPlatform().OpenUrl(gameurl);
+        engine->GetPlatform().OpenUrl(m_parts.gameurl);
     }
 }
 

@@ -19,12 +19,12 @@ public:
         Text* GoText = nullptr;
         Button* BtGo = nullptr;
         Button* BtClose = nullptr;
+        // Where the go button leads; without an address the button is not shown.
+        std::string gameurl;
     };
     // Every part not marked optional is required; a missing one stops the program with its name.
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return m_parts; }
-    // Where the go button leads; without an address the button is not shown.
-    std::string gameurl;
 
     static constexpr const char* kTips = "Congrats! All Level Cleared！Try More Fun Games Here:";
     static constexpr const char* kGo = "Go";

@@ -192,9 +192,7 @@ NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
     parts.BtGo = &go;
     Button& close = Ui::RoundButton(back, "BtClose", "×", {88, 88}, Palette::Danger(), {256, 186});
     parts.BtClose = &close;
-    if (DataManager::instance) {
-        dialog.gameurl = DataManager::instance->Settings().GameUrl;
-    }
+    parts.gameurl = DataManager::instance->Settings().GameUrl;
     dialog.SetParts(parts);
     dialog.Bind();
     return dialog;

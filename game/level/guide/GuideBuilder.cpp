@@ -94,11 +94,11 @@ GuideRate& BuildGuideRate(Node& canvas) {
     Ui::Label(back, "TextTips", TextOf("review_2", "¡Danos 5 estrellas!"), 32, Palette::InkSoft(),
               {520.0f, 60.0f}, {0.0f, 110.0f});
 
-    rate.StarDark = "Guide/star_dark";
-    rate.StarLight = "Guide/star_light";
+    parts.StarDark = "Guide/star_dark";
+    parts.StarLight = "Guide/star_light";
     for (int i = 0; i < GuideRate::kStars; ++i) {
         float x = (static_cast<float>(i) - 2.0f) * kStarGap;
-        Image& star = Ui::Picture(back, "Star" + std::to_string(i + 1), rate.StarLight,
+        Image& star = Ui::Picture(back, "Star" + std::to_string(i + 1), parts.StarLight,
                                   {kStarSize, kStarSize}, {x, 10.0f});
         star.SetRaycastTarget(true);
         int count = i + 1;
@@ -137,7 +137,7 @@ private:
 void BuildAndConnect(Node& canvas, MainManager& main, AnswerBoard& answers, PropButtons& props) {
     GuideManager& guide = BuildGuide(canvas);
     main.SetGuide(&guide.GetNode().AddComponent<GuideFlow>(guide));
-    answers.SetGuideHooks({.IsNormalGuide = [&guide] { return guide.IsNormalGuide; },
+    answers.SetGuideHooks({.IsNormalGuide = [&guide] { return guide.IsNormalGuide(); },
                            .PointGuideHand = [&guide](Node& target) { guide.PointAt(target); }});
 
     GuideRate& rate = BuildGuideRate(canvas);

@@ -75,7 +75,7 @@ void GuideManager::ShowNormalStep(int step) {
     if (step == kStepHintLesson) {
         return;
     }
-    IsNormalGuide = true;
+    m_bNormalGuide = true;
     GetNode().SetActive(true);
     SetActive(m_parts.Normal, true);
     HideNormalSteps();
@@ -183,7 +183,7 @@ void GuideManager::HideNormalSteps() {
 
 void GuideManager::OnClickBackground() {
     DataManager* data = DataManager::instance;
-    if (!IsNormalGuide || !data || data->GuideNormalStep() == kStepRightAnswer) {
+    if (!m_bNormalGuide || !data || data->GuideNormalStep() == kStepRightAnswer) {
         return;
     }
     EnumEventSystem::SendEvent(EnumEvent::GuideStep, data->GuideNormalStep());

@@ -25,7 +25,7 @@ public:
 
     // --- state
     // The tutorial has been shown in this scene.
-    bool IsNormalGuide = false;
+    bool IsNormalGuide() const { return m_bNormalGuide; }
 
     // --- scene references: the scene builder hands them over once
     struct Parts {
@@ -77,6 +77,7 @@ public:
     static constexpr Vec2 kHintTouch{-10.0f, 45.0f};
 
 private:
+    bool m_bNormalGuide = false;
     Parts m_parts;
     void PlayStep7();
     // Raises target's group above the mask and dims the rest of the group; undone by DropGroup.

@@ -72,7 +72,8 @@ void GuideRate::ResetStars() {
 void GuideRate::LightStars() {
     for (size_t i = 0; i < m_parts.StarImages.size(); ++i) {
         if (m_parts.StarImages[i]) {
-            m_parts.StarImages[i]->SetPicture(static_cast<int>(i) < m_starCount ? StarLight : StarDark);
+            m_parts.StarImages[i]->SetPicture(static_cast<int>(i) < m_starCount ? m_parts.StarLight
+                                                                                : m_parts.StarDark);
         }
     }
 }

@@ -20,11 +20,11 @@ public:
     GuideRate();
     ~GuideRate() override;
 
-    // --- scene references (the scene builder fills them)
-    std::string StarDark;
-    std::string StarLight;
     // --- scene references: the scene builder hands them over once
     struct Parts {
+        // The pictures of an unlit and a lit star.
+        std::string StarDark;
+        std::string StarLight;
         std::vector<Image*> StarImages;
         RateLinks Links;
     };

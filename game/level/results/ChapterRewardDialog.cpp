@@ -36,8 +36,8 @@ void ChapterRewardDialog::Show() {
         return;
     }
     AdvanceLevel(*data);
-    nRewardCount = kRewardCount;
-    m_parts.TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), nRewardCount));
+    m_nRewardCount = kRewardCount;
+    m_parts.TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), m_nRewardCount));
     m_noShow.Cancel();
     m_close.Cancel();
     GetNode().SetActive(true);
@@ -68,7 +68,7 @@ void ChapterRewardDialog::Update(float deltaSeconds) {
 void ChapterRewardDialog::OnClickBtNo() {
     ResultUi::Click();
     SetButtonsEnabled(false);
-    FlyDiamonds(nRewardCount, false);
+    FlyDiamonds(m_nRewardCount, false);
 }
 
 void ChapterRewardDialog::OnClickBtVideo() {
@@ -85,7 +85,7 @@ void ChapterRewardDialog::OnClickBtVideo() {
         [this, life] {
             if (!life.expired()) {
                 SetButtonsEnabled(false);
-                FlyDiamonds(kVideoFactor * nRewardCount, true);
+                FlyDiamonds(kVideoFactor * m_nRewardCount, true);
             }
         },
         [this, life] {

@@ -35,7 +35,6 @@ public:
     const Parts& GetParts() const { return m_parts; }
     void SetGoldFly(GoldFly& fly) { m_goldFly = &fly; }
     GoldFly* GetGoldFly() const { return m_goldFly; }
-    int nRewardCount = kRewardCount;
 
     static constexpr int kRewardCount = 20;
     static constexpr int kVideoFactor = 4;
@@ -56,6 +55,7 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    int m_nRewardCount = kRewardCount;
     Parts m_parts;
     GoldFly* m_goldFly = nullptr;
     void FlyDiamonds(int n, bool fromVideo);

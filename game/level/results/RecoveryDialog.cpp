@@ -27,9 +27,9 @@ void RecoveryDialog::Show() {
     m_parts.BtNo->GetNode().SetActive(false);
     Node* no = &m_parts.BtNo->GetNode();
     m_noShow = After(kNoButtonAfter, [no] { no->SetActive(true); });
-    FullTime = kFullTime;
-    LeftTime = kFullTime;
-    ShowTime = static_cast<int>(kFullTime);
+    m_fullTime = kFullTime;
+    m_leftTime = kFullTime;
+    m_showTime = static_cast<int>(kFullTime);
     m_parts.ImgLoading->SetFillAmount(1.0f);
     DrawDigit(false);
     m_bRunning = true;
@@ -39,14 +39,14 @@ void RecoveryDialog::Update(float deltaSeconds) {
     if (!m_bRunning) {
         return;
     }
-    LeftTime -= deltaSeconds;
-    m_parts.ImgLoading->SetFillAmount(LeftTime > 0.0f ? LeftTime / FullTime : 0.0f);
-    if (LeftTime > 0.0f && static_cast<int>(LeftTime) != ShowTime) {
-        ShowTime = static_cast<int>(LeftTime);
+    m_leftTime -= deltaSeconds;
+    m_parts.ImgLoading->SetFillAmount(m_leftTime > 0.0f ? m_leftTime / m_fullTime : 0.0f);
+    if (m_leftTime > 0.0f && static_cast<int>(m_leftTime) != m_showTime) {
+        m_showTime = static_cast<int>(m_leftTime);
         DrawDigit(true);
     }
-    if (LeftTime <= 0.0f) {
-        ShowTime = 0;
+    if (m_leftTime <= 0.0f) {
+        m_showTime = 0;
         EndOffer();
     }
 }
@@ -55,7 +55,7 @@ void RecoveryDialog::DrawDigit(bool running) {
     if (!m_parts.ImgOne) {
         return;
     }
-    int digit = running ? (ShowTime + 1) % 10 : ShowTime % 10;
+    int digit = running ? (m_showTime + 1) % 10 : m_showTime % 10;
     m_parts.ImgOne->SetPicture(m_parts.NumArray[static_cast<size_t>(digit)]);
 }
 

@@ -29,9 +29,10 @@ public:
     // Every part not marked optional is required; a missing one stops the program with its name.
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return m_parts; }
-    float FullTime = kFullTime;
-    float LeftTime = kFullTime;
-    int ShowTime = static_cast<int>(kFullTime);
+    // The countdown's full time, the time left and the whole seconds shown.
+    float FullTime() const { return m_fullTime; }
+    float LeftTime() const { return m_leftTime; }
+    int ShowTime() const { return m_showTime; }
     bool IsCountingDown() const { return m_bRunning; }
 
     static constexpr float kFullTime = 6.0f;
@@ -46,6 +47,9 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    float m_fullTime = kFullTime;
+    float m_leftTime = kFullTime;
+    int m_showTime = static_cast<int>(kFullTime);
     Parts m_parts;
     bool m_bRunning = false;
     // The digit while counting stands one ahead of the whole seconds left, so that the edge

@@ -62,8 +62,8 @@ void TimeCount::Show(float fDelayTime) {
     m_entrance.Kill();
     m_bRunning = false;
 
-    FullTime = LeftTime = DeadlineSeconds();
-    ShowTime = static_cast<int>(std::trunc(LeftTime));
+    m_fullTime = m_leftTime = DeadlineSeconds();
+    m_showTime = static_cast<int>(std::trunc(m_leftTime));
     DrawNumber(false);
     m_parts.ImgLoading->SetFillAmount(1.0f);
 
@@ -91,20 +91,20 @@ void TimeCount::Update(float deltaSeconds) {
     }
     // Out already: a dialog that closes after the timeout switches the flag back on, but the
     // question has been counted wrong once and must not be again.
-    if (LeftTime <= 0) {
+    if (m_leftTime <= 0) {
         m_bRunning = false;
         return;
     }
-    LeftTime -= deltaSeconds;
-    if (FullTime > 0) {
-        m_parts.ImgLoading->SetFillAmount(LeftTime / FullTime);
+    m_leftTime -= deltaSeconds;
+    if (m_fullTime > 0) {
+        m_parts.ImgLoading->SetFillAmount(m_leftTime / m_fullTime);
     }
-    int truncated = static_cast<int>(std::trunc(LeftTime));
-    if (truncated != ShowTime) {
-        ShowTime = truncated;
+    int truncated = static_cast<int>(std::trunc(m_leftTime));
+    if (truncated != m_showTime) {
+        m_showTime = truncated;
         DrawNumber(true);
     }
-    if (LeftTime <= 0) {
+    if (m_leftTime <= 0) {
         m_bRunning = false;
         DrawNumber(false);
         if (m_whenFail) {
@@ -116,7 +116,7 @@ void TimeCount::Update(float deltaSeconds) {
 }
 
 void TimeCount::DrawNumber(bool running) {
-    int value = running ? ShowTime + 1 : ShowTime;
+    int value = running ? m_showTime + 1 : m_showTime;
     // Two digits are all there is room for; a Deadline plus added time of 100 s or more is a
     // content mistake, shown as 99 rather than reading past the pictures.
     if (value > 99 && !m_bReportedTooLong) {
@@ -168,8 +168,8 @@ bool TimeCount::AddTime(const std::function<void()>& end) {
         end();
     }
     // The ring stands for the new time left, so it is full again.
-    FullTime = LeftTime + kAddedSeconds;
-    LeftTime += kAddedSeconds;
+    m_fullTime = m_leftTime + kAddedSeconds;
+    m_leftTime += kAddedSeconds;
     m_parts.ImgLoading->SetFillAmount(1.0f);
     EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::NormalUseProp));
     return true;

@@ -40,12 +40,12 @@ public:
     // Every part not marked optional is required; a missing one stops the program with its name.
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return m_parts; }
+    // The question's full time, the time left, and the time left truncated toward zero as last drawn.
+    float FullTime() const { return m_fullTime; }
+    float LeftTime() const { return m_leftTime; }
+    int ShowTime() const { return m_showTime; }
 
     // --- state
-    float FullTime = 0;
-    float LeftTime = 0;
-    // LeftTime truncated toward zero, as last drawn.
-    int ShowTime = 0;
 
     // --- what the level scene connects
     // The question counts as answered wrong (the level controller's WhenFail).
@@ -89,6 +89,10 @@ protected:
     void OnDisable() override;
 
 private:
+    float m_fullTime = 0;
+    float m_leftTime = 0;
+    // m_leftTime truncated toward zero, as last drawn.
+    int m_showTime = 0;
     Parts m_parts;
     bool m_bRunning = false;
     // Edge form shows ShowTime (the full time, or 0 at the timeout); the running form shows

@@ -360,7 +360,7 @@ TEST_F(MainManagerTest, ANewPlayerWithATutorialStartsItAfterAPause) {
     EXPECT_EQ(normals, 1);
     // The time stands still until the tutorial reaches step 5.
     Run(5.0f);
-    EXPECT_EQ(TimeCount::instance->LeftTime, data->Deadline());
+    EXPECT_EQ(TimeCount::instance->LeftTime(), data->Deadline());
 }
 
 TEST_F(MainManagerTest, WithTheCatalogueRunOutTheSceneGoesHomeAndWritesNothing) {

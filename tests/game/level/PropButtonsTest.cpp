@@ -154,9 +154,9 @@ TEST_F(PropButtonsTest, AClosedNoPropDialogPaysNothingAndLetsTheTimeRunAgain) {
     Tap("Canvas/PropButtons/BtPropDelete");
     ASSERT_TRUE(Dialog().IsOpen());
     Run(0.7f);
-    float left = TimeCount::instance->LeftTime;
+    float left = TimeCount::instance->LeftTime();
     Run(1.0f);
-    EXPECT_EQ(TimeCount::instance->LeftTime, left);
+    EXPECT_EQ(TimeCount::instance->LeftTime(), left);
     Tap("Canvas/NoPropDialog/BackImage/BtClose");
     EXPECT_FALSE(Dialog().IsOpen());
     EXPECT_TRUE(TimeCount::instance->IsRunning());

@@ -69,7 +69,7 @@ struct TimeCountFixture : ::testing::Test {
         timer->Show(0.25f);
         Run(0.875f, 0.03125f);
         ASSERT_TRUE(timer->IsRunning());
-        ASSERT_EQ(timer->LeftTime, 30.0f);
+        ASSERT_EQ(timer->LeftTime(), 30.0f);
     }
     // What the two digits read.
     std::string Display() const {
@@ -110,7 +110,7 @@ TEST_F(TimeCountFixture, TheTimeStartsWhenTheEntranceHasSettled) {
     EXPECT_NEAR(group.LocalScale().x, 1.15f, 0.01f);
     Run(0.19f, dt); // 0.84 s
     EXPECT_FALSE(timer->IsRunning());
-    EXPECT_EQ(timer->LeftTime, 30.0f);
+    EXPECT_EQ(timer->LeftTime(), 30.0f);
     Run(0.02f, dt); // 0.86 s
     EXPECT_TRUE(timer->IsRunning());
     EXPECT_FLOAT_EQ(group.LocalScale().x, 1.0f);
@@ -121,7 +121,7 @@ TEST_F(TimeCountFixture, AShowDuringAnEntranceRestartsItAndOnlyTheNewOneStartsTh
     Run(3.0f);
     timer->Show(0.25f); // a replay: back to the full time, stopped
     EXPECT_FALSE(timer->IsRunning());
-    EXPECT_EQ(timer->LeftTime, 30.0f);
+    EXPECT_EQ(timer->LeftTime(), 30.0f);
     EXPECT_EQ(Ring(), 1.0f);
     Run(0.5f, 0.01f);
     timer->Show(0.25f);
@@ -198,10 +198,10 @@ TEST_F(TimeCountFixture, PlayPauseStopsAndResumesFromTheSameTimeLeft) {
 
     EnumEventSystem::SendEvent(EnumEvent::PlayPause, std::vector<int>{1});
     Run(10.0f);
-    EXPECT_EQ(timer->LeftTime, 26.0f);
+    EXPECT_EQ(timer->LeftTime(), 26.0f);
     EnumEventSystem::SendEvent(EnumEvent::PlayPause, std::vector<int>{0});
     Run(1.0f);
-    EXPECT_EQ(timer->LeftTime, 25.0f);
+    EXPECT_EQ(timer->LeftTime(), 25.0f);
 
     // Listening only while on screen.
     EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(EnumEvent::PlayPause)), 1u);
@@ -222,7 +222,7 @@ TEST_F(TimeCountFixture, DialogsWithTheHoldStopTheTimeWhileTheyAreOpen) {
     Run(5.0f);
     dialog.SetActive(false);
     EXPECT_TRUE(timer->IsRunning());
-    EXPECT_EQ(timer->LeftTime, 28.0f);
+    EXPECT_EQ(timer->LeftTime(), 28.0f);
 }
 
 TEST_F(TimeCountFixture, AddTimeIsPaidWithAPropThenWithDiamondsOrNotAtAll) {
@@ -280,8 +280,8 @@ TEST_F(TimeCountFixture, AddTimeIsPaidWithAPropThenWithDiamondsOrNotAtAll) {
         }
 
         // 5.5 s left become 25.5 with a full ring; unpaid, nothing moves.
-        EXPECT_EQ(timer->LeftTime, c.paid ? 25.5f : 5.5f) << c.props;
-        EXPECT_EQ(timer->FullTime, c.paid ? 25.5f : 30.0f) << c.props;
+        EXPECT_EQ(timer->LeftTime(), c.paid ? 25.5f : 5.5f) << c.props;
+        EXPECT_EQ(timer->FullTime(), c.paid ? 25.5f : 30.0f) << c.props;
         EXPECT_EQ(Ring(), c.paid ? 1.0f : 5.5f / 30.0f) << c.props;
         Run(0.125f);
         EXPECT_EQ(Display(), c.paid ? "26" : "06") << c.props;
@@ -294,18 +294,18 @@ TEST_F(TimeCountFixture, TheTutorialHoldsTheTimeBeforeStepFive) {
         data->SetGuideNormalStep(step);
         StartQuestion();
         Run(5.0f);
-        EXPECT_EQ(timer->LeftTime, 30.0f) << step;
+        EXPECT_EQ(timer->LeftTime(), 30.0f) << step;
         EXPECT_EQ(Display(), "30") << step;
     }
     data->SetGuideNormalStep(5);
     Run(1.0f);
-    EXPECT_EQ(timer->LeftTime, 29.0f);
+    EXPECT_EQ(timer->LeftTime(), 29.0f);
 
     // Outside the tutorial the stored step does not matter.
     isGuide = false;
     data->SetGuideNormalStep(1);
     Run(1.0f);
-    EXPECT_EQ(timer->LeftTime, 28.0f);
+    EXPECT_EQ(timer->LeftTime(), 28.0f);
 }
 
 TEST_F(TimeCountFixture, TheTutorialLiftsTheTimerAboveItsMask) {

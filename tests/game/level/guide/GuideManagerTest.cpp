@@ -122,7 +122,7 @@ TEST_F(GuideManagerTest, ATapDuringTheAnimationHidesItAndItsEndStillBringsTheHin
 TEST_F(GuideManagerTest, AFinishedTutorialShowsNothing) {
     StartNewPlayer(9);
     EXPECT_EQ(ShownStep(), "");
-    EXPECT_FALSE(Guide().IsNormalGuide);
+    EXPECT_FALSE(Guide().IsNormalGuide());
 }
 
 } // namespace

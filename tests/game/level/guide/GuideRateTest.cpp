@@ -81,7 +81,7 @@ struct GuideRateTest : LevelSceneFixture {
     int LitStars() {
         int lit = 0;
         for (Image* star : Rate().GetParts().StarImages) {
-            lit += star->Picture() == Rate().StarLight ? 1 : 0;
+            lit += star->Picture() == Rate().GetParts().StarLight ? 1 : 0;
         }
         return lit;
     }

@@ -180,7 +180,7 @@ TEST_F(ResultDialogsTest, TheRecoveryDigitCountsSixSixFiveDownToZeroThenTheSkipI
     recovery.Show();
     EXPECT_EQ(digit(), "Timer/digit_6");
     EXPECT_FLOAT_EQ(ring(), 1.0f);
-    EXPECT_EQ(recovery.ShowTime, 6);
+    EXPECT_EQ(recovery.ShowTime(), 6);
 }
 
 TEST_F(ResultDialogsTest, ARecoveryVideoReplaysTheQuestion) {

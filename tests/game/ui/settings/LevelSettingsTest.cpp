@@ -62,15 +62,15 @@ TEST_F(LevelSettingsTest, ThePauseDialogHoldsTheClockUntilCloseOrResume) {
     EXPECT_TRUE(Shown("SettingDialog/BtContinue"));
     EXPECT_TRUE(Shown("SettingDialog/BtTheme"));
 
-    const float left = TimeCount::instance->LeftTime;
+    const float left = TimeCount::instance->LeftTime();
     Run(5.0f);
-    EXPECT_FLOAT_EQ(TimeCount::instance->LeftTime, left);
+    EXPECT_FLOAT_EQ(TimeCount::instance->LeftTime(), left);
 
     TapQ("SettingDialog/BtClose");
     EXPECT_FALSE(Settings().IsOpen());
     EXPECT_TRUE(TimeCount::instance->IsRunning());
     Run(1.0f);
-    EXPECT_LT(TimeCount::instance->LeftTime, left);
+    EXPECT_LT(TimeCount::instance->LeftTime(), left);
     EXPECT_TRUE(EventNames().empty()); // closing logs nothing
 
     Settings().Show();
