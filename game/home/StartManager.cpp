@@ -27,7 +27,7 @@ void LogEvent(const std::string& name) {
 }
 
 std::string TextByKey(const std::string& key, const std::string& fallback) {
-    return LanguageManager::instance ? LanguageManager::instance->GetTextByKey(key, fallback) : fallback;
+    return LanguageManager::instance->GetTextByKey(key, fallback);
 }
 
 void SetShown(Button* button, bool shown) {
@@ -127,14 +127,12 @@ void StartManager::BindButtons() {
 void StartManager::BeginScene() {
     Init();
     InitFacebook();
-    if (LanguageManager::instance) {
-        if (const Country* country = LanguageManager::instance->GetCountryData();
-            country && !country->LOGOImage.empty()) {
-            m_parts.ImgLogo->SetPicture(country->LOGOImage);
-            if (auto file = Engine::Instance()->Assets().FindPicture(country->LOGOImage)) {
-                if (auto size = ReadPictureSize(*file)) {
-                    m_parts.ImgLogo->GetNode().SetSize(*size);
-                }
+    if (const Country* country = LanguageManager::instance->GetCountryData();
+        country && !country->LOGOImage.empty()) {
+        m_parts.ImgLogo->SetPicture(country->LOGOImage);
+        if (auto file = Engine::Instance()->Assets().FindPicture(country->LOGOImage)) {
+            if (auto size = ReadPictureSize(*file)) {
+                m_parts.ImgLogo->GetNode().SetSize(*size);
             }
         }
     }
@@ -192,9 +190,7 @@ void StartManager::DoLoading() {
 }
 
 void StartManager::ShowUI() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayBackgroundMusic();
-    }
+    AudioManager::instance->PlayBackgroundMusic();
     SetLevelText();
     if (IHomeMessages* messages = Registered().HomeMessages()) {
         messages->LoadSpreader();
@@ -240,7 +236,7 @@ void StartManager::SetLevelText() {
     if (!first) {
         return; // the label keeps what it said
     }
-    std::string word = LanguageManager::instance ? LanguageManager::instance->GetTextById(0) : "";
+    std::string word = LanguageManager::instance->GetTextById(0);
     m_parts.TextLevel->SetText(word + std::to_string(LevelCatalogue::DisplayedLevelNumber(*first)));
 }
 
@@ -278,12 +274,10 @@ void StartManager::OnDisable() {
 }
 
 void StartManager::Update(float /*deltaSeconds*/) {
-    if (DataManager::instance) {
-        int diamond = DataManager::instance->Diamond();
-        if (diamond != m_shownDiamond) {
-            m_shownDiamond = diamond;
-            m_parts.TextDiamond->SetText(std::to_string(diamond));
-        }
+    int diamond = DataManager::instance->Diamond();
+    if (diamond != m_shownDiamond) {
+        m_shownDiamond = diamond;
+        m_parts.TextDiamond->SetText(std::to_string(diamond));
     }
 }
 
@@ -300,9 +294,7 @@ void StartManager::InitFacebook() {
     bool loggedIn = social && social->FBIsLoggedIn();
     bool showFacebook = false;
     if (!loggedIn) {
-        if (DataManager::instance) {
-            m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
-        }
+        m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
         // A logged-out player sees one of the two, drawn afresh on every visit; while the game has
         // only one of them, that one.
         bool draw = Engine::Instance()->GetRandom().Range(0, 2) == 0;
@@ -321,9 +313,7 @@ void StartManager::RefreshBtns() {
         SetShown(m_parts.BtMoreGames, Registered().HomeFeature("BtMoreGames") != nullptr);
     } else {
         SetShown(m_parts.BtFacebook, social != nullptr);
-        if (DataManager::instance) {
-            m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
-        }
+        m_parts.FacebookCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
     }
     LayoutFeatureRow();
 }

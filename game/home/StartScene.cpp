@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/RequireWorld.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/text/TextOf.h"
 #include "game/home/NoLevelDialog.h"
@@ -233,6 +234,7 @@ void BuildSettings(Node& canvas, Node& home, StartManager& manager) {
 void BuildStartScene(Node& root) {
     // Made first: it starts the services, the player store and the language the texts come from.
     StartManager& manager = root.AddChild("StartManager").AddComponent<StartManager>();
+    RequireWorld("Start");
 
     StartManager::Parts parts;
     Node& canvas = root.AddChild("Canvas");

@@ -136,9 +136,6 @@ void MainManager::LogAnswer(bool right) {
 
 void MainManager::WhenRight() {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     if (data->CurrentOrder() < m_nOrder) {
         data->SetCurrentOrder(m_nOrder);
     }
@@ -161,9 +158,6 @@ void MainManager::WhenRight() {
 
 void MainManager::WhenFail() {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     int chapter = data->CurrentChapter();
     int level = data->CurrentLevel();
     EnumEventSystem::SendEvent(TaskEvent::TaskDone,
@@ -191,9 +185,6 @@ void MainManager::WhenFail() {
 
 void MainManager::FinishLevel() {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::NormalFinishLevel));
     data->SetCurrentOrder(0);
     data->SetPicPieces(data->PicPieces() + 1);
@@ -275,15 +266,11 @@ void MainManager::OnGuideStep(int key, const EventParams& param) {
     case 4:
         hide();
         SetBoardsInGuide(false, false, false);
-        if (data) {
-            data->SetGuideNormalStep(5);
-        }
+        data->SetGuideNormalStep(5);
         break;
     case 7:
         hide();
-        if (data) {
-            data->SetGuideNormalStep(7);
-        }
+        data->SetGuideNormalStep(7);
         break;
     case 8:
         showStep(8);
@@ -291,10 +278,8 @@ void MainManager::OnGuideStep(int key, const EventParams& param) {
         break;
     case 9:
         hide();
-        if (data) {
-            data->SetGuideNormalStep(9);
-            data->SetGuideNormal(true);
-        }
+        data->SetGuideNormalStep(9);
+        data->SetGuideNormal(true);
         m_bGuide = false;
         break;
     default:

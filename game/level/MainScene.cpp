@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/GameStartup.h"
+#include "game/foundation/RequireWorld.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/guide/GuideBuilder.h"
@@ -65,9 +66,7 @@ Node& BuildFaithButton(Node& canvas, MainManager& main) {
     Ui::Picture(face.GetNode(), "Icon", "Head/faith", {84.0f, 84.0f});
     Button& button = face.GetNode().AddComponent<Button>();
     button.AddListener([&main] {
-        if (AudioManager::instance) {
-            AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-        }
+        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
         main.OnClickFaithButton();
     });
     return face.GetNode();
@@ -90,10 +89,8 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
                      {},
                      BoardPictures::Orlam_0_BackSpr,
                      BoardPictures::Orlam_0_BackFrameSpr};
-    if (DataManager::instance) {
-        looks.TextColors = DataManager::instance->Settings().ThemeFontTextColor;
-        looks.OutlineColors = DataManager::instance->Settings().ThemeFontOutLineColor;
-    }
+    looks.TextColors = DataManager::instance->Settings().ThemeFontTextColor;
+    looks.OutlineColors = DataManager::instance->Settings().ThemeFontOutLineColor;
     ThemeDialog& theme = SettingsUi::BuildThemeDialog(canvas, looks);
     theme.GetNode().AddComponent<TimeCountHold>();
     theme.SetRedraw([&question, &answers] {
@@ -116,6 +113,7 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
 void BuildMainScene(Node& root) {
     // A level started straight from a fresh run (a test, the driver) finds the store it needs.
     StartGameServices();
+    RequireWorld("Main");
 
     Node& canvas = root.AddChild("Canvas");
     canvas.SetStretch(true);

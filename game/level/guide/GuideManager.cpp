@@ -60,9 +60,6 @@ GuideManager::~GuideManager() {
 
 void GuideManager::ShowNormal() {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     int step = data->GuideNormalStep();
     if (step < kStepHintLesson) {
         ShowNormalStep(1);

@@ -51,9 +51,7 @@ void GuideRate::OnRateButtonClick() {
         Open(m_parts.Links.FeedbackMailUrl(device, PlatformName()));
         return;
     }
-    if (DataManager::instance) {
-        DataManager::instance->SetGuideRateGame(true);
-    }
+    DataManager::instance->SetGuideRateGame(true);
     Open(m_parts.Links.StoreUrl(device));
     Close();
 }

@@ -51,9 +51,6 @@ void BtProp::OnPropRefresh(int /*key*/, const EventParams& /*param*/) {
 
 void BtProp::InitUI() {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     int count = 0;
     int price = 0;
     switch (m_type) {
@@ -88,9 +85,7 @@ void BtProp::InitUI() {
 }
 
 void BtProp::OnClickBtProp() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
     switch (m_type) {
     case PropType::Time:
         SdkManager::instance->LogEvent("level:click:time");
@@ -101,7 +96,7 @@ void BtProp::OnClickBtProp() {
     case PropType::Hint: {
         MainManager* main = MainManager::instance;
         DataManager* data = DataManager::instance;
-        if (main && main->IsGuide() && data && data->GuideNormalStep() == kGuideHintStep) {
+        if (main && main->IsGuide() && data->GuideNormalStep() == kGuideHintStep) {
             GetNode().SetSortOrder(kSortOrder);
             EnumEventSystem::SendEvent(EnumEvent::GuideStep, kGuideHintDoneStep);
         }

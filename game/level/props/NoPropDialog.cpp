@@ -13,9 +13,7 @@ namespace Quenbrook {
 
 namespace {
 void Click() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
 }
 } // namespace
 
@@ -31,9 +29,7 @@ void NoPropDialog::Show(PropType type, std::function<void()> VideoEvent) {
     m_parts.TipsText->SetText(TextOf(type == PropType::Hint ? "item_1" : "item_2"));
     m_parts.FreeText->SetText(TextOf("wheel_1"));
     m_parts.ImgProp->SetPicture(type == PropType::Hint ? "Props/hint" : "Props/delete");
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::DialogIn);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::DialogIn);
     ShowPanelEvent();
 }
 
@@ -44,9 +40,6 @@ void NoPropDialog::OnClickBtClose() {
 
 void NoPropDialog::OnClickBtVideo() {
     Click();
-    if (!DataManager::instance) {
-        return;
-    }
     // No failure action: a video that does not finish leaves the dialog open and changes nothing.
     DataManager::instance->ShowRewardVideo(VideoType::NoDrop, [this, life = GetNode().Life()] {
         // A reward that lands after the level scene has gone has nothing left to pay for.

@@ -29,9 +29,7 @@ constexpr int kDiamondGoods = 2001;
 constexpr float kAdParticleTime = 0.35f;
 
 void Click() {
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Click);
 }
 
 Scheduler* SchedulerOf() {
@@ -126,7 +124,7 @@ void PropButtons::Show(float fDelay) {
     EnsureStarted();
     MainManager* main = MainManager::instance;
     DataManager* data = DataManager::instance;
-    if (main && main->IsGuide() && data) {
+    if (main && main->IsGuide()) {
         int step = data->GuideNormalStep();
         if (step < kGuideTimeStep) {
             SetActive(&m_parts.BtPropHint->GetNode(), false);
@@ -147,7 +145,7 @@ void PropButtons::Show(float fDelay) {
     }
 
     CancelScheduled(m_rating);
-    if (data && m_showRating) {
+    if (m_showRating) {
         std::optional<int> level =
             data->Catalogue().DisplayedLevelNumber(data->CurrentChapter(), data->CurrentLevel());
         if (level && RatingPromptDue(*level, data->CurrentOrder(), data->GuideRateGame())) {
@@ -273,9 +271,6 @@ void PropButtons::OnClickBtAd() {
         .AppendCallback([particle] { particle->SetActive(false); })
         .SetLink(*particle);
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     if (!data->IsShowVideoDialog() && m_openFreeDiamond) {
         m_openFreeDiamond();
         return;

@@ -32,9 +32,6 @@ void ChapterRewardDialog::SetParts(const Parts& parts) {
 
 void ChapterRewardDialog::Show() {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     AdvanceLevel(*data);
     m_nRewardCount = kRewardCount;
     m_parts.TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), m_nRewardCount));
@@ -74,9 +71,6 @@ void ChapterRewardDialog::OnClickBtNo() {
 void ChapterRewardDialog::OnClickBtVideo() {
     ResultUi::Click();
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     // The buttons stay as they are while the video plays (its overlay covers them); a video
     // that closes early leaves the dialog as it was, and one that fails gives them back.
     LifeToken life = GetNode().Life();
@@ -97,9 +91,6 @@ void ChapterRewardDialog::OnClickBtVideo() {
 
 void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     data->AddDiamond(n);
     if (!m_goldFly || !m_parts.ImgDiamond || !m_parts.ShopDiamond) {
         Landed(fromVideo);
@@ -116,13 +107,11 @@ void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {
 
 void ChapterRewardDialog::Landed(bool fromVideo) {
     DataManager* data = DataManager::instance;
-    if (data) {
-        m_parts.TextCurDiamond->SetText(std::to_string(data->Diamond()));
-    }
+    m_parts.TextCurDiamond->SetText(std::to_string(data->Diamond()));
     if (m_refreshHead) {
         m_refreshHead();
     }
-    if (!fromVideo && data && data->IsTarn()) {
+    if (!fromVideo && data->IsTarn()) {
         bool shown = data->ShowAdInterstitial(
             [this, life = GetNode().Life()] {
                 Log::Write("---Tarn ChapterReward Interstitial--");

@@ -23,7 +23,7 @@ void FailDialog::SetParts(const Parts& parts) {
 
 void FailDialog::Show(int nType) {
     DataManager* data = DataManager::instance;
-    if (data && data->IsTarn()) {
+    if (data->IsTarn()) {
         data->ShowAdInterstitial([] { Log::Write("---Tarn Fail Interstitial--"); }, kInterstitialPlace);
     } else if (MainManager::instance) {
         MainManager::instance->ShowInterstitial();
@@ -66,9 +66,6 @@ void FailDialog::OnClickBtSkip() {
     ResultUi::Click();
     SdkManager::instance->LogEvent("level:click:skip");
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     // The skip pays no piece and leaves the stored order alone: only the level moves on.
     data->ShowRewardVideo(VideoType::PassLevel, [life = GetNode().Life()] {
         if (life.expired() || !DataManager::instance) {

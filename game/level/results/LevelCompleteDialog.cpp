@@ -41,13 +41,8 @@ std::string LevelCompleteDialog::PlainPiece(int k) {
 
 void LevelCompleteDialog::Show(bool bNext) {
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     SdkManager::instance->LogEvent("settlement:open");
-    if (AudioManager::instance) {
-        AudioManager::instance->PlayAudioEffect(AudioEffect::Account);
-    }
+    AudioManager::instance->PlayAudioEffect(AudioEffect::Account);
     const bool tarn = data->IsTarn();
     m_parts.BtVideo->GetNode().SetActive(tarn);
     if (m_goldFly) {
@@ -175,8 +170,7 @@ void LevelCompleteDialog::SetButtonsEnabled(bool enabled) {
 void LevelCompleteDialog::OnClickBtNext() {
     SdkManager::instance->LogEvent("settlement:click:next");
     DataManager* data = DataManager::instance;
-    if (data && !data->IsTarn() && data->CurrentLevel() == kInterstitialLevel &&
-        data->CanPlayInterstitialNext()) {
+    if (!data->IsTarn() && data->CurrentLevel() == kInterstitialLevel && data->CanPlayInterstitialNext()) {
         if (data->ShowCoolDownInterstitial(nullptr, kInterstitialPlace)) {
             Log::Write("---------------ChapterLevel2end--------------------");
         }
@@ -190,9 +184,6 @@ void LevelCompleteDialog::OnClickBtVideo() {
     SdkManager::instance->LogEvent("settlement:click:Tarnvideo");
     Log::Write("---Tarn LevelComplete RewardVideo--");
     DataManager* data = DataManager::instance;
-    if (!data) {
-        return;
-    }
     data->ShowRewardVideo(VideoType::Changzhu, [this, life = GetNode().Life()] {
         if (life.expired() || !DataManager::instance) {
             return;
@@ -206,9 +197,7 @@ void LevelCompleteDialog::OnClickBtVideo() {
             if (m_refreshHead) {
                 m_refreshHead();
             }
-            if (DataManager::instance) {
-                m_parts.TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
-            }
+            m_parts.TextDiamond->SetText(std::to_string(DataManager::instance->Diamond()));
             if (m_goldFly) {
                 m_goldFly->GetNode().SetActive(false);
             }

@@ -70,9 +70,6 @@ void RecoveryDialog::EndOffer() {
 
 void RecoveryDialog::OnClickBtRecover() {
     ResultUi::Click();
-    if (!DataManager::instance) {
-        return;
-    }
     // No failure action: a video that does not finish leaves the offer as it was.
     DataManager::instance->ShowRewardVideo(VideoType::Life, [this, life = GetNode().Life()] {
         if (life.expired()) {

@@ -50,9 +50,7 @@ void TimeCount::OnDisable() {
 }
 
 float TimeCount::DeadlineSeconds() const {
-    if (DataManager::instance) {
-        return DataManager::instance->Deadline();
-    }
+    return DataManager::instance->Deadline();
     return GameSettings{}.Deadline;
 }
 
@@ -81,7 +79,7 @@ bool TimeCount::HeldByGuide() const {
     if (!m_isGuide || !m_isGuide()) {
         return false;
     }
-    int step = DataManager::instance ? DataManager::instance->GuideNormalStep() : 0;
+    int step = DataManager::instance->GuideNormalStep();
     return step < kGuideRunStep;
 }
 
