@@ -62,7 +62,7 @@ void BuildLoading(Node& canvas, StartManager::Parts& parts) {
     Image& picture = Ui::Picture(frame.GetNode(), "LoadingImage", "", {220, 220});
     parts.LoadingImage = &picture;
     parts.LoadingSprites = {"LevelImages/arca_noe", "LevelImages/paloma_olivo", "LevelImages/zarza_ardiente",
-                            "LevelImages/mar_rojo", "LevelImages/estrella_establo"};
+                            "LevelImages/mar_rojo", "LevelImages/estrella_casa"};
 
     Image& bar = Ui::Panel(loading, "LoadingBar", {540, 44}, Palette::BackgroundDeep(), 22, {0, -400});
     bar.SetRaycastTarget(false);
