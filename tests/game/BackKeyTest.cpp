@@ -18,6 +18,8 @@
 #include "game/home/NoLevelDialog.h"
 #include "game/home/QuitDialog.h"
 #include "game/home/StartManager.h"
+#include "game/level/guide/GuideRate.h"
+#include "game/level/props/NoPropDialog.h"
 #include "game/level/results/ChapterRewardDialog.h"
 #include "game/level/results/LevelResultDialogs.h"
 #include "game/level/results/RecoveryDialog.h"
@@ -28,8 +30,6 @@
 #include "game/ui/rewards/FreeDiamondDialog.h"
 #include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/rewards/RewardVideoDialog.h"
-#include "game/level/guide/GuideRate.h"
-#include "game/level/props/NoPropDialog.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook::Testing {
@@ -128,7 +128,9 @@ struct World {
         }
         return names;
     }
-    std::vector<std::string> Sounds() { return static_cast<RecordingAudioDevice&>(engine->Audio()).TakeEffects(); }
+    std::vector<std::string> Sounds() {
+        return static_cast<RecordingAudioDevice&>(engine->Audio()).TakeEffects();
+    }
     void Forget() {
         Events();
         Sounds();
