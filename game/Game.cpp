@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/Engine.h"
-#include "engine/driver/NodeQuery.h"
+#include "engine/ui/BackKey.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
@@ -10,7 +10,6 @@
 #include "game/home/StartScene.h"
 #include "game/level/MainScene.h"
 #include "game/services/SdkManager.h"
-#include "game/ui/base/DialogBase.h"
 #include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
@@ -64,14 +63,7 @@ void Game::Start() {
 }
 
 bool Game::OnBackPressed() {
-    auto nodes = ActiveNodesInDrawOrder(m_engine.Scenes().Roots());
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (auto* dialog = (*it)->GetComponent<DialogBase>(); dialog && dialog->IsEnabled()) {
-            dialog->Close();
-            return true;
-        }
-    }
-    return false;
+    return DeliverBackKey(m_engine.Scenes().Roots());
 }
 
 } // namespace Quenbrook

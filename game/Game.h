@@ -21,8 +21,9 @@ public:
 
     // Opens the first scene.
     void Start();
-    // The back key (Escape on the desktop): closes the topmost open dialog. Returns true when
-    // something took it.
+    // The back key (Escape on the desktop): the topmost open pop-up does what its close or "no"
+    // button does; with nothing open the scene answers it (the quit question on the home screen,
+    // the pause in a level). Returns true when something took it.
     bool OnBackPressed();
 
 private:

@@ -41,4 +41,8 @@ void NoLevelDialog::OnClickBtClose() {
     Close();
 }
 
+void NoLevelDialog::OnBack() {
+    OnClickBtClose();
+}
+
 } // namespace Quenbrook

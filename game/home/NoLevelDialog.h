@@ -34,6 +34,8 @@ public:
 
     void OnClickBtGo();
     void OnClickBtClose();
+    // The back key does what the close button does.
+    void OnBack() override;
 
 private:
     Parts m_parts;

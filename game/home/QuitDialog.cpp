@@ -33,4 +33,8 @@ void QuitDialog::OnClickBtNo() {
     Close();
 }
 
+void QuitDialog::OnBack() {
+    OnClickBtNo();
+}
+
 } // namespace Quenbrook

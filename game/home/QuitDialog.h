@@ -24,6 +24,8 @@ public:
 
     void OnClickBtYes();
     void OnClickBtNo();
+    // The back key does what the no button does.
+    void OnBack() override;
 
 private:
     Parts m_parts;

@@ -12,6 +12,7 @@
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/text/PictureSize.h"
 #include "game/home/NoLevelDialog.h"
+#include "game/home/QuitDialog.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/base/RequireParts.h"
 #include "game/ui/rewards/RewardDialog.h"
@@ -513,6 +514,14 @@ void StartManager::LayoutFeatureRow() {
             feature->RefreshButton(button->GetNode());
         }
     }
+}
+
+bool StartManager::TakesBackKey() const {
+    return m_parts.HomePart && m_parts.HomePart->IsActiveInHierarchy();
+}
+
+void StartManager::OnBack() {
+    m_dialogQuit->Show();
 }
 
 } // namespace Quenbrook

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/BackKey.h"
 #include "game/foundation/events/EventListener.h"
 #include "game/ui/seams/HomeSeams.h"
 
@@ -21,7 +22,7 @@ class TipsFloatDialog;
 
 // The controller of the home scene "Start": starts the services once a run, shows the loading bar
 // on a cold start, then the home screen with the level to play and the way into every mode.
-class StartManager : public Component {
+class StartManager : public Component, public BackKeyTarget {
 public:
     static inline StartManager* instance = nullptr;
 
@@ -109,6 +110,11 @@ public:
     void OnClickBtOnlineReward();
     void OnClickBtLuckyWheel();
     void OnClickBtFaith();
+
+    // The back key on the home screen with nothing open above it asks whether to leave the game;
+    // during the loading bar it does nothing.
+    bool TakesBackKey() const override;
+    void OnBack() override;
 
     void Update(float deltaSeconds) override;
     void OnEnable() override;

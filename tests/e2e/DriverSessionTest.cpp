@@ -61,7 +61,8 @@ TEST(DriverSession, PlaysTheHomeSceneLikeAPlayer) {
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
 
     Json sounds = game.Send("sounds");
-    EXPECT_EQ(sounds["effects"], (Json{"Click", "Click", "Click"}));
+    // Two plays, the back key and the close button: the key clicks as the button does.
+    EXPECT_EQ(sounds["effects"], (Json{"Click", "Click", "Click", "Click"}));
     EXPECT_EQ(sounds["music"].get<std::string>().rfind("MusicNormal", 0), 0u);
     EXPECT_EQ(game.Send("sounds")["effects"], Json::array());
     EXPECT_TRUE(game.Send("clock \"2026-12-24 08:00:00\"")["ok"]);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/BackKey.h"
 
 namespace Quenbrook {
 
@@ -16,7 +17,8 @@ class Node;
 // and a pointing hand. The element a step explains is lifted above the mask by its own board;
 // answers and the hint live inside a group (the answer board, the prop bar), so for them the
 // whole group is raised and everything in it but the lifted element is dimmed and shielded here.
-class GuideManager : public Component {
+// While the tutorial shows, the back key does nothing: the lessons have no way out but through.
+class GuideManager : public Component, public BackKeyTarget {
 public:
     static GuideManager* Instance;
 

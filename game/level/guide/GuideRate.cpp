@@ -91,4 +91,8 @@ void GuideRate::Open(const std::string& url) {
     }
 }
 
+void GuideRate::OnBack() {
+    OnCloseButtonClick();
+}
+
 } // namespace Quenbrook

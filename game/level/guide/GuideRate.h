@@ -40,6 +40,8 @@ public:
     void OnStarButtonClick(int count);
     void OnRateButtonClick();
     void OnCloseButtonClick();
+    // The back key does what the close button does.
+    void OnBack() override;
 
     static constexpr int kStars = 5;
     static constexpr int kStoreStars = 4;

@@ -55,4 +55,8 @@ void NoPropDialog::OnClickBtVideo() {
     });
 }
 
+void NoPropDialog::OnBack() {
+    OnClickBtClose();
+}
+
 } // namespace Quenbrook

@@ -29,6 +29,8 @@ public:
 
     void Show(PropType type, std::function<void()> VideoEvent);
     void OnClickBtClose();
+    // The back key does what the close button does.
+    void OnBack() override;
     void OnClickBtVideo();
     PropType ShownType() const { return m_type; }
 

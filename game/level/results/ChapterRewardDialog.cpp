@@ -143,4 +143,8 @@ void ChapterRewardDialog::SetButtonsEnabled(bool enabled) {
     }
 }
 
+void ChapterRewardDialog::OnBack() {
+    PressAsTap(m_parts.BtNo);
+}
+
 } // namespace Quenbrook

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 #include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
@@ -14,7 +15,7 @@ class Text;
 
 // The reward at the end of every fourth level: 20 diamonds, or four times as many for a video.
 // When the diamonds have landed the finished level's summary follows.
-class ChapterRewardDialog : public Component {
+class ChapterRewardDialog : public Component, public BackKeyTarget {
 public:
     // --- scene references: the scene builder hands them over once
     struct Parts {
@@ -51,6 +52,9 @@ public:
 
     void Show();
     void OnClickBtNo();
+    // The back key takes the plain reward as the no button does, once that button has come and
+    // while it takes taps.
+    void OnBack() override;
     void OnClickBtVideo();
     void Update(float deltaSeconds) override;
 

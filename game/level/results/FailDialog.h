@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 #include "game/foundation/ads/AdPlacements.h"
 
 namespace Quenbrook {
@@ -10,8 +11,9 @@ class Node;
 
 // After a miss: retry the level from its first question, skip it by a video, or leave for the
 // home screen. Type 1 (the first miss on question 1) offers the retry only; type 2 the skip too.
-// The quit button comes late so that a hasty tap retries rather than leaves.
-class FailDialog : public Component {
+// The quit button comes late so that a hasty tap retries rather than leaves. There is no close
+// button, so the back key leaves the dialog as it is.
+class FailDialog : public Component, public BackKeyTarget {
 public:
     // --- scene references: the scene builder hands them over once
     struct Parts {

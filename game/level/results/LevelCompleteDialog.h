@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/ads/AdPlacements.h"
 
@@ -20,8 +21,9 @@ class Text;
 // The summary of a finished level: its three right answers, the picture's pieces with the new
 // one dropping into place, and the way on to the next level. A completed picture leads on by
 // itself after a moment. The picture is the chapter's own (its share picture), each piece one
-// quarter of it: top-left, top-right, bottom-left, bottom-right.
-class LevelCompleteDialog : public Component {
+// quarter of it: top-left, top-right, bottom-left, bottom-right. There is no close button, so the
+// back key leaves the dialog as it is.
+class LevelCompleteDialog : public Component, public BackKeyTarget {
 public:
     // --- scene references: the scene builder hands them over once
     struct Parts {

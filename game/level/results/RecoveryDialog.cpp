@@ -92,4 +92,8 @@ void RecoveryDialog::OnClickBtNo() {
     }
 }
 
+void RecoveryDialog::OnBack() {
+    PressAsTap(m_parts.BtNo);
+}
+
 } // namespace Quenbrook

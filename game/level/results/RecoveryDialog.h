@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 
 namespace Quenbrook {
 
@@ -15,7 +16,7 @@ class Node;
 // A miss on question 2 or 3 offers the same question again for a video, for six seconds shown
 // as one digit over a draining ring. Declining or letting the time run out leads to the fail
 // dialog with the skip.
-class RecoveryDialog : public Component {
+class RecoveryDialog : public Component, public BackKeyTarget {
 public:
     // --- scene references: the scene builder hands them over once
     struct Parts {
@@ -44,6 +45,8 @@ public:
     void Show();
     void OnClickBtRecover();
     void OnClickBtNo();
+    // The back key declines as the no button does, once that button has come.
+    void OnBack() override;
     void Update(float deltaSeconds) override;
 
 private:

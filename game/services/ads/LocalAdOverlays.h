@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BackKey.h"
 
 namespace Quenbrook {
 
@@ -13,11 +14,13 @@ class Node;
 class Text;
 
 // What the local ad network puts on screen, in the game's own flat style. Every overlay carries a
-// call to action "BtAdClick"; the full-screen ones a close button "BtAdClose".
+// call to action "BtAdClick"; the full-screen ones a close button "BtAdClose". A full-screen ad
+// owns the screen as an ad network's own activity does: it takes the back key and ignores it, so
+// the key never reaches the game behind the ad.
 
 // A rewarded "video": plays for its length, then the reward is earned. The close button is there
 // from the start, so the player may leave early and go without.
-class RewardedVideoOverlay : public Component {
+class RewardedVideoOverlay : public Component, public BackKeyTarget {
 public:
     explicit RewardedVideoOverlay(float lengthSeconds) : m_length(lengthSeconds) {}
     bool Completed() const { return m_elapsed >= m_length; }
@@ -39,7 +42,7 @@ private:
 };
 
 // An interstitial: its close button appears after a short delay.
-class InterstitialOverlay : public Component {
+class InterstitialOverlay : public Component, public BackKeyTarget {
 public:
     explicit InterstitialOverlay(float closeDelaySeconds) : m_delay(closeDelaySeconds) {}
     void Update(float deltaSeconds) override;

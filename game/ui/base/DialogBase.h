@@ -6,13 +6,16 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/BackKey.h"
 
 namespace Quenbrook {
 
 // Base of the game's pop-ups: a full-screen backdrop that takes every tap while the dialog is
 // open, and a framed panel in front of it that pops in. Dialogs are objects of their scene, held
 // inactive, opened by their controller through Show and closed by switching themselves off.
-class DialogBase : public Component {
+// An open dialog takes the back key: a dialog with a close or "no" button overrides OnBack to run
+// that button's handler; one without (a forced update) keeps the default and stays open.
+class DialogBase : public Component, public BackKeyTarget {
 public:
     // The frame every dialog is built in (Ui::Dialog makes it); both parts are required.
     struct FrameParts {

@@ -54,4 +54,8 @@ void ShowImagePanel::Hide() {
     GetNode().SetActive(false);
 }
 
+void ShowImagePanel::OnBack() {
+    OnClickCloseButton();
+}
+
 } // namespace Quenbrook

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/BackKey.h"
 
 namespace Quenbrook {
 
@@ -14,7 +15,7 @@ class Node;
 // The enlarged view of a question picture: the picture flies from where it stands on the board
 // to the centre of the screen, growing by a quarter, and flies back when tapped. Taps during
 // either flight are ignored so the picture can never be left halfway.
-class ShowImagePanel : public Component {
+class ShowImagePanel : public Component, public BackKeyTarget {
 public:
     // The scene objects the builder hands over, both required, and the flights' pace.
     struct Parts {
@@ -38,6 +39,8 @@ public:
     // from is the question picture the enlarged one starts over.
     void Show(const std::string& picture, const Node& from);
     void OnClickCloseButton();
+    // The back key flies the picture back as a tap on it does.
+    void OnBack() override;
     // Switches the panel off at once (a wrong answer closes it).
     void Hide();
 

@@ -187,4 +187,12 @@ void GameHead::OnClickBtSetting() {
     }
 }
 
+bool GameHead::TakesBackKey() const {
+    return m_parts.BtSetting && m_parts.BtSetting->GetNode().IsActiveInHierarchy();
+}
+
+void GameHead::OnBack() {
+    PressAsTap(m_parts.BtSetting);
+}
+
 } // namespace Quenbrook

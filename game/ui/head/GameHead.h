@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 
 namespace Quenbrook {
 
@@ -18,7 +19,7 @@ class Text;
 // level label and the settings button. It waits out of view until the scene shows it.
 class IHeadCounter;
 
-class GameHead : public Component {
+class GameHead : public Component, public BackKeyTarget {
 public:
     static GameHead* instance;
 
@@ -70,6 +71,10 @@ public:
     // Turns the glow behind the diamond icon on (spinning) or off.
     void SetParticleState(bool on);
     void OnClickBtSetting();
+    // With nothing open above the head, the back key presses its settings button (the pause,
+    // or the challenge's back) as a tap would.
+    bool TakesBackKey() const override;
+    void OnBack() override;
 
     // The strip's local y when shown.
     float LayoutY() const { return m_layoutY; }

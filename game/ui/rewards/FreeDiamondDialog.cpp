@@ -103,4 +103,8 @@ void FreeDiamondDialog::OnClickBtClose() {
     }
 }
 
+void FreeDiamondDialog::OnBack() {
+    OnClickBtClose();
+}
+
 } // namespace Quenbrook

@@ -43,6 +43,8 @@ public:
     void OnClickBtChoose();
     void OnClickBtWatch();
     void OnClickBtClose();
+    // The back key does what the close button does.
+    void OnBack() override;
 
     void Awake() override;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
@@ -119,6 +120,11 @@ void RewardDialog::OnClickBtOK() {
         return;
     }
     Finish(true, action);
+}
+
+void RewardDialog::OnBack() {
+    // During the diamonds' flight OK is switched off: the reward must not be finished twice.
+    PressAsTap(m_parts.BtOK);
 }
 
 void RewardDialog::Finish(bool closeDialog, const std::function<void()>& action) {

@@ -44,6 +44,8 @@ public:
     void Show(const std::string& sPlace, const std::vector<GoodsInfo>& goodsList, bool bAdded,
               std::function<void()> closeAction);
     void OnClickBtOK();
+    // The back key does what OK, the only way out, does, once OK takes taps again.
+    void OnBack() override;
 
     static constexpr float kItemSpacing = 150.0f;
 

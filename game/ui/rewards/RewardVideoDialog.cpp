@@ -84,4 +84,8 @@ void RewardVideoDialog::Finish() {
     }
 }
 
+void RewardVideoDialog::OnBack() {
+    OnClickBtClose();
+}
+
 } // namespace Quenbrook

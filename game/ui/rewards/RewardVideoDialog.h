@@ -37,6 +37,8 @@ public:
     void Show(VideoType type, int nCount, bool bDouble, std::function<void()> closeEvent);
     void OnClickBtWatch();
     void OnClickBtClose();
+    // The back key does what the close button does.
+    void OnBack() override;
 
     // What the offer pays.
     int OfferedDiamonds() const { return m_bDouble ? 2 * m_nCount : m_nCount; }

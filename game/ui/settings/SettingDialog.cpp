@@ -224,4 +224,8 @@ void SettingDialog::OnClickBtFacebook() {
     // Logging in arrives with the cloud save; until then the button only answers the tap.
 }
 
+void SettingDialog::OnBack() {
+    OnClickBtClose();
+}
+
 } // namespace Quenbrook

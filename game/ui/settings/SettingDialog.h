@@ -74,6 +74,8 @@ public:
     void Show();
 
     void OnClickBtClose();
+    // The back key does what the close button does.
+    void OnBack() override;
     void OnClickBtMusic();
     void OnClickBtSound();
     void OnClickBtRate();

@@ -126,4 +126,8 @@ void ThemeDialog::OnButtonThemeButtonClick(int index) {
     Redraw();
 }
 
+void ThemeDialog::OnBack() {
+    OnCloseButtonClick();
+}
+
 } // namespace Quenbrook

@@ -54,6 +54,8 @@ public:
     // Opens the dialog with the stored choices marked and scrolled into view.
     void InitThemeDialogShow();
     void OnCloseButtonClick();
+    // The back key does what the close button does.
+    void OnBack() override;
     void OnBackThemeButtonClick(int index);
     void OnFontThemeButtonClick(int index);
     void OnButtonThemeButtonClick(int index);
