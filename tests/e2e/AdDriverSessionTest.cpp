@@ -84,6 +84,10 @@ TEST(AdDriverSession, AVideoClosedEarlyPaysNothingAndNoVideoMeansNoOverlay) {
     EXPECT_TRUE(game.Send("ads rewarded none")["ok"]);
     OpenFreeDiamondVideo(game);
     EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
+    // The player is told why nothing came, in a floating tip that goes away by itself.
+    EXPECT_EQ(game.Send("get FloatDialog/TipText")["text"], "No hay ningún vídeo ahora. Prueba más tarde");
+    EXPECT_TRUE(game.Send("wait 1")["ok"]);
+    EXPECT_EQ(game.Send("exists FloatDialog/TipText")["found"], false);
 
     EXPECT_TRUE(game.Send("ads rewarded ready")["ok"]);
     EXPECT_TRUE(game.Send("tap FreeDiamondDialog/BtWatch")["ok"]);
