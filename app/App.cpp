@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #include "engine/audio/RecordingAudioDevice.h"
@@ -34,7 +35,7 @@ App::App(const CommandLine& line, Mode mode)
 
     EngineSetup setup;
     setup.persistentDir = m_dataDir;
-    setup.seed = line.seed;
+    setup.seed = SeedFor(line, mode);
     if (mode == Mode::Driver) {
         setup.clock = Clock::Simulated(line.now.value_or(Clock::Real().Now()));
         auto recorder = std::make_unique<RecordingAudioDevice>();
@@ -58,6 +59,17 @@ App::App(const CommandLine& line, Mode mode)
     m_game->Start();
     // The first scene exists before the first frame, so nothing waits on a blank screen.
     m_engine->Scenes().ApplyPendingLoad();
+}
+
+uint32_t App::SeedFor(const CommandLine& line, Mode mode) {
+    if (line.seed) {
+        return *line.seed;
+    }
+    if (mode == Mode::Driver) {
+        return kReplaySeed;
+    }
+    std::random_device entropy;
+    return entropy();
 }
 
 App::~App() {

@@ -18,6 +18,10 @@ public:
     enum class Mode { Window, Driver };
 
     App(const CommandLine& line, Mode mode);
+    // The seed of the run's random service: the one given, else the replay seed in the driver
+    // and one drawn from the system's entropy in the window, so that each game deals its own
+    // answer orders.
+    static uint32_t SeedFor(const CommandLine& line, Mode mode);
     ~App();
 
     Engine& GetEngine() { return *m_engine; }

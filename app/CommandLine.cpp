@@ -19,7 +19,7 @@ std::optional<long> ParseInt(const std::string& s, long min, long max) {
 } // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quenbrook [--data DIR] [--frames N]\n"
+    return "usage: quenbrook [--data DIR] [--seed N] [--frames N]\n"
            "       quenbrook --driver --data DIR [--now \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--fps N]\n";
 }
 

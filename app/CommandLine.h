@@ -14,10 +14,14 @@ struct CommandLine {
     bool help = false;
     std::filesystem::path dataDir; // empty: the default persistent folder
     std::optional<LocalDateTime> now;
-    uint32_t seed = 20261223u;
+    // Given by --seed; without it the driver plays a fixed seed and the window a fresh one.
+    std::optional<uint32_t> seed;
     int fps = 60;
     int frames = -1; // window: quit after this many frames (a smoke test)
 };
+
+// The seed a session replays with when none is given: the driver's and the tests' default.
+inline constexpr uint32_t kReplaySeed = 20261223u;
 
 // Returns nothing and fills error when the arguments are wrong.
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);

@@ -11,6 +11,7 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/text/PictureSize.h"
+#include "game/foundation/text/PlayerTips.h"
 #include "game/home/NoLevelDialog.h"
 #include "game/home/QuitDialog.h"
 #include "game/services/SdkManager.h"
@@ -333,14 +334,6 @@ void StartManager::FloatTips(const std::string& content) {
     m_parts.FloatDialog->FloatTip(content);
 }
 
-void StartManager::ShowTips(const std::string& text) {
-    if (IHomeMessages* messages = Registered().HomeMessages()) {
-        messages->ShowTipsDialog(text);
-    } else {
-        FloatTips(text);
-    }
-}
-
 void StartManager::OnClickBtPlay() {
     AudioManager::PlayClick();
     LogEvent("login:click:play");
@@ -389,7 +382,7 @@ void StartManager::WhenFBLogin(int code) {
     } else if (code == 1 && !data.FacebookGoldReceived()) {
         ShowReward("facebook", kDiamondGoodsId, kFacebookDiamonds);
     } else if (code == 0 || code == 1) {
-        ShowTips(kAlreadyReceived);
+        PlayerTips::Float(PlayerTips::kRewardTaken);
     }
     data.SetFacebookGoldReceived(true);
     if (ISocialLogin* social = Registered().SocialLogin()) {

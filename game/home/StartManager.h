@@ -28,7 +28,6 @@ public:
 
     static constexpr float kLoadingTime = 2.5f;
     static constexpr float kLoadingEndX = 245.0f;
-    static constexpr const char* kAlreadyReceived = "You have already received the reward!";
     static constexpr int kFacebookDiamonds = 500;
     static constexpr int kDiamondGoodsId = 2001;
 
@@ -129,7 +128,6 @@ private:
     void DoLoading();
     void SetLevelText();
     void CheckUpdate();
-    void ShowTips(const std::string& text);
     void OnLevelAsset(int key, const EventParams& params);
     // What the game's features registered with the home screen.
     static Features& Registered();

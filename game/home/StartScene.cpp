@@ -18,6 +18,7 @@
 #include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/rewards/RewardDialogBuilders.h"
 #include "game/ui/settings/SettingsBuilders.h"
+#include "game/ui/tips/TipsFloatBuilder.h"
 #include "game/ui/tips/TipsFloatDialog.h"
 
 namespace Quenbrook {
@@ -166,20 +167,6 @@ void BuildFeatureRow(Node& home, StartManager::Parts& parts) {
     parts.RightButtons = {parts.BtLuckyWheel, parts.BtMoreGames, parts.BtFacebook};
 }
 
-void BuildFloatTip(Node& canvas, StartManager::Parts& parts) {
-    Node& node = canvas.AddChild("FloatDialog");
-    node.SetSize({720, 200});
-    node.SetLocalPosition({0, 120});
-    Image& tip = Ui::Panel(node, "TipImage", {640, 96}, Color::Rgb(0x0B1420, 0.85f), 48);
-    tip.SetRaycastTarget(false);
-    Text& text = Ui::Label(tip.GetNode(), "TipText", "", 30, Palette::Light(), {600, 80});
-    text.SetBestFit(true);
-    TipsFloatDialog& dialog = node.AddComponent<TipsFloatDialog>();
-    dialog.SetParts({.TipImage = &tip.GetNode(), .TipText = &text});
-    node.SetActive(false);
-    parts.FloatDialog = &dialog;
-}
-
 NoLevelDialog& BuildNoLevelDialog(Node& canvas) {
     NoLevelDialog& dialog = Ui::Dialog<NoLevelDialog>(canvas, "NoLevelDialog", {600, 460});
     NoLevelDialog::Parts parts;
@@ -254,7 +241,7 @@ void BuildStartScene(Node& root) {
     BuildFeatureRow(home, parts);
 
     BuildLoading(canvas, parts);
-    BuildFloatTip(canvas, parts);
+    parts.FloatDialog = &TipsUi::BuildFloatTip(canvas);
     NoLevelDialog& noLevel = BuildNoLevelDialog(canvas);
     manager.SetDialogs(BuildQuitDialog(canvas), noLevel);
     RewardUi::BuildRewardDialog(canvas);

@@ -17,11 +17,7 @@ void AdvanceLevel(DataManager& data) {
     data.SetWillEnterNext(true);
 }
 
-LevelRef TakeSummaryLevel(DataManager& data) {
-    if (data.WillEnterNext()) {
-        data.SetWillEnterNext(false);
-        return {data.CurrentChapter() - 1, kLevelsPerChapter};
-    }
+LevelRef StoredLevel(const DataManager& data) {
     return {data.CurrentChapter(), data.CurrentLevel()};
 }
 

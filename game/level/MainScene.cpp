@@ -34,6 +34,7 @@
 #include "game/ui/rewards/RewardDialogBuilders.h"
 #include "game/ui/settings/SettingsBuilders.h"
 #include "game/ui/settings/ThemeDialog.h"
+#include "game/ui/tips/TipsFloatBuilder.h"
 
 namespace Quenbrook {
 
@@ -142,6 +143,7 @@ void BuildMainScene(Node& root) {
     RewardUi::BuildRewardVideoDialog(canvas);
     DialogLayer::Build(canvas);
     ResultUi::BuildResultDialogs(canvas, main);
+    TipsUi::BuildFloatTip(canvas);
 
     main.SetParts({&faithButton, &head, &timer, &question, &answers, &props, &noProp});
 

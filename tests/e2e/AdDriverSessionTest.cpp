@@ -84,6 +84,10 @@ TEST(AdDriverSession, AVideoClosedEarlyPaysNothingAndNoVideoMeansNoOverlay) {
     EXPECT_TRUE(game.Send("ads rewarded none")["ok"]);
     OpenFreeDiamondVideo(game);
     EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
+    // The player is told why nothing came, in a floating tip that goes away by itself.
+    EXPECT_EQ(game.Send("get FloatDialog/TipText")["text"], "No hay ningún vídeo ahora. Prueba más tarde");
+    EXPECT_TRUE(game.Send("wait 1")["ok"]);
+    EXPECT_EQ(game.Send("exists FloatDialog/TipText")["found"], false);
 
     EXPECT_TRUE(game.Send("ads rewarded ready")["ok"]);
     EXPECT_TRUE(game.Send("tap FreeDiamondDialog/BtWatch")["ok"]);
@@ -94,6 +98,26 @@ TEST(AdDriverSession, AVideoClosedEarlyPaysNothingAndNoVideoMeansNoOverlay) {
     EXPECT_EQ(game.Send("exists AdRewardedVideo")["found"], false);
     EXPECT_EQ(game.Send("pref Diamond")["value"], nullptr);
     EXPECT_EQ(game.Send("pref watchrewardvideocount")["value"], nullptr);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// The home asks for the banner as it starts, before the ad service is up; the first home screen of
+// the run has it at the bottom of the canvas, and so does the level scene after it.
+TEST(AdDriverSession, TheFirstHomeScreenOfARunShowsTheBanner) {
+    auto data = FreshTempDir("driver-ads-banner");
+    DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Send("exists AdBanner")["found"], false); // nothing is up yet
+    EXPECT_TRUE(game.Send("waitfor HomePart 5")["ok"]);
+    Json banner = game.Send("get AdBanner");
+    EXPECT_EQ(banner["active"], true) << banner.dump();
+    EXPECT_EQ(banner["y"], -580.0);
+    EXPECT_EQ(game.Send("get AdBanner/TextAd")["active"], true);
+    EXPECT_EQ(game.Send("setpref SP_GuideNormal int 1")["ok"], true);
+    EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
+    EXPECT_TRUE(game.Send("wait 2")["ok"]);
+    EXPECT_EQ(game.Send("scene")["scene"], "Main");
+    EXPECT_EQ(game.Send("get AdBanner")["active"], true);
     EXPECT_EQ(game.Finish(), 0);
 }
 

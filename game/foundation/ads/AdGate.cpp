@@ -4,6 +4,7 @@
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
+#include "game/foundation/text/PlayerTips.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook::AdGate {
@@ -33,8 +34,13 @@ void OnRewardGranted(const std::function<void()>& overEvent) {
 
 bool ShowRewardVideo(VideoType type, std::function<void()> overEvent, std::function<void()> failEvent) {
     auto rewardStep = [over = std::move(overEvent)] { OnRewardGranted(over); };
-    return SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
-                                                   std::move(failEvent));
+    if (SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
+                                                std::move(failEvent))) {
+        return true;
+    }
+    // Every caller leaves its button as it was: the player hears why nothing happened here.
+    PlayerTips::Float(PlayerTips::kNoVideo);
+    return false;
 }
 
 bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {

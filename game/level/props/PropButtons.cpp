@@ -12,6 +12,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/PlayerTips.h"
 #include "game/level/MainManager.h"
 #include "game/level/props/BtProp.h"
 #include "game/services/SdkManager.h"
@@ -232,7 +233,16 @@ void PropButtons::RefreshOnlineTime() {
 void PropButtons::OnClickBtOnlineReward() {
     SdkManager::instance->LogEvent("level:click:online_reward");
     Click();
-    if (!m_online || !m_online->CurrentCanReward()) {
+    if (!m_online) {
+        return;
+    }
+    if (!m_online->CurrentCanReward()) {
+        // A tier already reached and nothing to collect: the player has taken it. Before the
+        // first tier the button's countdown says enough.
+        const std::vector<int> times = m_online->RewardTimes();
+        if (!times.empty() && m_online->OnlineTime() >= times.front()) {
+            PlayerTips::Float(PlayerTips::kRewardTaken);
+        }
         return;
     }
     bool diamonds = false;

@@ -32,6 +32,7 @@ void ChapterRewardDialog::SetParts(const Parts& parts) {
 
 void ChapterRewardDialog::Show() {
     DataManager* data = DataManager::instance;
+    m_finished = StoredLevel(*data);
     AdvanceLevel(*data);
     m_nRewardCount = kRewardCount;
     m_parts.TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), m_nRewardCount));
@@ -128,10 +129,10 @@ void ChapterRewardDialog::Landed(bool fromVideo) {
 }
 
 void ChapterRewardDialog::CloseToSummary() {
-    std::function<void(bool)> show = m_showLevelComplete;
+    std::function<void(LevelRef)> show = m_showLevelComplete;
     GetNode().SetActive(false);
     if (show) {
-        show(false);
+        show(m_finished);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/BackKey.h"
 #include "game/foundation/ads/AdPlacements.h"
+#include "game/level/LevelProgress.h"
 
 namespace Quenbrook {
 
@@ -47,7 +48,10 @@ public:
     static constexpr float kCloseAfter = 0.2f;
     static constexpr const char* kInterstitialPlace = AdPlacements::kInterstitial;
 
-    void SetShowLevelComplete(std::function<void(bool bNext)> show) { m_showLevelComplete = std::move(show); }
+    // Opens the summary of the level the reward closed, recorded before the reward moved on.
+    void SetShowLevelComplete(std::function<void(LevelRef finished)> show) {
+        m_showLevelComplete = std::move(show);
+    }
     void SetRefreshHead(std::function<void()> refresh) { m_refreshHead = std::move(refresh); }
 
     void Show();
@@ -67,7 +71,8 @@ private:
     void CloseToSummary();
     void SetButtonsEnabled(bool enabled);
 
-    std::function<void(bool)> m_showLevelComplete;
+    LevelRef m_finished;
+    std::function<void(LevelRef)> m_showLevelComplete;
     std::function<void()> m_refreshHead;
     DelayedCall m_noShow;
     DelayedCall m_close;

@@ -39,7 +39,7 @@ std::string LevelCompleteDialog::PlainPiece(int k) {
     return "Results/piece_" + std::to_string(k);
 }
 
-void LevelCompleteDialog::Show(bool bNext) {
+void LevelCompleteDialog::Show(bool bNext, LevelRef finished) {
     DataManager* data = DataManager::instance;
     SdkManager::instance->LogEvent("settlement:open");
     AudioManager::instance->PlayAudioEffect(AudioEffect::Account);
@@ -70,14 +70,15 @@ void LevelCompleteDialog::Show(bool bNext) {
     m_parts.Particle->SetActive(false);
     SetButtonsEnabled(false);
 
-    LevelRef summary = TakeSummaryLevel(*data);
-    ShowChapterPicture(summary.Chapter);
+    // A chapter left behind has been looked back at.
+    data->SetWillEnterNext(false);
+    ShowChapterPicture(finished.Chapter);
     for (int order = 1; order <= static_cast<int>(m_parts.TextAnswers.size()); ++order) {
         Text* text = m_parts.TextAnswers[static_cast<size_t>(order - 1)];
         if (!text) {
             continue;
         }
-        const LevelItem* item = data->GetLevelData(summary.Chapter, summary.Level, order);
+        const LevelItem* item = data->GetLevelData(finished.Chapter, finished.Level, order);
         text->SetText(item && !item->Answer.empty() ? item->Answer.front() : std::string());
     }
 

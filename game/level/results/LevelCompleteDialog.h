@@ -10,6 +10,7 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/ads/AdPlacements.h"
+#include "game/level/LevelProgress.h"
 
 namespace Quenbrook {
 
@@ -70,7 +71,11 @@ public:
     // What piece K shows when the chapter has no picture: a tile of the plain landscape.
     static std::string PlainPiece(int k);
 
-    void Show(bool bNext);
+    // Sums up the level just finished. With bNext the summary is the level's own and moves the
+    // progress past it; without, a chapter reward has already moved on, and the summary is of the
+    // level it recorded before it did. The level is always handed in: after a skip the chapter
+    // reward falls in mid-chapter, where the stored progress would show the next level's answers.
+    void Show(bool bNext, LevelRef finished);
     void OnClickBtNext();
     void OnClickBtVideo();
 

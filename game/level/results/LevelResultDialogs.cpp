@@ -1,5 +1,7 @@
 #include "game/level/results/LevelResultDialogs.h"
 
+#include "game/foundation/DataManager.h"
+#include "game/level/LevelProgress.h"
 #include "game/level/results/ChapterRewardDialog.h"
 #include "game/level/results/FailDialog.h"
 #include "game/level/results/LevelCompleteDialog.h"
@@ -24,7 +26,7 @@ void LevelResultDialogs::ShowRecovery() {
 }
 
 void LevelResultDialogs::ShowLevelComplete() {
-    m_parts.LevelComplete->Show(true);
+    m_parts.LevelComplete->Show(true, StoredLevel(*DataManager::instance));
 }
 
 void LevelResultDialogs::ShowChapterReward() {

@@ -252,7 +252,7 @@ void BuildResultDialogs(Node& canvas, MainManager& main) {
     LevelCompleteDialog& complete = BuildLevelComplete(canvas);
     ChapterRewardDialog& reward = BuildChapterReward(canvas);
     recovery.SetShowFail([&fail](int nType) { fail.Show(nType); });
-    reward.SetShowLevelComplete([&complete](bool bNext) { complete.Show(bNext); });
+    reward.SetShowLevelComplete([&complete](LevelRef finished) { complete.Show(false, finished); });
 
     LevelResultDialogs& results = canvas.AddChild("LevelResultDialogs")
                                       .AddComponent<LevelResultDialogs>(

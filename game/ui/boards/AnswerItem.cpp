@@ -13,6 +13,7 @@
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
+#include "game/foundation/text/PlayerTips.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/AnswerBoard.h"
@@ -199,7 +200,11 @@ void AnswerItem::HintSelf(std::function<void()> end, bool isRight) {
 
     const PropType prop = PropOf(isRight);
     const auto& showNoPropDialog = m_parts.Board->Actions().ShowNoPropDialog;
-    if (DataManager::instance->GetDropAdCount(prop) <= 0 || !showNoPropDialog) {
+    if (DataManager::instance->GetDropAdCount(prop) <= 0) {
+        PlayerTips::Float(PlayerTips::kNoPropLeft);
+        return;
+    }
+    if (!showNoPropDialog) {
         return;
     }
     // A prop won by video counts for neither the faith task nor the task chain.

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/text/PlayerTips.h"
 #include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
@@ -10,6 +11,11 @@ namespace Quenbrook {
 void TipsFloatDialog::SetParts(const Parts& parts) {
     RequireParts("TipsFloatDialog", {{"TipImage", parts.TipImage}, {"TipText", parts.TipText}});
     m_parts = parts;
+    PlayerTips::SetSink(this, [this](const std::string& text) { FloatTip(text); });
+}
+
+TipsFloatDialog::~TipsFloatDialog() {
+    PlayerTips::ClearSink(this);
 }
 
 void TipsFloatDialog::FloatTip(const std::string& content) {

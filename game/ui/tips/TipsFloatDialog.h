@@ -22,9 +22,14 @@ public:
         Text* TipText = nullptr;
     };
 
+    // Once it has its parts, the tip takes the game's tips (PlayerTips) until it is destroyed.
     void SetParts(const Parts& parts);
+    ~TipsFloatDialog() override;
     const Parts& GetParts() const { return m_parts; }
 
+    // Above everything of a scene, its dialogs and the dialog layer included: a tip explains a
+    // tap on any of them.
+    static constexpr int kSortOrder = 60;
     static constexpr float kRiseDelay = 0.3f;
     static constexpr float kRiseTime = 0.5f;
     static constexpr float kRise = 80.0f;

@@ -65,7 +65,14 @@ struct LinkCase {
 };
 
 TEST_F(SocialFixture, TheLinkResultDecidesWhatTheLoginShows) {
-    const std::string already = std::string("tips ") + StartManager::kAlreadyReceived;
+    // A reward received before is said in a floating tip, in Spanish.
+    const std::string already = "tip Ya has recogido esta recompensa";
+    auto noteTip = [this] {
+        if (Shown("FloatDialog")) {
+            calls.insert(calls.begin(), "tip " + TextOf("TipText"));
+            Run(1.0f); // the tip floats away, so the next one shows
+        }
+    };
     const LinkCase cases[] = {
         {2, false, {"dialog-overwrite", "bind"}},
         {1, false, {"bind"}},
@@ -77,6 +84,7 @@ TEST_F(SocialFixture, TheLinkResultDecidesWhatTheLoginShows) {
         Data().SetFacebookGoldReceived(c.receivedBefore);
         calls.clear();
         Manager().WhenFBLogin(c.code);
+        noteTip();
         EXPECT_EQ(calls, c.calls) << c.code << " " << c.receivedBefore;
         // The first link pays its 500 diamonds through the home's reward dialog.
         EXPECT_EQ(Shown("RewardDialog"), c.code == 1 && !c.receivedBefore) << c.code;
@@ -91,6 +99,7 @@ TEST_F(SocialFixture, TheLinkResultDecidesWhatTheLoginShows) {
     linkCode = 1;
     calls.clear();
     B("BtFacebook").Click();
+    noteTip();
     EXPECT_EQ(calls, (Strings{already, "bind"}));
     EXPECT_EQ(Data().Diamond(), diamonds);
 }

@@ -29,19 +29,6 @@ TEST_F(LevelProgressTest, AdvancingMovesToTheNextLevelOrRollsOverIntoTheNextChap
     }
 }
 
-TEST_F(LevelProgressTest, TheSummaryLooksBackAtTheChapterLeftOnlyOnceAfterARollOver) {
-    data->SetCurrentChapter(1);
-    data->SetCurrentLevel(4);
-    AdvanceLevel(*data);
-    EXPECT_EQ(TakeSummaryLevel(*data), (LevelRef{1, 4}));
-    EXPECT_FALSE(data->WillEnterNext());
-    EXPECT_EQ(TakeSummaryLevel(*data), (LevelRef{2, 1}));
-
-    data->SetCurrentLevel(3);
-    AdvanceLevel(*data);
-    EXPECT_EQ(TakeSummaryLevel(*data), (LevelRef{2, 4}));
-}
-
 TEST(LevelPieces, TheNewPieceOfAFinishedLevel) {
     struct Case {
         int picPieces, piece;

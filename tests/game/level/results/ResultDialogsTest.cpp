@@ -292,6 +292,42 @@ TEST_F(ResultDialogsTest, TheNextButtonElsewhereShowsNoInterstitial) {
     EXPECT_EQ(data->CurrentLevel(), 2);
 }
 
+// The summary lists the level just played, however the progress moved on: a chapter reward that a
+// skip has put in mid-chapter advances first, and must not reveal the next level's answers.
+TEST_F(ResultDialogsTest, TheSummaryListsTheAnswersOfTheLevelJustFinished) {
+    struct Case {
+        const char* what;
+        int chapter, level, picPieces;
+        int nextChapter, nextLevel;
+    };
+    for (const Case& c : {Case{"a piece of the picture", 1, 2, 1, 1, 3},
+                          Case{"a chapter reward in mid-chapter after a skip", 2, 1, 3, 2, 2},
+                          Case{"a chapter reward on the chapter's third level", 2, 3, 7, 2, 4},
+                          Case{"a chapter reward at the chapter's end", 1, 4, 3, 2, 1}}) {
+        SCOPED_TRACE(c.what);
+        data->SetCurrentChapter(c.chapter);
+        data->SetCurrentLevel(c.level);
+        data->SetPicPieces(c.picPieces);
+        data->SetWillEnterNext(false);
+        Load();
+        FinishLevel();
+        if (Open("ChapterRewardDialog")) {
+            Run(ChapterRewardDialog::kNoButtonAfter);
+            Tap(In("ChapterRewardDialog", "BtNo"));
+            Run(GoldFly::kResetAt + ChapterRewardDialog::kCloseAfter + 0.1f);
+        }
+        ASSERT_TRUE(Open("LevelCompleteDialog"));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(TextOf("LevelCompleteDialog", "Answer" + std::to_string(k) + "/TextAnswer"),
+                      RightAnswer(c.chapter, c.level, k + 1))
+                << k;
+        }
+        EXPECT_EQ(data->CurrentChapter(), c.nextChapter);
+        EXPECT_EQ(data->CurrentLevel(), c.nextLevel);
+        EXPECT_FALSE(data->WillEnterNext());
+    }
+}
+
 struct ChapterEnd {
     bool video;
     int diamonds;
