@@ -84,7 +84,8 @@ TEST_F(CoveredTextTest, TheHomeScreenAndItsSettings) {
         ASSERT_TRUE(ink.has_value()) << name;
         CanvasRect face = NodeRect(*button);
         const float ends = face.Height() * 0.25f;
-        EXPECT_TRUE((CanvasRect{face.left + ends, face.bottom, face.right - ends, face.top}.Contains(ink->rect)))
+        EXPECT_TRUE(
+            (CanvasRect{face.left + ends, face.bottom, face.right - ends, face.top}.Contains(ink->rect)))
             << name << " runs into its ends: " << ink->rect.left << ".." << ink->rect.right << " in "
             << face.left << ".." << face.right;
         EXPECT_GE(ink->fittedSize, 30) << name;

@@ -125,8 +125,8 @@ std::optional<TextInk> InkOf(const Text& text, TextMeasurer& fonts) {
         bottom = std::min(bottom, size.y * 0.5f - static_cast<float>(run.baseline + metrics.descent));
     }
     const float outline = text.HasOutline() ? text.OutlineWidth() : 0.0f;
-    return TextInk{Bounds(node, left - size.x * 0.5f - outline, bottom - outline, right - size.x * 0.5f + outline,
-                          top + outline),
+    return TextInk{Bounds(node, left - size.x * 0.5f - outline, bottom - outline,
+                          right - size.x * 0.5f + outline, top + outline),
                    layout.fittedSize};
 }
 
@@ -174,7 +174,8 @@ std::vector<CoveredText> FindCoveredTexts(const std::vector<Node*>& roots, TextM
         }
         for (size_t c = s + 1; c < drawn.size(); ++c) {
             const Drawn& cover = drawn[c];
-            if (cover.layer || subject.node->IsDescendantOf(*cover.node) || !cover.rect.Overlaps(subject.rect)) {
+            if (cover.layer || subject.node->IsDescendantOf(*cover.node) ||
+                !cover.rect.Overlaps(subject.rect)) {
                 continue;
             }
             found.push_back({subject.node->Path(), cover.node->Path()});

@@ -42,9 +42,9 @@ TEST(ContrastFormula, MatchesTheReferenceValues) {
 // A surface picture draws its face in the image's tint only when the face itself is white.
 TEST(ThemeSurfaces, EverySurfacePictureHasAWhiteFaceSoItsTintIsWhatShows) {
     std::vector<std::string> names;
-    for (auto list : {BoardPictures::BackSpr(), BoardPictures::QuesSpr(), BoardPictures::NormalSprites(),
-                      BoardPictures::BetweenSprites(), BoardPictures::RightSprites(),
-                      BoardPictures::WrongSprites()}) {
+    for (auto list :
+         {BoardPictures::BackSpr(), BoardPictures::QuesSpr(), BoardPictures::NormalSprites(),
+          BoardPictures::BetweenSprites(), BoardPictures::RightSprites(), BoardPictures::WrongSprites()}) {
         names.insert(names.end(), list.begin(), list.end());
     }
     names.push_back(BoardPictures::Orlam_0_BackSpr);
@@ -116,7 +116,8 @@ TEST_F(ThemeContrastTest, AnAnswerStaysReadableThroughEveryLookOfItsVerdict) {
                 Tap(tapped.GetNode());
                 ASSERT_EQ(tapped.GetParts().ImgSelf->Picture(),
                           answers->GetAnswerButtonSprite(ButtonType::Between));
-                ExpectReadable(*tapped.GetParts().TextAnswer, *tapped.GetParts().ImgSelf, combo + ": pressed");
+                ExpectReadable(*tapped.GetParts().TextAnswer, *tapped.GetParts().ImgSelf,
+                               combo + ": pressed");
                 Run(0.5f);
                 ASSERT_EQ(tapped.GetParts().ImgSelf->Picture(),
                           answers->GetAnswerButtonSprite(right ? ButtonType::Right : ButtonType::Wrong));
