@@ -23,6 +23,7 @@
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/BoardBuilders.h"
 #include "game/ui/boards/BoardPictures.h"
+#include "game/ui/boards/BoardSurfaces.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/boards/ShowImagePanel.h"
 #include "game/ui/clock/TimeCountHold.h"
@@ -88,8 +89,16 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
                      BoardPictures::NormalSprites(),
                      {},
                      {},
+                     {},
+                     {},
                      BoardPictures::Orlam_0_BackSpr,
                      BoardPictures::Orlam_0_BackFrameSpr};
+    for (int t = 0; t < BoardPictures::kBackThemeCount; ++t) {
+        looks.BackColors.push_back(BoardSurfaces::Back(t));
+    }
+    for (int t = 0; t < BoardPictures::kButtonThemeCount; ++t) {
+        looks.ButtonColors.push_back(BoardSurfaces::AnswerFace(ButtonType::Normal, t));
+    }
     looks.TextColors = DataManager::instance->Settings().ThemeFontTextColor;
     looks.OutlineColors = DataManager::instance->Settings().ThemeFontOutLineColor;
     ThemeDialog& theme = SettingsUi::BuildThemeDialog(canvas, looks);
@@ -133,6 +142,8 @@ void BuildMainScene(Node& root) {
     PropButtons& props = PropUi::BuildPropButtons(canvas);
     GameHead& head = HeadUi::BuildGameHead(canvas);
     Node& faithButton = BuildFaithButton(canvas, main);
+    // It stands at the end of the prop bar's row and enters with it, never over its captions.
+    props.SlideWithBar(faithButton);
     RightDiamond& reward = HeadUi::BuildRightDiamond(canvas);
     ShowImagePanel& imagePanel = BuildShowImagePanel(canvas);
     question.SetShowImagePanel(imagePanel);

@@ -76,7 +76,7 @@ TEST(GuideDriverSession, AFreshInstallIsLedThroughTheFirstLevelAndTheHint) {
     EXPECT_EQ(s.Send("waitfor GuideManager/Step7")["ok"], true);
     EXPECT_EQ(s.Send("waitfor GuideManager/Step8")["ok"], true);
     EXPECT_EQ(s.Pref("SP_GuideNormalStep"), 8);
-    EXPECT_EQ(s.Send("get GuideHand")["scale"], -1.0);
+    EXPECT_EQ(s.Send("get GuideHand")["scale"], 1.0); // turned to point in from beside the button
     EXPECT_EQ(s.Send("tap BtPropHint")["hit"], "Canvas/PropButtons/BtPropHint");
     EXPECT_EQ(s.Pref("SP_GuideNormalStep"), 9);
     EXPECT_EQ(s.Pref("SP_GuideNormal"), 1);

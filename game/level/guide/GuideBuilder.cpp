@@ -21,7 +21,9 @@ namespace Quenbrook::GuideUi {
 
 namespace {
 
-constexpr Vec2 kTipSize{600.0f, 170.0f};
+// Over the head, above the boards: a card never hides the question or an answer.
+constexpr Vec2 kTipSize{640.0f, 116.0f};
+constexpr float kTipY = 574.0f;
 constexpr int kRateSortOrder = 30;
 constexpr float kStarSize = 96.0f;
 constexpr float kStarGap = 104.0f;
@@ -29,11 +31,11 @@ constexpr float kStarGap = 104.0f;
 // A step's explanation: a light card with its text, placed clear of what the step lifts. It is
 // part of the mask: a tap on it moves the tutorial on as a tap on the dark does.
 Node* TipPanel(GuideManager& guide, const std::string& name, const std::string& textName,
-               const std::string& text, float y) {
-    Image& card = Ui::Panel(guide.GetNode(), name, kTipSize, Palette::Panel(), 28.0f, {0.0f, y});
+               const std::string& text) {
+    Image& card = Ui::Panel(guide.GetNode(), name, kTipSize, Palette::Panel(), 28.0f, {0.0f, kTipY});
     card.GetNode().AddComponent<Button>().AddListener([&guide] { guide.OnClickBackground(); });
     Text& label =
-        Ui::Label(card.GetNode(), textName, text, 36, Palette::Ink(), kTipSize - Vec2{48.0f, 32.0f});
+        Ui::Label(card.GetNode(), textName, text, 34, Palette::Ink(), kTipSize - Vec2{40.0f, 20.0f});
     label.SetBold(true);
     label.SetBestFit(true);
     card.GetNode().SetActive(false);
@@ -52,13 +54,12 @@ GuideManager& BuildGuide(Node& canvas) {
     mask.GetNode().AddComponent<Button>().AddListener([&guide] { guide.OnClickBackground(); });
     parts.Normal = &mask.GetNode();
 
-    parts.Step1 = TipPanel(guide, "Step1", "TextTips1", TextOf("guide_1", "¡Bienvenido!"), 0.0f);
-    parts.Step2 = TipPanel(guide, "Step2", "TextTips2", TextOf("guide_2", "Esta es la pregunta."), -300.0f);
-    parts.Step3 = TipPanel(guide, "Step3", "TextTips3", TextOf("guide_3", "Responde a tiempo."), 220.0f);
-    parts.Step4 =
-        TipPanel(guide, "Step4", "TextTips4", TextOf("guide_4", "Toca la respuesta correcta."), 250.0f);
-    parts.Step6 = TipPanel(guide, "Step6", "TextTips6", TextOf("guide_6", "¡Muy bien!"), 0.0f);
-    parts.Step8 = TipPanel(guide, "Step8", "TextTips8", TextOf("guide_8", "Usa una pista."), 0.0f);
+    parts.Step1 = TipPanel(guide, "Step1", "TextTips1", TextOf("guide_1", "¡Bienvenido!"));
+    parts.Step2 = TipPanel(guide, "Step2", "TextTips2", TextOf("guide_2", "Esta es la pregunta."));
+    parts.Step3 = TipPanel(guide, "Step3", "TextTips3", TextOf("guide_3", "Responde a tiempo."));
+    parts.Step4 = TipPanel(guide, "Step4", "TextTips4", TextOf("guide_4", "Toca la respuesta correcta."));
+    parts.Step6 = TipPanel(guide, "Step6", "TextTips6", TextOf("guide_6", "¡Muy bien!"));
+    parts.Step8 = TipPanel(guide, "Step8", "TextTips8", TextOf("guide_8", "Usa una pista."));
 
     parts.Step5 = &Ui::Picture(node, "Step5", "Props/hint", {160.0f, 160.0f});
     parts.Step5->SetRaycastTarget(false);

@@ -99,7 +99,7 @@ void GuideManager::ShowNormalStep(int step) {
         if (PropButtons::instance && PropButtons::instance->GetParts().BtPropHint) {
             Node& hint = PropButtons::instance->GetParts().BtPropHint->GetNode();
             LiftGroupOf(hint);
-            ShowHand(hint.WorldPosition() + kHintTouch, true);
+            ShowHand(hint.WorldPosition() + kHintTouch, false, kHintHandTurn);
         }
         break;
     default:
@@ -137,14 +137,17 @@ void GuideManager::HideSelf() {
     GetNode().SetActive(false);
 }
 
-void GuideManager::ShowHand(Vec2 position, bool isFlipX) {
+void GuideManager::ShowHand(Vec2 position, bool isFlipX, float degrees) {
     if (!m_parts.Hand) {
         return;
     }
     float side = isFlipX ? -1.0f : 1.0f;
     m_parts.Hand->SetActive(true);
     m_parts.Hand->SetLocalScale({side, 1.0f});
-    m_parts.Hand->SetWorldPosition({position.x + side * kHandOffset.x, position.y + kHandOffset.y});
+    m_parts.Hand->SetLocalRotation(degrees);
+    const Vec2 toCentre =
+        Affine::Make({}, degrees, {1.0f, 1.0f}).Apply({side * kHandOffset.x, kHandOffset.y});
+    m_parts.Hand->SetWorldPosition(position + toCentre);
     // A small tap towards the target, over and over, says where to press.
     m_handBounce.Kill();
     if (m_parts.Hand->ChildCount() > 0) {

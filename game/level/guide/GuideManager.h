@@ -53,8 +53,8 @@ public:
     void ShowNormal();
     void ShowNormalStep(int step);
     void HideSelf();
-    // The fingertip at position.
-    void ShowHand(Vec2 position, bool isFlipX);
+    // The fingertip at position; a turned hand (degrees, counter-clockwise) points sideways.
+    void ShowHand(Vec2 position, bool isFlipX, float degrees = 0.0f);
     void HideHand();
     void HideNormal();
     void HideNormalSteps();
@@ -73,10 +73,12 @@ public:
     static constexpr float kStep7Fade = 0.5f;
     // From the fingertip (at the top left of the hand picture) to the picture's centre.
     static constexpr Vec2 kHandOffset{24.0f, -53.0f};
-    // Where the fingertip rests on a target: beside an answer's centred text, and inside the
-    // hint button, high enough that the banner does not hide the hand.
+    // Where the fingertip rests on a target: beside an answer's centred text, and just left of
+    // the hint button's icon, the hand turned to point right from beside the button so that it
+    // leaves the caption, the count and the answers above free, its tapping included.
     static constexpr Vec2 kAnswerTouch{180.0f, -15.0f};
-    static constexpr Vec2 kHintTouch{-10.0f, 45.0f};
+    static constexpr Vec2 kHintTouch{-54.0f, 30.0f};
+    static constexpr float kHintHandTurn = -90.0f;
 
 private:
     bool m_bNormalGuide = false;

@@ -108,6 +108,10 @@ void PropButtons::EnsureStarted() {
     }
 }
 
+void PropButtons::SlideWithBar(Node& button) {
+    m_layout.emplace_back(&button, button.LocalPosition());
+}
+
 void PropButtons::AddExtraButton(IPlayBarButton& feature, Node& button) {
     m_extras.emplace_back(&feature, &button);
 }

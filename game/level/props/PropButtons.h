@@ -57,6 +57,8 @@ public:
     // The online-time rewards and the extra buttons come from the game's Features.
     // An extra button registered by another feature, made by the bar's builder.
     void AddExtraButton(IPlayBarButton& feature, Node& button);
+    // A button beside the bar that slides in with its row, from its present place.
+    void SlideWithBar(Node& button);
     void SetOpenTheme(std::function<void()> open) { m_openTheme = std::move(open); }
     void SetOpenCollect(std::function<void()> open) { m_openCollect = std::move(open); }
     // The free-diamond explanation (shown until the player has confirmed it) and the reward

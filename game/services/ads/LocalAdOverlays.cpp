@@ -151,7 +151,9 @@ InterstitialOverlay& BuildInterstitialOverlay(Node& parent, float closeDelaySeco
               {0, -60});
     overlay.m_click =
         &Ui::RoundButton(card.GetNode(), "BtAdClick", "Ver más", {380, 110}, AdLook::Install(), {0, -280});
-    overlay.m_countdown = &Ui::Label(node, "TextCountdown", "", 28, AdLook::Light(), {400, 60}, {140, 570});
+    // On the card beside its sponsor line: the screen's top corners belong to the game's counters.
+    overlay.m_countdown =
+        &Ui::Label(card.GetNode(), "TextCountdown", "", 26, AdLook::InkSoft(), {340, 44}, {110, 370});
     overlay.m_close = &CloseButton(node);
     overlay.m_close->GetNode().SetActive(false);
     overlay.Update(0.0f);

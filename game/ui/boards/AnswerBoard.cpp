@@ -13,6 +13,7 @@
 #include "game/foundation/DataManager.h"
 #include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/AnswerItem.h"
+#include "game/ui/boards/BoardSurfaces.h"
 
 namespace Quenbrook {
 
@@ -127,6 +128,12 @@ std::string AnswerBoard::GetAnswerButtonSprite(ButtonType type) const {
     return Entry(m_parts.NormalSprites, 0);
 }
 
+Color AnswerBoard::GetAnswerButtonFace(ButtonType type) const {
+    int back = 0, button = 0, font = 0;
+    DataManager::instance->GetGameThemeType(back, button, font);
+    return BoardSurfaces::AnswerFace(type, button);
+}
+
 void AnswerBoard::RefreshAnswerShow() {
     for (AnswerItem* item : m_parts.AnswerList) {
         item->RefreshNormalShow();
@@ -153,11 +160,15 @@ void AnswerBoard::SetAllAnswerClock() {
 }
 
 void AnswerBoard::SetAllWrongDark() {
-    const Color grey{0.5f, 0.5f, 0.5f, 1.0f};
     for (AnswerItem* item : m_parts.AnswerList) {
-        Color to = item->IsRight() ? Color::White() : grey;
-        Tweens::Colour(*item->GetParts().ImgSelf, to, kDarkFade);
-        Tweens::Colour(*item->GetParts().TextAnswer, to, kDarkFade);
+        // The right one comes back to full strength (a hint may have faded it) in its verdict
+        // look and keeps the theme's text colour; the others step back but stay readable.
+        if (item->IsRight()) {
+            Tweens::Colour(*item->GetParts().ImgSelf, GetAnswerButtonFace(ButtonType::Right), kDarkFade);
+            continue;
+        }
+        Tweens::Colour(*item->GetParts().ImgSelf, BoardSurfaces::DimmedFace(), kDarkFade);
+        Tweens::Colour(*item->GetParts().TextAnswer, BoardSurfaces::DimmedText(), kDarkFade);
     }
 }
 

@@ -90,6 +90,8 @@ public:
 
     void Show(float fDelayTime, int nOrder, bool isReply);
     std::string GetAnswerButtonSprite(ButtonType type) const;
+    // The tint of that look's face for the current answer-button theme (BoardSurfaces).
+    Color GetAnswerButtonFace(ButtonType type) const;
     void RefreshAnswerShow();
     // Applies the hint (isRight) or the delete prop to the first button it fits; end runs once
     // the prop is used.

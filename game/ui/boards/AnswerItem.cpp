@@ -43,8 +43,16 @@ void AnswerItem::SetParts(const Parts& parts) {
     m_parts = parts;
 }
 
+void AnswerItem::SetFace(ButtonType type) {
+    Image& face = *m_parts.ImgSelf;
+    Color tint = m_parts.Board->GetAnswerButtonFace(type);
+    tint.a = face.GetColor().a;
+    face.SetPicture(m_parts.Board->GetAnswerButtonSprite(type));
+    face.SetColor(tint);
+}
+
 void AnswerItem::RefreshNormalShow() {
-    m_parts.ImgSelf->SetPicture(m_parts.Board->GetAnswerButtonSprite(ButtonType::Normal));
+    SetFace(ButtonType::Normal);
     m_parts.ImgHtip->SetPicture(m_parts.Board->GetAnswerButtonSprite(ButtonType::Light));
     Color text, outline;
     DataManager::instance->GetGamrThemeFontColor(text, outline);
@@ -64,7 +72,7 @@ void AnswerItem::Init(const std::string& sWord, bool bRight) {
     m_sWord = sWord;
     m_bRight = bRight;
     m_bHint = false;
-    m_parts.ImgSelf->SetColor(Color::White());
+    m_parts.ImgSelf->SetColor(m_parts.Board->GetAnswerButtonFace(ButtonType::Normal));
 }
 
 void AnswerItem::PlayPopIn(float fDelayTime) {
@@ -109,7 +117,7 @@ void AnswerItem::OnClickBtAnswer() {
     }
 
     board.SetAllAnswerClock();
-    m_parts.ImgSelf->SetPicture(board.GetAnswerButtonSprite(ButtonType::Between));
+    SetFace(ButtonType::Between);
 
     // The flip starts from rest even when the tap came during the pop-in.
     m_popIn.Complete();
@@ -120,10 +128,7 @@ void AnswerItem::OnClickBtAnswer() {
     m_flip = Tweens::NewSequence();
     m_flip.AppendInterval(kBetweenWait)
         .Append(Tweens::Float(angle, setAngle, 90.0f, kHalfFlip, node.Life()))
-        .AppendCallback([this, right] {
-            m_parts.ImgSelf->SetPicture(
-                m_parts.Board->GetAnswerButtonSprite(right ? ButtonType::Right : ButtonType::Wrong));
-        })
+        .AppendCallback([this, right] { SetFace(right ? ButtonType::Right : ButtonType::Wrong); })
         .Append(Tweens::Float(angle, setAngle, 0.0f, kHalfFlip, node.Life()))
         .AppendInterval(kVerdictWait)
         .AppendCallback([this, right] {
@@ -177,7 +182,7 @@ bool AnswerItem::ConsumeHint(bool isRight) {
 
 void AnswerItem::ApplyPropLook(bool isRight) {
     m_bHint = true;
-    m_parts.ImgSelf->SetColor(Color{1, 1, 1, kHintAlpha});
+    m_parts.ImgSelf->SetAlpha(kHintAlpha);
     if (isRight) {
         OnClickBtAnswer();
     } else {

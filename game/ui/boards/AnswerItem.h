@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "game/ui/boards/ButtonType.h"
 
 namespace Quenbrook {
 
@@ -74,6 +75,8 @@ private:
     std::string m_sWord;
     bool m_bRight = false;
     void ApplyPropLook(bool isRight);
+    // Shows a look's picture in its theme's tint, keeping the face's present alpha.
+    void SetFace(ButtonType type);
     void SetFlipAngle(float degrees);
 
     Sequence m_popIn;

@@ -21,6 +21,9 @@ namespace {
 // Spaced so that four buttons at rest (scale 0.8, 96 units tall) keep a clear gap for a thumb.
 constexpr Vec2 kFourAnswerLayout[] = {{0, 360}, {0, 250}, {0, 140}, {0, 30}};
 constexpr Vec2 kPictureSize{400, 250};
+constexpr float kCaptionOutline = 2.0f;
+// Beside the picture's lower corner, clear of the verdict badge above it.
+constexpr Vec2 kMagnifierPosition{258, -12};
 
 } // namespace
 
@@ -72,11 +75,14 @@ QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
     Text& tips = Ui::Label(node, "TextTips", "", 36, Palette::Ink(), {570, 400});
     tips.SetBestFit(true);
     tips.SetLineSpacing(1.15f);
+    // The light "Pregunta:" caption reads on the light boards by this dark edge.
+    tips.SetOutline(Palette::Ink(), kCaptionOutline);
     parts.TextTips = &tips;
 
     parts.ImageTips = &Ui::Picture(node, "ImageTips", parts.SpriteNet, kPictureSize, {0, 85});
     parts.BigImageObject =
-        &Ui::Picture(node, "BigImageObject", BoardPictures::BigImageMarker, {60, 60}, {225, 185}).GetNode();
+        &Ui::Picture(node, "BigImageObject", BoardPictures::BigImageMarker, {60, 60}, kMagnifierPosition)
+             .GetNode();
     Text& net = Ui::Label(node, "TextNet", "", 28, Palette::Danger(), {560, 44}, {0, -62});
     net.SetBestFit(true);
     parts.TextNet = &net;
@@ -85,6 +91,7 @@ QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
     parts.TipsImage->SetPreserveAspect(false);
     Text& tips2 = Ui::Label(parts.TipsImage->GetNode(), "TextTips2", "", 32, Palette::Ink(), {560, 124});
     tips2.SetBestFit(true);
+    tips2.SetOutline(Palette::Light(), 2.0f);
     parts.TextTips2 = &tips2;
 
     Node& states = node.AddChild("StatesGroup");

@@ -15,6 +15,7 @@
 #include "game/foundation/text/PictureSize.h"
 #include "game/ui/base/RequireParts.h"
 #include "game/ui/boards/BoardPictures.h"
+#include "game/ui/boards/BoardSurfaces.h"
 #include "game/ui/boards/ShowImagePanel.h"
 
 namespace Quenbrook {
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kTextIdRight = 15;
 constexpr int kTextIdWrong = 16;
-constexpr float kThemeOutlineWidth = 2.0f;
 constexpr int kTextIdQuestion = 17;
 
 std::string TextById(int id) {
@@ -215,11 +215,15 @@ void QuestionBoard::RefreshQuestionTheme() {
         m_parts.ImgBack->SetPicture(m_parts.Orlam_0_BackSpr);
         m_parts.ImageFrame->SetPicture(m_parts.Orlam_0_BackFrameSpr);
         m_parts.TipsImage->SetPicture(m_parts.Orlam_0_BackQuesSpr);
+        m_parts.ImgBack->SetColor(BoardSurfaces::OrlamBack());
+        m_parts.TipsImage->SetColor(BoardSurfaces::OrlamQues());
         picturePos.y -= 8;
     } else {
         m_parts.ImgBack->SetPicture(Entry(m_parts.BackSpr, t));
         m_parts.ImageFrame->SetPicture(Entry(m_parts.BackFrameSpr, t));
         m_parts.TipsImage->SetPicture(Entry(m_parts.QuesSpr, t));
+        m_parts.ImgBack->SetColor(BoardSurfaces::Back(t));
+        m_parts.TipsImage->SetColor(BoardSurfaces::Ques(t));
         // Themes 3 and 5 seat the picture a little lower and higher in their frames.
         if (t == 3) {
             picturePos.y -= 8;
@@ -231,10 +235,10 @@ void QuestionBoard::RefreshQuestionTheme() {
 
     Color text, outline;
     DataManager::instance->GetGamrThemeFontColor(text, outline);
-    // The outline keeps a light text colour readable on the light boards.
+    // The texts keep the outlines they were built with: the text question's dark edge is what
+    // lets the light "Pregunta:" caption read on the light boards.
     for (Text* label : {m_parts.TextTips, m_parts.TextTips2}) {
         label->SetColor(text);
-        label->SetOutline(outline, kThemeOutlineWidth);
     }
 }
 

@@ -50,6 +50,17 @@ Button& SwitchRow(Node& back, const std::string& name, const std::string& captio
     return node.AddComponent<Button>();
 }
 
+// A half-row pill: its label keeps clear of the rounded ends and shrinks to fit there, so that
+// a long caption ("Sugerencias") never runs into the edge.
+Button& HalfRowButton(Node& back, const std::string& name, const std::string& caption, Color color, float x) {
+    constexpr Vec2 kSize{250, 96};
+    Button& button = Ui::RoundButton(back, name, caption, kSize, color, {x, -20});
+    Node& label = *button.GetNode().Find("Text");
+    label.SetSize({kSize.x - kSize.y * 0.6f, kSize.y});
+    label.GetComponent<Text>()->SetBestFit(true);
+    return button;
+}
+
 Node& Mark(Node& entry, const std::string& name, Vec2 entrySize) {
     Image& mark =
         Ui::Picture(entry, name, kCheckPicture, {56, 56}, {entrySize.x * 0.5f - 22, entrySize.y * 0.5f - 22});
@@ -75,6 +86,10 @@ Vec2 EntryPlace(int index, float contentHeight, float firstRowY, float pitch) {
     return {x, contentHeight * 0.5f - firstRowY - pitch * static_cast<float>(row)};
 }
 
+Color Tint(const std::vector<Color>& tints, int index) {
+    return index < static_cast<int>(tints.size()) ? tints[static_cast<size_t>(index)] : Color::White();
+}
+
 } // namespace
 
 SettingDialog& BuildSettingDialog(Node& canvas, SettingScene scene, SettingHooks hooks) {
@@ -96,14 +111,13 @@ SettingDialog& BuildSettingDialog(Node& canvas, SettingScene scene, SettingHooks
         &SwitchRow(back, "BtSound", TextOf("set_2", "Sonido"), "Sound", 100, parts.SoundOn, parts.SoundOff);
 
     // One row holds rate and feedback on the home screen, back to home and resume in play.
-    parts.BtRate = &Ui::RoundButton(back, "BtRate", TextOf("set_3", "Valóranos"), {250, 96}, Palette::Gold(),
-                                    {-135, -20});
-    parts.BtFeedback = &Ui::RoundButton(back, "BtFeedback", TextOf("set_4", "Sugerencias"), {250, 96},
-                                        Palette::Secondary(), {135, -20});
-    parts.BtBackHome = &Ui::RoundButton(back, "BtBackHome", TextOf("pause_3", "Salir"), {250, 96},
-                                        Palette::Danger(), {-135, -20});
-    parts.BtContinue = &Ui::RoundButton(back, "BtContinue", TextOf("pause_2", "Continuar"), {250, 96},
-                                        Palette::Action(), {135, -20});
+    parts.BtRate = &HalfRowButton(back, "BtRate", TextOf("set_3", "Valóranos"), Palette::Gold(), -135);
+    parts.BtFeedback =
+        &HalfRowButton(back, "BtFeedback", TextOf("set_4", "Sugerencias"), Palette::Secondary(), 135);
+    parts.BtBackHome =
+        &HalfRowButton(back, "BtBackHome", TextOf("pause_3", "Salir"), Palette::Danger(), -135);
+    parts.BtContinue =
+        &HalfRowButton(back, "BtContinue", TextOf("pause_2", "Continuar"), Palette::Action(), 135);
 
     Button& facebook = Ui::RoundButton(back, "BtFacebook", "LOG IN", {520, 96}, FacebookBlue(), {0, -140});
     parts.BtFacebook = &facebook;
@@ -146,6 +160,7 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
                                  EntryPlace(i, kBackContent, 85, 160));
         Image& picture = Ui::Picture(entry.GetNode(), "Back", looks.Backs[i], kBackEntry - Vec2{12, 12});
         picture.SetPreserveAspect(false);
+        picture.SetColor(Tint(looks.BackColors, i));
         Image& frame =
             Ui::Picture(entry.GetNode(), "Frame",
                         i < static_cast<int>(looks.Frames.size()) ? looks.Frames[i] : std::string{},
@@ -175,6 +190,7 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
                                    EntryPlace(i, kButtonContent, 50, 95));
         entry.SetPreserveAspect(false);
         entry.SetRaycastTarget(true);
+        entry.SetColor(Tint(looks.ButtonColors, i));
         parts.ButtonChooseObjects.push_back(&Mark(entry.GetNode(), "ButtonChoose" + id, kButtonEntry));
         entry.GetNode().AddComponent<Button>().AddListener(
             [&dialog, i] { dialog.OnButtonThemeButtonClick(i); });
@@ -193,6 +209,7 @@ ThemeDialog& BuildThemeDialog(Node& canvas, const ThemeLooks& looks) {
                                    {-205.0f + 205.0f * static_cast<float>(i), -350});
         entry.SetPreserveAspect(false);
         entry.SetRaycastTarget(true);
+        entry.SetColor(Tint(looks.ButtonColors, 0));
         Text& sample = Ui::Label(entry.GetNode(), "Text", "Abc", 40, looks.TextColors[i], kFontEntry);
         sample.SetBold(true);
         sample.SetOutline(looks.OutlineColors[i], 3.0f);

@@ -16,6 +16,9 @@ struct ThemeLooks {
     std::vector<std::string> Backs;
     std::vector<std::string> Frames;
     std::vector<std::string> Buttons;
+    // The tints the pictures are drawn in, as on the boards; a missing entry draws untinted.
+    std::vector<Color> BackColors;
+    std::vector<Color> ButtonColors;
     std::vector<Color> TextColors;
     std::vector<Color> OutlineColors;
     // The first background's preview while the question board runs its variant look.

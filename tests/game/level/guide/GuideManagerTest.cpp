@@ -84,7 +84,7 @@ TEST_F(GuideManagerTest, APlayerWhoLeftDuringStepTwoStartsAgainAtStepOne) {
     EXPECT_EQ(data->GuideNormalStep(), 1);
 }
 
-TEST_F(GuideManagerTest, TheNextLevelAnimatesTheHintAndTeachesItWithTheHandMirrored) {
+TEST_F(GuideManagerTest, TheNextLevelAnimatesTheHintAndTeachesItWithTheHandBesideTheButton) {
     StartNewPlayer(5);
     EXPECT_EQ(ShownStep(), "Step7");
     EXPECT_EQ(data->GuideNormalStep(), 7);
@@ -96,7 +96,9 @@ TEST_F(GuideManagerTest, TheNextLevelAnimatesTheHintAndTeachesItWithTheHandMirro
     EXPECT_EQ(ShownStep(), "Step8");
     EXPECT_EQ(data->GuideNormalStep(), 8);
     ASSERT_TRUE(Hand().IsActiveInHierarchy());
-    EXPECT_EQ(Hand().LocalScale().x, -1.0f);
+    // Turned to point in from the left, so that the button's caption and count stay in view.
+    EXPECT_EQ(Hand().LocalScale().x, 1.0f);
+    EXPECT_EQ(Hand().LocalRotation(), GuideManager::kHintHandTurn);
 
     Tap("Canvas/PropButtons/BtPropHint");
     EXPECT_EQ(data->GuideNormalStep(), 9);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/TaskKind.h"
+#include "game/ui/boards/BoardSurfaces.h"
 #include "tests/game/ui/boards/BoardFixture.h"
 
 namespace Quenbrook {
@@ -121,7 +122,9 @@ TEST_F(AnswerBoardTest, ATapFlipsTheButtonAndTheVerdictArrivesAfterOneSixtyFiveS
         EXPECT_FLOAT_EQ(question->GetParts().CanvasGroup->Alpha(), 1.0f);
         EXPECT_EQ(question->GetParts().TextStates->GetText(), right ? "Correcto" : "Incorrecto");
         // Only a right answer dims the others.
-        EXPECT_EQ(Answer(1).GetParts().ImgSelf->GetColor().r, right ? 0.5f : 1.0f);
+        EXPECT_FLOAT_EQ(
+            Answer(1).GetParts().ImgSelf->GetColor().g,
+            (right ? BoardSurfaces::DimmedFace() : answers->GetAnswerButtonFace(ButtonType::Normal)).g);
         Run(1.3f); // 1.60 s
         EXPECT_TRUE(verdicts.empty());
         EXPECT_NEAR(tapped.LocalScale().y, AnswerItem::kRestScale, 1e-4f);

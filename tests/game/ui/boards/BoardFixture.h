@@ -37,6 +37,8 @@ struct BoardFixture : ::testing::Test {
     AnswerBoard* answers = nullptr;
     ShowImagePanel* panel = nullptr;
     std::vector<std::vector<int>> taskEvents;
+    // Set before SetUp: the boards draw with the shipped game settings (its text colours).
+    bool shippedSettings = false;
 
     void SetUp() override {
         EngineSetup setup;
@@ -45,7 +47,11 @@ struct BoardFixture : ::testing::Test {
         language = std::make_unique<LanguageManager>(*engine);
         language->Start();
         audio = std::make_unique<AudioManager>(*engine);
-        data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>();
+        data = &engine->Scenes()
+                    .PersistentRoot()
+                    .AddChild("DataManager")
+                    .AddComponent<DataManager>(shippedSettings ? GameSettings::Load(engine->Assets())
+                                                               : GameSettings{});
         auto config = std::make_shared<LevelConfig>();
         config->LevelList = {
             Item(1, "¿Quién construyó el arca?", {"Noé", "Moisés", "Abraham", "David"}, ""),

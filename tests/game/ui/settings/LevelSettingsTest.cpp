@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/ui/base/Palette.h"
+#include "game/ui/boards/BoardSurfaces.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/settings/SettingDialog.h"
 #include "game/ui/settings/ThemeDialog.h"
@@ -214,12 +216,12 @@ TEST_F(LevelSettingsTest, AThemeChoiceIsStoredAndRedrawsBothBoardsAtOnce) {
     EXPECT_NE(QuestionBoard::instance->GetParts().ImgBack->Picture(), backBefore);
     EXPECT_EQ(Answer(0).GetParts().TextAnswer->GetColor(), data->Settings().ThemeFontTextColor[2]);
     EXPECT_NE(Answer(0).GetParts().TextAnswer->GetColor(), textBefore);
-    // The question's text takes both colours, so a light text stays readable on a light board.
+    // The question's text takes the text colour and keeps its own dark edge, which the caption
+    // "Pregunta:" reads by; the board is drawn in the background theme's tint.
     EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->GetColor(),
               data->Settings().ThemeFontTextColor[2]);
-    EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->OutlineColor(),
-              data->Settings().ThemeFontOutLineColor[2]);
-    EXPECT_TRUE(QuestionBoard::instance->GetParts().TextTips->HasOutline());
+    EXPECT_EQ(QuestionBoard::instance->GetParts().TextTips->OutlineColor(), Palette::Ink());
+    EXPECT_EQ(QuestionBoard::instance->GetParts().ImgBack->GetColor(), BoardSurfaces::Back(4));
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Shown("ThemeDialog/ButtonChoose" + std::to_string(i)), i == 3) << i;
         EXPECT_EQ(Shown("ThemeDialog/BackChoose" + std::to_string(i)), i == 4) << i;

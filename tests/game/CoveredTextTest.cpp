@@ -1,0 +1,184 @@
+// Nothing drawn covers what the player must read: every scene and dialog is walked through the
+// node tree in draw order, as the driver sees it, and a text with a later element over it fails.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/driver/NodeQuery.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/services/SdkManager.h"
+#include "tests/support/DrawnRects.h"
+#include "tests/support/DriverProcess.h"
+
+namespace Quenbrook::Testing {
+namespace {
+
+// Under the tutorial's mask the player still reads the question and the answers.
+const CoverRules kTutorial{{"QuestionBoard", "AnswerBoard"}, {"BigImageObject"}};
+const CoverRules kPlay{{}, {"BigImageObject"}};
+
+struct CoveredTextTest : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ShippedFonts> fonts;
+
+    void Start(bool pastTutorial) {
+        EngineSetup setup;
+        setup.clock = Clock::Simulated({2026, 12, 23, 10, 0, 0});
+        setup.persistentDir = FreshTempDir("covered-text");
+        engine = std::make_unique<Engine>(std::move(setup));
+        engine->Store().SetInt("SP_GuideNormal", pastTutorial ? 1 : 0);
+        game = std::make_unique<Game>(*engine);
+        game->Start();
+        engine->Scenes().ApplyPendingLoad();
+        fonts = std::make_unique<ShippedFonts>(engine->Assets());
+        ASSERT_TRUE(engine->Assets().FindFont(FontStyle::Regular).has_value());
+    }
+    void TearDown() override {
+        game.reset();
+        engine.reset();
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            engine->Step(1.0f / 60.0f);
+        }
+    }
+    Node* Find(const std::string& query) { return FindByQuery(engine->Scenes().Roots(), query); }
+    void Tap(const std::string& query) {
+        Node* node = Find(query);
+        ASSERT_NE(node, nullptr) << query;
+        Vec2 p = node->WorldPosition();
+        engine->Input().PointerDown(p);
+        engine->Input().PointerUp(p);
+    }
+    void Walk(const std::string& screen, const CoverRules& rules = kPlay) {
+        std::ostringstream out;
+        for (const CoveredText& c : FindCoveredTexts(engine->Scenes().Roots(), fonts->Measurer(), rules)) {
+            out << "\n  " << c.text << " under " << c.by;
+        }
+        EXPECT_EQ(out.str(), "") << screen;
+    }
+    // The answer buttons stand where the shuffle put them; Answer0 is always the right one.
+    void AnswerRight() {
+        Tap("AnswerBoard/Answer0");
+        Seconds(2.8f);
+    }
+};
+
+TEST_F(CoveredTextTest, TheHomeScreenAndItsSettings) {
+    Start(true);
+    Seconds(3);
+    ASSERT_EQ(engine->Scenes().ActiveSceneName(), "Start");
+    Walk("home");
+    Tap("HomePart/BtSetting");
+    Seconds(1);
+    Walk("home settings");
+    // The half-row buttons' captions keep clear of the rounded ends at a readable size.
+    for (const std::string name : {"BtRate", "BtFeedback"}) {
+        Node* button = Find("SettingDialog/" + name);
+        ASSERT_NE(button, nullptr) << name;
+        auto ink = InkOf(*button->Find("Text")->GetComponent<Text>(), fonts->Measurer());
+        ASSERT_TRUE(ink.has_value()) << name;
+        CanvasRect face = NodeRect(*button);
+        const float ends = face.Height() * 0.25f;
+        EXPECT_TRUE(
+            (CanvasRect{face.left + ends, face.bottom, face.right - ends, face.top}.Contains(ink->rect)))
+            << name << " runs into its ends: " << ink->rect.left << ".." << ink->rect.right << " in "
+            << face.left << ".." << face.right;
+        EXPECT_GE(ink->fittedSize, 30) << name;
+    }
+    // The interstitial shown over the home screen (back from a level).
+    ASSERT_TRUE(SdkManager::instance->ShowAdInterstitial(nullptr, "chaping"));
+    Seconds(0.5f);
+    Walk("interstitial over home");
+}
+
+TEST_F(CoveredTextTest, ALevelFromItsEntranceToItsResults) {
+    Start(true);
+    Seconds(3);
+    engine->Scenes().LoadScene("Main");
+    engine->Scenes().ApplyPendingLoad();
+    // The boards and the prop bar slide in: nothing may cross a caption on the way.
+    for (int frame = 0; frame < 24; ++frame) {
+        Seconds(0.05f);
+        Walk("level entrance at " + std::to_string(frame * 50) + " ms");
+    }
+    Seconds(0.5f);
+    Walk("a picture question");
+
+    // The verdict badge of the picture question, beside its magnifier.
+    Tap("AnswerBoard/Answer0");
+    Seconds(1.5f); // the diamonds and the faith have flown; the verdict is still up
+    ASSERT_GT(Find("QuestionBoard/StatesGroup")->WorldAlpha(), 0.9f);
+    Walk("the verdict");
+    Seconds(1.3f);
+    Walk("a text question");
+
+    Tap("GameHead/Container/BtSetting");
+    Seconds(1);
+    Walk("pause");
+    Tap("SettingDialog/BtContinue");
+    Seconds(0.5f);
+    Tap("PropButtons/BtTheme");
+    Seconds(1);
+    Walk("themes");
+    Tap("ThemeDialog/CloseButton");
+    Seconds(0.5f);
+
+    AnswerRight();
+    AnswerRight();
+    Seconds(1.5f);
+    ASSERT_NE(Find("LevelCompleteDialog"), nullptr);
+    Walk("level complete");
+
+    ASSERT_TRUE(SdkManager::instance->ShowAdInterstitial(nullptr, "chaping"));
+    Seconds(0.5f);
+    Walk("interstitial over a level");
+}
+
+TEST_F(CoveredTextTest, TheDialogOfAWrongAnswer) {
+    Start(true);
+    Seconds(3);
+    engine->Scenes().LoadScene("Main");
+    engine->Scenes().ApplyPendingLoad();
+    Seconds(2);
+    Tap("AnswerBoard/Answer1");
+    Seconds(3);
+    ASSERT_NE(Find("FailDialog/BtRetry"), nullptr);
+    Walk("after a wrong answer");
+}
+
+TEST_F(CoveredTextTest, EveryStepOfTheTutorial) {
+    Start(false);
+    Seconds(3);
+    Tap("HomePart/BtPlay");
+    Seconds(1.4f);
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_NE(Find("GuideManager/Step" + std::to_string(step)), nullptr) << step;
+        Walk("tutorial step " + std::to_string(step), kTutorial);
+        Tap("GuideManager/Step" + std::to_string(step));
+        Seconds(0.5f);
+    }
+    ASSERT_NE(Find("GuideManager/Step4"), nullptr);
+    Walk("tutorial step 4", kTutorial);
+
+    // The rest of the first level, then the hint lesson of the second.
+    AnswerRight();
+    AnswerRight();
+    AnswerRight();
+    Seconds(1.2f);
+    Tap("LevelCompleteDialog/BtNext");
+    Seconds(0.1f);
+    for (int i = 0; i < 60 && !Find("GuideManager/Step8"); ++i) {
+        Seconds(0.1f);
+    }
+    ASSERT_NE(Find("GuideManager/Step8"), nullptr);
+    Seconds(0.5f);
+    Walk("tutorial step 8", kTutorial);
+}
+
+} // namespace
+} // namespace Quenbrook::Testing
