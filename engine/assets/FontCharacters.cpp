@@ -103,7 +103,7 @@ std::optional<FontCharacters> FontCharacters::Parse(std::string_view data, std::
                     if (rangeOffset == 0) {
                         glyph = (c + delta) & 0xFFFFu;
                     } else {
-                        glyph = bytes.U16(rangeOffsetAt + rangeOffset + (c - first) * 2);
+                        glyph = bytes.U16(rangeOffsetAt + rangeOffset + size_t{c - first} * 2);
                         glyph = glyph == 0 ? 0 : (glyph + delta) & 0xFFFFu;
                     }
                     if (glyph != 0 && c != 0xFFFF) {
@@ -179,9 +179,11 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
     std::u32string out;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                                     : lead >= 0xF0 && lead < 0xF5   ? 4
-                                                                                                     : 0;
+        size_t length = lead < 0x80                   ? 1
+                        : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3
+                        : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                      : 0;
         if (length == 0 || i + length > text.size()) {
             return std::nullopt;
         }

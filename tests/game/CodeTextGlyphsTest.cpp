@@ -38,8 +38,9 @@ TEST(CodeTexts, EveryCharacterHasAGlyphInTheGameFonts) {
                     }
                     ++texts;
                     sawFullwidth = sawFullwidth || text.find("！") != std::string::npos;
-                    glyphs.Check(fmt::format("{}:{}", path.lexically_relative(QUEN_SOURCE_DIR).string(), number),
-                                 text, faults);
+                    glyphs.Check(
+                        fmt::format("{}:{}", path.lexically_relative(QUEN_SOURCE_DIR).string(), number), text,
+                        faults);
                 }
             }
         }

@@ -15,7 +15,8 @@ std::vector<FontChain> TextGlyphs::GameFonts(const fs::path& contentDir) {
     AssetStore assets(contentDir, fs::path());
     std::optional<fs::path> fallback = assets.FindFallbackFont();
     std::vector<FontChain> chains;
-    for (auto [style, name] : {std::pair{FontStyle::Regular, "regular"}, std::pair{FontStyle::Bold, "bold"}}) {
+    for (auto [style, name] :
+         {std::pair{FontStyle::Regular, "regular"}, std::pair{FontStyle::Bold, "bold"}}) {
         FontChain chain{name, {}};
         if (std::optional<fs::path> font = assets.FindFont(style)) {
             chain.fonts.push_back(*font);
@@ -47,7 +48,8 @@ TextGlyphs::TextGlyphs(std::vector<FontChain> chains, std::vector<std::string>& 
     }
 }
 
-void TextGlyphs::Check(const std::string& label, const std::string& utf8, std::vector<std::string>& faults) const {
+void TextGlyphs::Check(const std::string& label, const std::string& utf8,
+                       std::vector<std::string>& faults) const {
     std::optional<std::u32string> text = DecodeUtf8(utf8);
     if (!text) {
         faults.push_back(label + ": not valid UTF-8");
@@ -64,8 +66,7 @@ void TextGlyphs::Check(const std::string& label, const std::string& utf8, std::v
                                      [c](const FontCharacters& font) { return font.Has(c); });
             if (!drawn) {
                 faults.push_back(fmt::format("{}: character {} '{}' has no glyph in the {} fonts ({})", label,
-                                             CodePointName(c), EncodeUtf8(c), chain.style,
-                                             chain.names));
+                                             CodePointName(c), EncodeUtf8(c), chain.style, chain.names));
             }
         }
     }

@@ -101,9 +101,10 @@ std::string Font(std::initializer_list<std::tuple<uint16_t, uint16_t, std::strin
 TEST(FontCharacters, ReadsTheUnicodeMapsOfFormat4And12) {
     // 'A'..'C' by delta; 0xE9..0xEB through the array, 0xEA on the missing glyph; a delta that
     // lands 'Z' on glyph 0; a Macintosh map that is not Unicode and is ignored.
-    std::string font = Font({{3, 1, Format4({{'A', 'C', 10, {}}, {0xE9, 0xEB, 0, {5, 0, 7}}, {'Z', 'Z', 0xFFA6, {}}})},
-                             {3, 10, Format12({{{0x1F600, 0x1F602, 40}}, {{0xFF01, 0xFF02, 0}}})},
-                             {1, 0, Format12({{{'a', 'z', 3}}})}});
+    std::string font =
+        Font({{3, 1, Format4({{'A', 'C', 10, {}}, {0xE9, 0xEB, 0, {5, 0, 7}}, {'Z', 'Z', 0xFFA6, {}}})},
+              {3, 10, Format12({{{0x1F600, 0x1F602, 40}}, {{0xFF01, 0xFF02, 0}}})},
+              {1, 0, Format12({{{'a', 'z', 3}}})}});
     std::string error;
     std::optional<FontCharacters> characters = FontCharacters::Parse(font, error);
     ASSERT_TRUE(characters) << error;
@@ -111,9 +112,19 @@ TEST(FontCharacters, ReadsTheUnicodeMapsOfFormat4And12) {
         char32_t c;
         bool has;
     };
-    for (Case c : {Case{'A', true}, {'C', true}, {'D', false}, {0xE9, true}, {0xEA, false}, {0xEB, true},
-                   {'Z', false}, {0x1F601, true}, {0x1F603, false}, {0xFF01, false}, {0xFF02, true},
-                   {'m', false}, {0xFFFF, false}}) {
+    for (Case c : {Case{'A', true},
+                   {'C', true},
+                   {'D', false},
+                   {0xE9, true},
+                   {0xEA, false},
+                   {0xEB, true},
+                   {'Z', false},
+                   {0x1F601, true},
+                   {0x1F603, false},
+                   {0xFF01, false},
+                   {0xFF02, true},
+                   {'m', false},
+                   {0xFFFF, false}}) {
         EXPECT_EQ(characters->Has(c.c), c.has) << CodePointName(c.c);
     }
     EXPECT_EQ(characters->Count(), 3u + 2u + 3u + 1u);
