@@ -447,7 +447,7 @@ TEST_F(RenderOffscreen, ACharacterTheMainFontLacksIsDrawnFromTheFallbackFont) {
     const int missing = inked(Assets(), "missing.png");
     // The marks the fallback font itself draws, not the main font's box for a missing glyph.
     EXPECT_GT(drawn, 500);
-    EXPECT_NEAR(drawn, reference, reference / 20);
+    EXPECT_NEAR(drawn, reference, reference * 0.05);
     EXPECT_GT(std::abs(drawn - missing), reference / 5);
 }
 
