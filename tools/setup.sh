@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-open-sans fonts-droid-fallback
-  xvfb xauth
+  xvfb xauth vorbis-tools
   clang-format clang-tidy python3
 )
 
