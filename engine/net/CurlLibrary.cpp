@@ -38,7 +38,8 @@ CurlLibrary CurlLibrary::Open() {
                Bind(library, "curl_multi_poll", curl.multi_poll) &&
                Bind(library, "curl_multi_wakeup", curl.multi_wakeup);
     if (!all) {
-        Log::Write("[Net] libcurl lacks a function the game needs (7.68 or later is): the game stays offline");
+        Log::Write(
+            "[Net] libcurl lacks a function the game needs (7.68 or later is): the game stays offline");
         return CurlLibrary{};
     }
     if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
