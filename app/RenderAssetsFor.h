@@ -12,6 +12,7 @@ inline RenderAssets RenderAssetsFor(AssetStore& assets) {
     lookup.findFont = [&assets](bool bold) {
         return assets.FindFont(bold ? FontStyle::Bold : FontStyle::Regular);
     };
+    lookup.findFallbackFont = [&assets]() { return assets.FindFallbackFont(); };
     return lookup;
 }
 

@@ -75,6 +75,9 @@ public:
             m_engine.Step(dt);
             m_renderer->Draw(m_engine.Scenes().Roots());
             SDL_RenderPresent(m_sdlRenderer);
+            if (frame == 0) {
+                Log::Write("[Window] first frame presented"); // start-up ends here
+            }
         }
         return 0;
     }

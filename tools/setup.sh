@@ -8,8 +8,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-open-sans
-  xvfb xauth
+  fonts-dejavu-core fonts-open-sans fonts-droid-fallback
+  xvfb xauth vorbis-tools
   clang-format clang-tidy python3
 )
 

@@ -161,6 +161,22 @@ std::optional<fs::path> AssetStore::FindFont(FontStyle style) {
     return std::nullopt;
 }
 
+std::optional<fs::path> AssetStore::FindFallbackFont() {
+    const std::vector<fs::path> candidates = {m_shippedDir / "fonts" / "Fallback.ttf",
+                                              "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+    for (const fs::path& candidate : candidates) {
+        if (IsFile(candidate)) {
+            return candidate;
+        }
+    }
+    if (FirstReport("font:Fallback")) {
+        Log::Format(
+            "[Assets] no fallback font found; looked for {} (install the fonts-droid-fallback package)",
+            Join(candidates));
+    }
+    return std::nullopt;
+}
+
 void AssetStore::SetSystemFonts(FontStyle style, std::vector<fs::path> candidates) {
     m_systemFonts[StyleIndex(style)] = std::move(candidates);
 }

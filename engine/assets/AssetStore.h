@@ -41,6 +41,10 @@ public:
     std::optional<std::filesystem::path> FindSound(const std::string& name);
     // content/fonts/Regular.ttf or Bold.ttf, else the first system font that exists.
     std::optional<std::filesystem::path> FindFont(FontStyle style);
+    // The font drawn for the characters the regular or bold font has no glyph for:
+    // content/fonts/Fallback.ttf, else the system's Droid Sans Fallback (wide coverage: CJK and
+    // fullwidth forms).
+    std::optional<std::filesystem::path> FindFallbackFont();
     // The system fonts FindFont falls back to, in order (Open Sans, then DejaVu).
     void SetSystemFonts(FontStyle style, std::vector<std::filesystem::path> candidates);
 

@@ -221,14 +221,23 @@ Json Driver::Tap(const std::string& rest) {
     Vec2 point = node->WorldPosition();
     UiInput& input = m_engine.Input();
     Node* hit = input.HitTest(point);
+    auto press = [&input, point] {
+        input.PointerDown(point);
+        input.PointerUp(point);
+    };
     if (!hit) {
+        press(); // as a player's tap on nothing: it may still close what waits for any touch
         return {{"ok", false}, {"error", "blocked"}, {"by", nullptr}};
     }
     Node* receiver = UiInput::ClickReceiver(hit);
     Node* taker = receiver ? receiver : hit;
     bool ours = taker == node || taker->IsDescendantOf(*node) || node->IsDescendantOf(*taker);
     if (!ours) {
-        return {{"ok", false}, {"error", "blocked"}, {"by", taker->Path()}};
+        // The tap lands on what covers the object (a dialog's backdrop, the tutorial's mask),
+        // exactly as a player's would; the answer says it missed.
+        std::string by = taker->Path();
+        press();
+        return {{"ok", false}, {"error", "blocked"}, {"by", by}};
     }
     if (receiver) {
         for (auto& c : receiver->Components()) {
@@ -238,8 +247,7 @@ Json Driver::Tap(const std::string& rest) {
         }
     }
     std::string path = taker->Path();
-    input.PointerDown(point);
-    input.PointerUp(point);
+    press();
     return {{"ok", true}, {"hit", path}};
 }
 
@@ -348,19 +356,27 @@ Json Driver::Scroll(const std::string& rest) {
     if (!view) {
         return Fail("not a scroll view");
     }
-    // The pointer moves beyond the threshold first, so the whole distance reaches the content.
-    Vec2 from = node->WorldPosition();
+    // Once a drag has begun, the content has moved by the pointer's whole travel from the press,
+    // so the pointer ends exactly DY from where it pressed. A distance shorter than the drag
+    // threshold first reaches past the threshold, towards the side the content has room on, and
+    // comes back. A horizontal view scrolls forward as the pointer moves left.
     UiInput& input = m_engine.Input();
-    float travel = static_cast<float>(*dy);
-    float lead = travel >= 0 ? UiInput::kDragThreshold : -UiInput::kDragThreshold;
-    input.PointerDown({from.x, from.y - lead});
-    input.PointerMove(from);
-    constexpr int kSteps = 12;
-    for (int i = 1; i <= kSteps; ++i) {
-        input.PointerMove({from.x, from.y + travel * static_cast<float>(i) / kSteps});
+    const Vec2 from = node->WorldPosition();
+    const Vec2 axis = view->Vertical() ? Vec2{0, 1} : Vec2{-1, 0};
+    auto at = [&](float scrolled) { return from + axis * scrolled; };
+    const auto travel = static_cast<float>(*dy);
+    input.PointerDown(from);
+    if (std::abs(travel) < UiInput::kDragThreshold) {
+        const bool roomAhead = view->MaxOffset() - view->Offset() >= view->Offset();
+        input.PointerMove(at(roomAhead ? UiInput::kDragThreshold : -UiInput::kDragThreshold));
         Advance(1);
     }
-    input.PointerUp({from.x, from.y + travel});
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.PointerMove(at(travel * static_cast<float>(i) / kSteps));
+        Advance(1);
+    }
+    input.PointerUp(at(travel));
     return {{"ok", true}, {"offset", Round2(view->Offset())}};
 }
 

@@ -1,10 +1,19 @@
 #include "engine/net/HttpWorker.h"
 
+#include "engine/net/CurlLibrary.h"
+
 #include <algorithm>
 #include <mutex>
 #include <utility>
 
 namespace Quenbrook {
+
+namespace {
+const CurlLibrary& Curl() {
+    return CurlLibrary::Get();
+}
+const HttpResponse kOffline{false, 0, {}, "the network library is not available"};
+} // namespace
 
 struct HttpWorker::Transfer {
     uint64_t id = 0;
@@ -16,7 +25,7 @@ struct HttpWorker::Transfer {
 
     ~Transfer() {
         if (easy) {
-            curl_easy_cleanup(easy);
+            Curl().easy_cleanup(easy);
         }
     }
 
@@ -36,36 +45,47 @@ struct HttpWorker::Transfer {
 };
 
 HttpWorker::HttpWorker() {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_multi = curl_multi_init();
+    if (!Curl().Available()) {
+        return; // every request fails at once: see Submit
+    }
+    m_multi = Curl().multi_init();
     m_thread = std::thread([this] { Run(); });
 }
 
 HttpWorker::~HttpWorker() {
+    if (!m_multi) {
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
     }
-    curl_multi_wakeup(m_multi);
+    Curl().multi_wakeup(m_multi);
     m_thread.join();
-    curl_multi_cleanup(m_multi);
+    Curl().multi_cleanup(m_multi);
 }
 
 void HttpWorker::Submit(Request request) {
     {
         std::lock_guard lock(m_mutex);
+        if (!m_multi) {
+            m_results.push_back({request.id, kOffline});
+            return;
+        }
         m_submitted.push_back(std::move(request));
     }
-    curl_multi_wakeup(m_multi);
+    Curl().multi_wakeup(m_multi);
 }
 
 void HttpWorker::Abort(uint64_t id) {
     {
         std::lock_guard lock(m_mutex);
+        if (!m_multi) {
+            return;
+        }
         m_aborted.push_back(id);
     }
-    curl_multi_wakeup(m_multi);
+    Curl().multi_wakeup(m_multi);
 }
 
 std::vector<HttpWorker::Result> HttpWorker::TakeResults() {
@@ -96,19 +116,19 @@ void HttpWorker::Run() {
         }
 
         int running = 0;
-        curl_multi_perform(m_multi, &running);
+        Curl().multi_perform(m_multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+        while (CURLMsg* message = Curl().multi_info_read(m_multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 Finish(message, active);
             }
         }
         // Sleeps until a socket is ready, a curl timer falls due or Submit,
         // Abort or the destructor wakes it.
-        curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        Curl().multi_poll(m_multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& transfer : active) {
-        curl_multi_remove_handle(m_multi, transfer->easy);
+        Curl().multi_remove_handle(m_multi, transfer->easy);
     }
 }
 
@@ -116,34 +136,34 @@ void HttpWorker::Start(const Request& request, Transfers& active) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = request.id;
     transfer->maxBodyBytes = request.maxBodyBytes;
-    transfer->easy = curl_easy_init();
+    transfer->easy = Curl().easy_init();
     if (!transfer->easy) {
         std::lock_guard lock(m_mutex);
         m_results.push_back({request.id, {false, 0, {}, "could not start the transfer"}});
         return;
     }
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quenbrook");
+    Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+    Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(easy, CURLOPT_USERAGENT, "Quenbrook");
     // A redirect may only lead to another web address, never to a file or
     // another protocol, and only a few times.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, request.maxRedirects);
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, request.maxRedirects);
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
 #endif
-    if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+    if (Curl().multi_add_handle(m_multi, easy) != CURLM_OK) {
         std::lock_guard lock(m_mutex);
         m_results.push_back({request.id, {false, 0, {}, "could not start the transfer"}});
         return;
@@ -161,7 +181,7 @@ void HttpWorker::Finish(CURLMsg* message, Transfers& active) {
     CURLcode code = message->data.result;
 
     HttpResponse response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK) {
         response.ok = response.status >= 200 && response.status < 300;
         response.body = std::move(transfer.body);
@@ -173,11 +193,11 @@ void HttpWorker::Finish(CURLMsg* message, Transfers& active) {
     } else if (transfer.errorText[0] != '\0') {
         response.error = transfer.errorText;
     } else {
-        response.error = curl_easy_strerror(code);
+        response.error = Curl().easy_strerror(code);
     }
 
     uint64_t id = transfer.id;
-    curl_multi_remove_handle(m_multi, transfer.easy);
+    Curl().multi_remove_handle(m_multi, transfer.easy);
     active.erase(it);
     std::lock_guard lock(m_mutex);
     m_results.push_back({id, std::move(response)});
@@ -186,7 +206,7 @@ void HttpWorker::Finish(CURLMsg* message, Transfers& active) {
 void HttpWorker::Drop(uint64_t id, Transfers& active) {
     auto it = std::find_if(active.begin(), active.end(), [&](const auto& t) { return t->id == id; });
     if (it != active.end()) {
-        curl_multi_remove_handle(m_multi, (*it)->easy);
+        Curl().multi_remove_handle(m_multi, (*it)->easy);
         active.erase(it);
     }
 }

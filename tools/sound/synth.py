@@ -3,7 +3,7 @@
 
 Regenerate (from the repository root):
 
-    python3 tools/sound/synth.py            # writes content/sounds/*.wav and prints a level report
+    python3 tools/sound/synth.py            # writes content/sounds/ (effects .wav, music .ogg) and a level report
     python3 tools/sound/synth.py --check    # renders and checks only, writes nothing
 
 Python 3 standard library only. Every random choice comes from one generator with a fixed seed, so
@@ -23,6 +23,7 @@ import os
 import random
 import struct
 import sys
+import subprocess
 import wave
 
 EFFECT_RATE = 22050
@@ -641,6 +642,17 @@ def write_wav(path, samples, rate):
         out.writeframes(frames)
 
 
+def write_ogg(path, samples, rate, serial):
+    """Music ships as Ogg Vorbis (a tenth of the WAV's size), encoded by oggenc from vorbis-tools
+    with a fixed stream serial so that a run writes the same bytes."""
+    wav = path[:-4] + ".tmp.wav"
+    write_wav(wav, samples, rate)
+    try:
+        subprocess.run(["oggenc", "--quiet", "-q", "3", "-s", str(serial), "-o", path, wav], check=True)
+    finally:
+        os.remove(wav)
+
+
 def main():
     write = "--check" not in sys.argv[1:]
     os.makedirs(OUT_DIR, exist_ok=True)
@@ -657,7 +669,9 @@ def main():
         print("%-16s %6.2f s  peak %5.1f dBFS  rms %5.1f dBFS  %7d bytes  %s" % (
             name, len(samples) / rate, peak_db, rms_db, size, "; ".join(problems) or "ok"))
         failed = failed or bool(problems)
-        if write and not problems:
+        if write and not problems and is_music:
+            write_ogg(os.path.join(OUT_DIR, name + ".ogg"), samples, rate, 1 + len(name))
+        elif write and not problems:
             write_wav(os.path.join(OUT_DIR, name + ".wav"), samples, rate)
     print("total %.2f MB" % (total / 1e6))
     if total > 6_000_000:

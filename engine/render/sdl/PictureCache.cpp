@@ -1,9 +1,13 @@
 #include "engine/render/sdl/PictureCache.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,6 +40,55 @@ SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return surface;
+}
+
+// The value of one attribute of a tag, in single or double quotes; "" when absent.
+std::string Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t quote = at + name.size();
+        while (quote < tag.size() && (tag[quote] == '=' || tag[quote] == ' ')) {
+            ++quote;
+        }
+        if (!wordStart || quote >= tag.size() || (tag[quote] != '"' && tag[quote] != '\'')) {
+            continue;
+        }
+        size_t end = tag.find(tag[quote], quote + 1);
+        if (end != std::string_view::npos) {
+            return std::string(tag.substr(quote + 1, end - quote - 1));
+        }
+    }
+    return "";
+}
+
+// A length in user units ("720", "720px"); 0 for a percentage or anything else.
+float Length(const std::string& text) {
+    char* end = nullptr;
+    float value = std::strtof(text.c_str(), &end);
+    std::string_view unit(end);
+    return end != text.c_str() && (unit.empty() || unit == "px") && value > 0 ? value : 0.0f;
+}
+
+// The proportions the rasteriser gives the document, read from its root element (width and
+// height, else the view box) so that finding them costs no rasterising; 0 when they cannot be
+// read there.
+float SvgAspect(const std::string& bytes) {
+    const size_t open = bytes.find("<svg");
+    const size_t close = open == std::string::npos ? open : bytes.find('>', open);
+    if (close == std::string::npos) {
+        return 0.0f;
+    }
+    const std::string_view tag = std::string_view(bytes).substr(open, close - open);
+    float width = Length(Attribute(tag, "width"));
+    float height = Length(Attribute(tag, "height"));
+    if (width <= 0 || height <= 0) {
+        float x = 0, y = 0;
+        if (std::sscanf(Attribute(tag, "viewBox").c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &width,
+                        &height) != 4) {
+            return 0.0f;
+        }
+    }
+    return width > 0 && height > 0 ? width / height : 0.0f;
 }
 
 bool EndsWithSvg(const std::filesystem::path& path) {
@@ -94,6 +147,13 @@ void PictureCache::Load(const std::string& name, Source& source) {
             return;
         }
         // The document's own proportions decide how big a raster covers a drawn rectangle.
+        // Read from its header when they can be (start-up draws a dozen pictures); else a
+        // small raster tells them.
+        source.aspect = SvgAspect(source.bytes);
+        if (source.aspect > 0) {
+            source.usable = true;
+            return;
+        }
         SDL_Surface* probe = RasteriseSvg(source.bytes, 256, 0);
         if (!probe || probe->w <= 0 || probe->h <= 0) {
             if (probe) {

@@ -65,7 +65,7 @@ SDL_Rect PixelBounds(const Affine& toPixel, Vec2 half) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, RenderAssets assets)
     : m_pRenderer(renderer), m_pictures(renderer, std::move(assets.findPicture)),
-      m_fonts(renderer, std::move(assets.findFont)) {}
+      m_fonts(renderer, std::move(assets.findFont), std::move(assets.findFallbackFont)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 

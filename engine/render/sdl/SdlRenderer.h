@@ -27,6 +27,8 @@ class Text;
 struct RenderAssets {
     std::function<std::optional<std::filesystem::path>(const std::string& picture)> findPicture;
     std::function<std::optional<std::filesystem::path>(bool bold)> findFont;
+    // Read only when a text holds a character the regular or bold font lacks.
+    std::function<std::optional<std::filesystem::path>()> findFallbackFont;
 };
 
 // Draws node trees onto an SDL renderer: the canvas letterboxed into the output, images and

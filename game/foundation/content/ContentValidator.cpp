@@ -64,7 +64,11 @@ template <typename Key> std::vector<std::pair<size_t, size_t>> Runs(size_t begin
 
 } // namespace
 
-ContentValidator::ContentValidator(fs::path contentDir) : m_contentDir(std::move(contentDir)) {}
+ContentValidator::ContentValidator(fs::path contentDir)
+    : m_contentDir(std::move(contentDir)), m_fonts(TextGlyphs::GameFonts(m_contentDir)) {}
+
+ContentValidator::ContentValidator(fs::path contentDir, std::vector<FontChain> fonts)
+    : m_contentDir(std::move(contentDir)), m_fonts(std::move(fonts)) {}
 
 ContentReport ContentValidator::Validate() {
     m_report = ContentReport{};
@@ -73,6 +77,7 @@ ContentReport ContentValidator::Validate() {
     m_countedList.clear();
 
     ReadConfigs();
+    CheckGlyphs();
     CheckCountries();
     CheckSharePictures();
     for (const auto& [name, json] : m_configs) {
@@ -127,6 +132,21 @@ void ContentValidator::ReadConfigs() {
             m_configs.emplace(name, nlohmann::json::parse(text.str()));
         } catch (const nlohmann::json::parse_error& parseError) {
             Fault(JsonErrorLine(file, parseError));
+        }
+    }
+}
+
+void ContentValidator::CheckGlyphs() {
+    // Any string of any configuration may reach the screen (level lists, the language texts,
+    // names and messages), so every one is checked, each named by its JSON pointer.
+    const TextGlyphs glyphs(m_fonts, m_report.faults);
+    for (const auto& [name, json] : m_configs) {
+        const std::string file = ConfigFile(name);
+        const nlohmann::json flat = json.flatten();
+        for (const auto& [pointer, value] : flat.items()) {
+            if (value.is_string()) {
+                glyphs.Check(fmt::format("{}: {}", file, pointer), value.get<std::string>(), m_report.faults);
+            }
         }
     }
 }

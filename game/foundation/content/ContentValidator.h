@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/content/LevelItem.h"
+#include "game/foundation/content/TextGlyphs.h"
 
 #include <filesystem>
 #include <map>
@@ -34,16 +35,20 @@ struct ContentReport {
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
 // 4 distinct answers, no empty text, pictures that exist, a picture for every chapter)
-// and the rules on its texts (see QuestionRules).
+// and the rules on its texts (see QuestionRules); every character of every text in the
+// configuration has a glyph in the fonts the game draws it with.
 class ContentValidator {
 public:
+    // Checks the texts against the fonts the game would find for this folder.
     explicit ContentValidator(std::filesystem::path contentDir);
+    ContentValidator(std::filesystem::path contentDir, std::vector<FontChain> fonts);
 
     ContentReport Validate();
 
 private:
     void ReadConfigs();
     void CheckCountries();
+    void CheckGlyphs();
     void CheckSharePictures();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
@@ -54,6 +59,7 @@ private:
     void Fault(const std::string& line) { m_report.faults.push_back(line); }
 
     std::filesystem::path m_contentDir;
+    std::vector<FontChain> m_fonts;
     // Configuration files that read as JSON, by asset name ("LevelConfig_ES").
     std::map<std::string, nlohmann::json> m_configs;
     std::vector<std::string> m_levelLists;

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,57 @@ TEST_F(DriverTest, ATapOnAButtonThatTakesNoTapsSaysSoAndClicksNothing) {
     ok->SetInteractable(true);
     EXPECT_EQ(Send("tap BtOK/Label"), (Json{{"ok", true}, {"hit", "Canvas/BtOK"}}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, ATapOnACoveredObjectReachesWhatCoversItAndSaysSo) {
+    // A dialog's backdrop that closes on a tap, and a mask above it that takes taps and does nothing.
+    Node& backdrop = canvas->AddChild("Backdrop");
+    backdrop.SetSize({720, 1280});
+    backdrop.AddComponent<Image>();
+    int backdropTaps = 0;
+    backdrop.AddComponent<Button>().AddListener([&] { ++backdropTaps; });
+    EXPECT_EQ(Send("tap BtOK"), (Json{{"ok", false}, {"error", "blocked"}, {"by", "Canvas/Backdrop"}}));
+    EXPECT_EQ(backdropTaps, 1);
+    EXPECT_EQ(Send("tap Backdrop"), (Json{{"ok", true}, {"hit", "Canvas/Backdrop"}}));
+    EXPECT_EQ(backdropTaps, 2);
+
+    Node& mask = canvas->AddChild("Mask");
+    mask.SetSize({720, 1280});
+    mask.AddComponent<Image>();
+    EXPECT_EQ(Send("tap BtOK"), (Json{{"ok", false}, {"error", "blocked"}, {"by", "Canvas/Mask"}}));
+    EXPECT_EQ(backdropTaps, 2);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DriverTest, ScrollMovesTheContentByExactlyTheDistanceWithinItsEnds) {
+    // A 400-unit view over 1000 units of content: offsets 0 to 600.
+    struct Case {
+        bool vertical;
+        float start;
+        const char* distance;
+        double offset;
+    };
+    const Case cases[] = {
+        {true, 0, "100", 100},  {true, 100, "250.5", 350.5}, {true, 300, "-40", 260}, {true, 0, "3", 3},
+        {true, 300, "-5", 295}, {true, 595, "3", 598},       {true, 2, "-1", 1},      {true, 200, "0", 200},
+        {true, 590, "40", 600}, {true, 30, "-100", 0},       {false, 0, "120", 120},  {false, 500, "-7", 493},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vertical ? "vertical " : "horizontal ") + std::to_string(c.start) +
+                     " by " + c.distance);
+        Node& node = canvas->AddChild("List");
+        node.SetSize({400, 400});
+        node.AddComponent<Image>();
+        Node& content = node.AddChild("Content");
+        content.SetSize({1000, 1000});
+        content.AddComponent<Image>();
+        auto& view = node.AddComponent<ScrollView>();
+        view.SetVertical(c.vertical);
+        view.SetContent(&content);
+        view.SetOffset(c.start);
+        EXPECT_EQ(Send(std::string("scroll List ") + c.distance), (Json{{"ok", true}, {"offset", c.offset}}));
+        node.SetActive(false);
+    }
 }
 
 } // namespace

@@ -28,10 +28,17 @@ struct ContentFolder {
     }
 
     ContentReport Validate(const std::string& levelText = "") {
+        Write(levelText);
+        return ContentValidator(dir.path).Validate();
+    }
+    ContentReport Validate(std::vector<FontChain> fonts) {
+        Write("");
+        return ContentValidator(dir.path, std::move(fonts)).Validate();
+    }
+    void Write(const std::string& levelText) {
         Fx::WriteText(dir.path / "config/LevelConfig_ES.json",
                       levelText.empty() ? levels.dump(2) : levelText);
         Fx::WriteText(dir.path / "config/Countries.json", countries.dump(2));
-        return ContentValidator(dir.path).Validate();
     }
 };
 
@@ -217,6 +224,8 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
                            R"({"ShareBgArray": ["Chapters/chapter_01", "Chapters/chapter_02"]})");
          },
          "config/GameSettings.json", "ShareBgArray entry 1", "picture \"Chapters/chapter_02\" not found"},
+        {"character no font draws", [](ContentFolder& f) { Record(f, 3)["Answer"][2] = "Quizá \U0010FFFD"; },
+         kList, "/LevelList/3/Answer/2:", "character U+10FFFD"},
         {"missing field", [](ContentFolder& f) { Record(f, 2).erase("Tips"); }, kList,
          "record ID 2:", "missing field \"Tips\""},
         {"wrong type", [](ContentFolder& f) { Record(f, 3)["Chapter"] = "1"; }, kList,
@@ -260,6 +269,24 @@ TEST(ContentValidator, MissingBundleFileIsAFault) {
     // With no bundle, the level list found by its name is still checked and counted.
     EXPECT_EQ(report.levelList, "LevelConfig_ES");
     EXPECT_EQ(report.counts.questions, 12);
+}
+
+TEST(ContentValidator, ChecksEveryTextAgainstEachStyleOfFont) {
+    ContentFolder folder;
+    Fx::WriteText(folder.dir.path / "config/LanguageTextConfig.json",
+                  R"({"Texts": [{"Key": "end_1", "ES": "¡Hecho！", "EN": "Done"}]})");
+    std::vector<FontChain> game = TextGlyphs::GameFonts(folder.dir.path);
+    ASSERT_EQ(game.size(), 2u);
+    ASSERT_EQ(game[1].fonts.size(), 2u) << "the bold font and the fallback";
+    EXPECT_TRUE(folder.Validate(game).Ok());
+
+    // Without the fallback, the fullwidth mark is missing from the bold font alone.
+    std::vector<FontChain> noFallback = {game[0], {"bold", {game[1].fonts[0]}}};
+    ContentReport report = folder.Validate(noFallback);
+    EXPECT_EQ(Joined(report.faults),
+              "config/LanguageTextConfig.json: /Texts/0/ES: character U+FF01 '！' has no "
+              "glyph in the bold fonts (" +
+                  game[1].fonts[0].filename().string() + ")\n");
 }
 
 TEST(ShippedContent, PassesTheValidator) {

@@ -421,6 +421,36 @@ TEST_F(RenderOffscreen, TextOutlinesSitBeneathTheFillAndTextWithoutFontsIsSkippe
     EXPECT_FALSE(logs.empty());
 }
 
+TEST_F(RenderOffscreen, ACharacterTheMainFontLacksIsDrawnFromTheFallbackFont) {
+    const char* fallbackFile = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    ASSERT_TRUE(std::filesystem::exists(fallbackFile)) << "install fonts-droid-fallback";
+    Node& label = root.AddChild("Label");
+    label.SetSize({700, 300});
+    label.AddComponent<Text>("！！！", 160);
+    auto white = [](Rgba c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    auto inked = [&](const RenderAssets& assets, const char* name) {
+        EXPECT_TRUE(RenderToPng({&root}, assets, dir / name));
+        Shot shot;
+        SDL_Surface* loaded = IMG_Load((dir / name).string().c_str());
+        shot.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        shot.box = Letterbox::Fit(720, 1280);
+        return shot.Count({0, 0}, {700, 300}, white);
+    };
+
+    RenderAssets withFallback = Assets();
+    withFallback.findFallbackFont = [fallbackFile] { return std::filesystem::path(fallbackFile); };
+    RenderAssets fallbackAlone = Assets();
+    fallbackAlone.findFont = [fallbackFile](bool) { return std::filesystem::path(fallbackFile); };
+    const int drawn = inked(withFallback, "fallback.png");
+    const int reference = inked(fallbackAlone, "alone.png");
+    const int missing = inked(Assets(), "missing.png");
+    // The marks the fallback font itself draws, not the main font's box for a missing glyph.
+    EXPECT_GT(drawn, 500);
+    EXPECT_NEAR(drawn, reference, reference * 0.05);
+    EXPECT_GT(std::abs(drawn - missing), reference / 5);
+}
+
 TEST_F(RenderOffscreen, ReportsAnUnwritableFile) {
     std::string error;
     std::ofstream(dir / "blocker") << "x";
