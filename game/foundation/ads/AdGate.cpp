@@ -1,6 +1,9 @@
 #include "game/foundation/ads/AdGate.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "game/foundation/clock/ClockHold.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
@@ -32,9 +35,26 @@ void OnRewardGranted(const std::function<void()>& overEvent) {
 } // namespace
 
 bool ShowRewardVideo(VideoType type, std::function<void()> overEvent, std::function<void()> failEvent) {
-    auto rewardStep = [over = std::move(overEvent)] { OnRewardGranted(over); };
-    return SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
-                                                   std::move(failEvent));
+    // A video on screen covers the question: it holds the clock until it ends, rewarded or not.
+    // The hold goes with the callbacks, so a show the ad layer drops gives it back too.
+    auto hold = std::make_shared<ClockHold>("rewarded video");
+    hold->Take();
+    auto rewardStep = [hold, over = std::move(overEvent)] {
+        hold->GiveIfHeld();
+        OnRewardGranted(over);
+    };
+    auto failStep = [hold, fail = std::move(failEvent)] {
+        hold->GiveIfHeld();
+        if (fail) {
+            fail();
+        }
+    };
+    bool started = SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
+                                                           std::move(failStep));
+    if (!started) {
+        hold->GiveIfHeld();
+    }
+    return started;
 }
 
 bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {
