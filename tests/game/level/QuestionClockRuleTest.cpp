@@ -19,7 +19,9 @@ namespace {
 // a question gets one verdict.
 struct QuestionClockRuleTest : LevelSceneFixture {
     TimeCount& Clock() { return *TimeCount::instance; }
-    template <typename T> T& Dialog(const std::string& name) { return *Find("Canvas/" + name)->GetComponent<T>(); }
+    template <typename T> T& Dialog(const std::string& name) {
+        return *Find("Canvas/" + name)->GetComponent<T>();
+    }
     SettingDialog& Settings() { return Dialog<SettingDialog>("SettingDialog"); }
     ThemeDialog& Theme() { return Dialog<ThemeDialog>("ThemeDialog"); }
     FreeDiamondDialog& FreeDiamond() { return Dialog<FreeDiamondDialog>("FreeDiamondDialog"); }
@@ -38,7 +40,8 @@ struct QuestionClockRuleTest : LevelSceneFixture {
     int Verdicts() {
         for (const std::string& name : EventNames()) {
             auto endsWith = [&name](const std::string& end) {
-                return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+                return name.size() > end.size() &&
+                       name.compare(name.size() - end.size(), end.size(), end) == 0;
             };
             if (name.rfind("level:word:", 0) == 0 && (endsWith(":right") || endsWith(":wrong"))) {
                 ++verdicts;

@@ -49,7 +49,8 @@ TEST_F(AdFixture, AVideoWatchedToTheEndPaysOnceAfterTheTaskEventAndTheCounter) {
 TEST_F(AdFixture, AVideoClosedBeforeItsEndPaysNothingAndRunsItsFailureOnce) {
     Start();
     int paid = 0, failed = 0;
-    ASSERT_TRUE(data->ShowRewardVideo(VideoType::Prop, [&] { ++paid; }, [&] { ++failed; }));
+    ASSERT_TRUE(data->ShowRewardVideo(
+        VideoType::Prop, [&] { ++paid; }, [&] { ++failed; }));
     Run(Network().Settings().videoSeconds - 1.0f);
     ASSERT_TRUE(Press("AdRewardedVideo", "BtAdClose"));
     Run(10.0f);
