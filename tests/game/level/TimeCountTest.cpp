@@ -182,7 +182,9 @@ TEST_F(TimeCountFixture, PlayPauseTakesAndGivesBackOneHoldPerSender) {
     StartQuestion();
     Run(4.0f);
     PlayPauseSender faith, tasks;
-    auto unnamed = [](EventParams params) { EnumEventSystem::SendEvent(EnumEvent::PlayPause, params); };
+    auto unnamed = [](const EventParams& params) {
+        EnumEventSystem::SendEvent(EnumEvent::PlayPause, params);
+    };
     struct Case {
         const char* what;
         std::function<void()> send;
