@@ -53,7 +53,7 @@ MainManager::~MainManager() {
 
 void MainManager::OnEnable() {
     // The timer takes PlayPause itself (it must hold under any dialog, with or without this
-    // controller); the controller only keeps its faith-panel rule in step with it.
+    // controller).
     EnumEventSystem::RegisterEvent(EnumEvent::GuideStep,
                                    OnEvent::Make(this, &MainManager::OnGuideStep, GetNode().Life()));
 }

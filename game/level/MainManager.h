@@ -75,7 +75,7 @@ public:
     // The fail dialog calls it when it opens: one try after every third wrong answer.
     void ShowInterstitial();
     // The timer listens to PlayPause itself; this is the same rule for a caller that has no bus
-    // at hand ([n != 0] stops, [0] or nothing resumes, unless the faith panel is open).
+    // at hand ([1] takes and [0] or nothing gives back the sender's hold on the clock).
     void OnPausePlay(int key, const EventParams& param);
     void OnGuideStep(int key, const EventParams& param);
     void OnClickFaithButton();

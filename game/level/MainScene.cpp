@@ -26,7 +26,6 @@
 #include "game/ui/boards/BoardSurfaces.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/boards/ShowImagePanel.h"
-#include "game/ui/clock/TimeCountHold.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/head/RightDiamond.h"
@@ -82,8 +81,8 @@ std::optional<Vec2> HeadDiamondPoint(Node& root) {
 }
 
 // The settings (pause) dialog and the theme choices, opened from the head and the prop bar.
-void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& timer,
-                   QuestionBoard& question, AnswerBoard& answers) {
+void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, QuestionBoard& question,
+                   AnswerBoard& answers) {
     ThemeLooks looks{BoardPictures::BackSpr(),
                      BoardPictures::BackFrameSpr(),
                      BoardPictures::NormalSprites(),
@@ -102,7 +101,6 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
     looks.TextColors = DataManager::instance->Settings().ThemeFontTextColor;
     looks.OutlineColors = DataManager::instance->Settings().ThemeFontOutLineColor;
     ThemeDialog& theme = SettingsUi::BuildThemeDialog(canvas, looks);
-    theme.GetNode().AddComponent<TimeCountHold>();
     theme.SetRedraw([&question, &answers] {
         question.RefreshQuestionTheme();
         answers.RefreshAnswerShow();
@@ -110,8 +108,6 @@ void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, TimeCount& 
     theme.SetIsOrlamGame([&question] { return question.IsOrlamGame(); });
     auto openTheme = [&theme] { theme.InitThemeDialogShow(); };
     SettingHooks hooks;
-    hooks.SetLevelTimer = [&timer](bool running) { timer.SetTimeStatus(running); };
-    hooks.LevelTimerRunning = [&timer] { return timer.IsRunning(); };
     hooks.OpenTheme = openTheme;
     SettingDialog& settings = SettingsUi::BuildSettingDialog(canvas, SettingScene::Level, std::move(hooks));
     head.SetOpenSettingAction([&settings] { settings.Show(); });
@@ -158,14 +154,18 @@ void BuildMainScene(Node& root) {
 
     main.SetParts({&faithButton, &head, &timer, &question, &answers, &props, &noProp});
 
-    BuildSettings(canvas, head, props, timer, question, answers);
+    BuildSettings(canvas, head, props, question, answers);
     // The faith panel opens from this button once it exists; until then it is the target of
     // the faith a right answer flies to.
     if (Button* button = faithButton.GetComponent<Button>()) {
         button->SetInteractable(main.CanOpenFaithPanel());
     }
 
-    timer.SetWhenFail([&main] { main.WhenFail(); });
+    // A timeout is the question's verdict: no answer may be tapped after it.
+    timer.SetWhenFail([&main, &answers] {
+        answers.SetAllAnswerClock();
+        main.WhenFail();
+    });
     timer.SetIsGuide([&main] { return main.IsGuide(); });
     timer.SetInFaithPanel([&main] { return main.InFaithPanel(); });
     timer.SetRefreshDiamonds([&head] { head.Init(); });
@@ -180,14 +180,18 @@ void BuildMainScene(Node& root) {
     });
 
     AnswerBoardActions actions;
-    actions.Verdict = [&main](bool right) {
+    // The clock's verdict rule: the tap stops it for good, and its verdict is the question's only one.
+    actions.Verdict = [&main, &timer](bool right) {
+        if (!timer.ClaimVerdict()) {
+            return;
+        }
         if (right) {
             main.WhenRight();
         } else {
             main.WhenFail();
         }
     };
-    actions.StopTimer = [&timer] { timer.SetTimeStatus(false); };
+    actions.StopTimer = [&timer] { timer.StopForQuestion(); };
     actions.RightDiamondFlight = [&reward](Node& from, int) { reward.Show(from.WorldPosition()); };
     // The reward reads the faith of a right answer itself and flies it to the faith button.
     actions.AddFaith = [&reward](Node& from, int) { reward.ShowFaith(from.WorldPosition()); };

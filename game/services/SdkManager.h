@@ -68,7 +68,9 @@ public:
     // handler is registered once only.
     void InitAdSDK();
     // False when no video is ready: a load starts and the callbacks are not kept. Otherwise the
-    // pair replaces the previous one and overEvent runs when the reward is granted.
+    // pair replaces the previous one; overEvent runs when the reward is granted, failEvent once
+    // when the player closes the video before it. A show that fails to display runs neither and
+    // lets the pair go.
     bool ShowAdRewardVideo(const std::string& placeName, std::function<void()> overEvent,
                            std::function<void()> failEvent);
     bool IsRewardedVideoAvailable() const;
@@ -160,6 +162,7 @@ private:
     void MakeBridge();
     void SetUpBanner();
     void LoadRewarded();
+    void EndRewardShowUnrewarded();
     void LoadInterstitial();
     void ReportAdRevenue(const AdInfo& info);
 
@@ -199,8 +202,10 @@ private:
     int m_reRetryAttempt = 0;
     int m_retryAttempt = 0;
     std::function<void()> m_rewardOverEvent;
-    // Kept with its show; nothing in the ad layer runs it.
+    // Runs once when the kept show is closed before its reward.
     std::function<void()> m_rewardFailEvent;
+    // The kept show has started and has neither paid nor ended yet.
+    bool m_bRewardShowOpen = false;
     std::function<void()> m_interstitialCloseEvent;
     // Handlers and retries that the ad network holds end with this object.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);

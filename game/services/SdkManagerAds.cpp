@@ -88,14 +88,25 @@ void SdkManager::SetUpRewarded() {
     if (!m_bRewardedHandlers) {
         events.OnReceivedReward.Add(
             [this](const AdInfo&) {
+                m_bRewardShowOpen = false;
                 // A copy: the callback may start the next show, which replaces the kept one.
                 if (auto over = m_rewardOverEvent) {
                     over();
                 }
             },
             m_life);
+        // A show that never displayed runs neither callback; the pair is let go, and with it
+        // whatever the caller tied to it (the hold on the question clock).
+        events.OnDisplayFailed.Add(
+            [this](const AdError&) {
+                m_bRewardShowOpen = false;
+                m_rewardOverEvent = nullptr;
+                m_rewardFailEvent = nullptr;
+            },
+            m_life);
     }
-    SetUpFullScreen(events, m_bRewardedHandlers, m_reRetryAttempt, &SdkManager::LoadRewarded, nullptr);
+    SetUpFullScreen(events, m_bRewardedHandlers, m_reRetryAttempt, &SdkManager::LoadRewarded,
+                    [this] { EndRewardShowUnrewarded(); });
 }
 
 void SdkManager::SetUpInterstitial() {
@@ -140,8 +151,20 @@ bool SdkManager::ShowAdRewardVideo(const std::string& placeName, std::function<v
     }
     m_rewardOverEvent = std::move(overEvent);
     m_rewardFailEvent = std::move(failEvent);
+    m_bRewardShowOpen = true;
     m_services->Ads().ShowRewardedAd(m_reAdUnitId, placeName);
     return true;
+}
+
+void SdkManager::EndRewardShowUnrewarded() {
+    if (!m_bRewardShowOpen) {
+        return;
+    }
+    m_bRewardShowOpen = false;
+    // A copy, for the same reason as the reward's.
+    if (auto fail = m_rewardFailEvent) {
+        fail();
+    }
 }
 
 bool SdkManager::IsRewardedVideoAvailable() const {

@@ -116,6 +116,48 @@ TEST(ResultsDriverSession, AMissOnTheSecondQuestionIsRecoveredByVideoOrDeclined)
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
+TEST(ResultsDriverSession, TheRecoveryOfferStandsStillWhileItsVideoIsOnScreen) {
+    auto data = FreshTempDir("results-recovery-video");
+    ResultsSession s(data);
+    ASSERT_TRUE(s.game.Started());
+    s.Play();
+    EXPECT_EQ(s.Send("ads rewarded ready")["ok"], true);
+    s.AnswerRight(1, 1, 1);
+    s.Send("wait 0.3");
+    s.Answer(s.WrongButton(1, 1, 2), "wait 1.8");
+    s.Send("wait 3"); // 3.15 s into the offer: 2.85 s left
+    EXPECT_EQ(s.Send("get RecoveryDialog/ImgOne")["picture"], "Timer/digit_3");
+
+    // Closed early: the offer stood still under the video and goes on from where it stood.
+    EXPECT_EQ(s.Send("tap RecoveryDialog/BtRecover")["ok"], true);
+    s.Send("wait 4");
+    EXPECT_EQ(s.Send("get RecoveryDialog/ImgOne")["picture"], "Timer/digit_3");
+    EXPECT_FALSE(s.Found("FailDialog"));
+    ASSERT_EQ(s.Send("tap BtAdClose")["ok"], true);
+    s.Send("wait 1.5");
+    EXPECT_TRUE(s.Found("RecoveryDialog"));
+    s.Send("wait 1.5");
+    EXPECT_FALSE(s.Found("RecoveryDialog"));
+    EXPECT_TRUE(s.Found("FailDialog"));
+
+    // Watched to the end late in the offer: the question comes again, with nothing behind it.
+    s.Send("wait 0.6");
+    EXPECT_EQ(s.Send("tap FailDialog/BtRetry")["ok"], true);
+    s.Send("wait 0.9");
+    s.AnswerRight(1, 1, 1);
+    s.Send("wait 0.3");
+    s.Answer(s.WrongButton(1, 1, 2), "wait 1.8");
+    EXPECT_EQ(s.Send("ads rewarded ready")["ok"], true);
+    s.Send("wait 4.5");
+    EXPECT_EQ(s.Send("tap RecoveryDialog/BtRecover")["ok"], true);
+    s.WatchVideo();
+    EXPECT_FALSE(s.Found("RecoveryDialog"));
+    s.Send("wait 7");
+    EXPECT_FALSE(s.Found("FailDialog"));
+    EXPECT_EQ(s.Send("get Answer0/TextAnswer")["text"], RightAnswer(1, 1, 2));
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
 TEST(ResultsDriverSession, AFinishedLevelSumsItUpAndNextPlaysTheFollowingOne) {
     auto data = FreshTempDir("results-complete");
     ResultsSession s(data);

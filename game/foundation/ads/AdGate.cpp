@@ -1,6 +1,9 @@
 #include "game/foundation/ads/AdGate.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "game/foundation/clock/ClockHold.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
@@ -33,14 +36,28 @@ void OnRewardGranted(const std::function<void()>& overEvent) {
 } // namespace
 
 bool ShowRewardVideo(VideoType type, std::function<void()> overEvent, std::function<void()> failEvent) {
-    auto rewardStep = [over = std::move(overEvent)] { OnRewardGranted(over); };
-    if (SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
-                                                std::move(failEvent))) {
-        return true;
+    // A video on screen covers the question: it holds the clock until it ends, rewarded or not.
+    // The hold goes with the callbacks, so a show the ad layer drops gives it back too.
+    auto hold = std::make_shared<ClockHold>("rewarded video");
+    hold->Take();
+    auto rewardStep = [hold, over = std::move(overEvent)] {
+        hold->GiveIfHeld();
+        OnRewardGranted(over);
+    };
+    auto failStep = [hold, fail = std::move(failEvent)] {
+        hold->GiveIfHeld();
+        if (fail) {
+            fail();
+        }
+    };
+    bool started = SdkManager::instance->ShowAdRewardVideo(VideoPlacementName(type), std::move(rewardStep),
+                                                           std::move(failStep));
+    if (!started) {
+        hold->GiveIfHeld();
+        // Every caller leaves its button as it was: the player hears why nothing happened here.
+        PlayerTips::Float(PlayerTips::kNoVideo);
     }
-    // Every caller leaves its button as it was: the player hears why nothing happened here.
-    PlayerTips::Float(PlayerTips::kNoVideo);
-    return false;
+    return started;
 }
 
 bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName) {

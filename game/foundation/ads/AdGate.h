@@ -17,7 +17,9 @@ constexpr const char* kWatchRewardVideoCount = "watchrewardvideocount";
 constexpr const char* kShowAdInterstitialCount = "showadinterstitialcount";
 
 // True when a video started; overEvent runs once when its reward is granted, after the task event
-// and the counter. On false neither callback ever runs, and a tip tells the player no video is ready.
+// and the counter, failEvent once when the player closes it before. On false, or when it fails
+// to display, neither callback ever runs (on false a tip tells the player no video is ready). The question
+// clock is held while it is on screen.
 bool ShowRewardVideo(VideoType type, std::function<void()> overEvent, std::function<void()> failEvent);
 // True when an interstitial started; only those are counted.
 bool ShowAdInterstitial(std::function<void()> closeEvent, const std::string& placeName);

@@ -15,7 +15,6 @@
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/boards/AnswerBoard.h"
-#include "game/ui/clock/TimeCountHold.h"
 
 namespace Quenbrook::GuideUi {
 
@@ -85,7 +84,6 @@ GuideRate& BuildGuideRate(Node& canvas) {
     GuideRate::Parts parts;
     Node& node = rate.GetNode();
     node.SetSortOrder(kRateSortOrder);
-    node.AddComponent<TimeCountHold>();
     Node& back = *rate.GetFrameParts().BackImage;
 
     Text& title = Ui::Label(back, "TextTitle", TextOf("review_1", "¿Te gusta el juego?"), 44, Palette::Ink(),

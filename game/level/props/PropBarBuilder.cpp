@@ -14,7 +14,6 @@
 #include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
-#include "game/ui/clock/TimeCountHold.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/seams/Features.h"
@@ -191,7 +190,6 @@ NoPropDialog& BuildNoPropDialog(Node& canvas) {
     NoPropDialog::Parts parts;
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
-    node.AddComponent<TimeCountHold>();
     Node& back = *dialog.GetFrameParts().BackImage;
 
     Text& tips = Ui::Label(back, "TipsText", "", 44, Palette::Ink(), {520.0f, 80.0f}, {0.0f, 190.0f});

@@ -293,22 +293,17 @@ void PropButtons::OnClickBtAd() {
 }
 
 void PropButtons::ShowVideo() {
-    EnumEventSystem::SendEvent(EnumEvent::PlayPause, 1);
-    bool started =
-        DataManager::instance->ShowRewardVideo(VideoType::Changzhu, [this, life = GetNode().Life()] {
-            if (life.expired()) {
-                return;
-            }
-            if (m_openReward) {
-                m_openReward(kVideoDiamonds);
-            } else {
-                PayVideoDiamonds();
-            }
-        });
-    // No video to watch: the question goes on as it was.
-    if (!started) {
-        EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
-    }
+    // The video holds the question clock while it is on screen, and the reward dialog after it.
+    DataManager::instance->ShowRewardVideo(VideoType::Changzhu, [this, life = GetNode().Life()] {
+        if (life.expired()) {
+            return;
+        }
+        if (m_openReward) {
+            m_openReward(kVideoDiamonds);
+        } else {
+            PayVideoDiamonds();
+        }
+    });
 }
 
 void PropButtons::PayVideoDiamonds() {
@@ -319,7 +314,6 @@ void PropButtons::PayVideoDiamonds() {
             m_refreshHead();
         }
         EnumEventSystem::SendEvent(EnumEvent::Prop);
-        EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
     };
     std::optional<Vec2> target = m_diamondTarget ? m_diamondTarget() : std::nullopt;
     if (m_parts.BtAd && target) {

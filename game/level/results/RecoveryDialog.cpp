@@ -33,10 +33,11 @@ void RecoveryDialog::Show() {
     m_parts.ImgLoading->SetFillAmount(1.0f);
     DrawDigit(false);
     m_bRunning = true;
+    m_bVideoOn = false;
 }
 
 void RecoveryDialog::Update(float deltaSeconds) {
-    if (!m_bRunning) {
+    if (!IsCountingDown()) {
         return;
     }
     m_leftTime -= deltaSeconds;
@@ -69,21 +70,41 @@ void RecoveryDialog::EndOffer() {
 }
 
 void RecoveryDialog::OnClickBtRecover() {
+    if (m_bVideoOn) {
+        return;
+    }
     ResultUi::Click();
-    // No failure action: a video that does not finish leaves the offer as it was.
-    DataManager::instance->ShowRewardVideo(VideoType::Life, [this, life = GetNode().Life()] {
-        if (life.expired()) {
-            return;
-        }
-        m_bRunning = false;
-        GetNode().SetActive(false);
-        if (MainManager::instance) {
-            MainManager::instance->Replay();
-        }
-    });
+    LifeToken life = GetNode().Life();
+    m_bVideoOn = DataManager::instance->ShowRewardVideo(
+        VideoType::Life,
+        [this, life] {
+            if (!life.expired()) {
+                OnVideoWatched();
+            }
+        },
+        [this, life] {
+            // Closed early: the offer goes on from where it stood.
+            if (!life.expired()) {
+                m_bVideoOn = false;
+            }
+        });
+}
+
+void RecoveryDialog::OnVideoWatched() {
+    m_bVideoOn = false;
+    m_bRunning = false;
+    m_noShow.Cancel();
+    GetNode().SetActive(false);
+    if (MainManager::instance) {
+        MainManager::instance->Replay();
+    }
 }
 
 void RecoveryDialog::OnClickBtNo() {
+    // The offer is being taken: its video is on screen, and the reward it pays must find it.
+    if (m_bVideoOn) {
+        return;
+    }
     ResultUi::Click();
     m_bRunning = false;
     GetNode().SetActive(false);

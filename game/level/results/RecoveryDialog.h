@@ -15,7 +15,9 @@ class Node;
 
 // A miss on question 2 or 3 offers the same question again for a video, for six seconds shown
 // as one digit over a draining ring. Declining or letting the time run out leads to the fail
-// dialog with the skip.
+// dialog with the skip. While the video is on screen the offer stands still: the countdown
+// pauses and the offer cannot end, so a video watched to the end always replays the question; a
+// video closed early lets the countdown go on from where it stood.
 class RecoveryDialog : public Component, public BackKeyTarget {
 public:
     // --- scene references: the scene builder hands them over once
@@ -34,7 +36,9 @@ public:
     float FullTime() const { return m_fullTime; }
     float LeftTime() const { return m_leftTime; }
     int ShowTime() const { return m_showTime; }
-    bool IsCountingDown() const { return m_bRunning; }
+    bool IsCountingDown() const { return m_bRunning && !m_bVideoOn; }
+    // The recovery video asked for by this offer is on screen.
+    bool IsVideoOn() const { return m_bVideoOn; }
 
     static constexpr float kFullTime = 6.0f;
     static constexpr float kNoButtonAfter = 1.0f;
@@ -55,10 +59,12 @@ private:
     int m_showTime = static_cast<int>(kFullTime);
     Parts m_parts;
     bool m_bRunning = false;
+    bool m_bVideoOn = false;
     // The digit while counting stands one ahead of the whole seconds left, so that the edge
     // form's 6 at the start is followed by 6 again, then 5 down to 1, and the edge form's 0.
     void DrawDigit(bool running);
     void EndOffer();
+    void OnVideoWatched();
 
     std::function<void(int)> m_showFail;
     DelayedCall m_noShow;

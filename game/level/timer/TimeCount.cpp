@@ -58,7 +58,7 @@ void TimeCount::Show(float fDelayTime) {
     // A replay may come while the previous entrance is still growing; only the new one may
     // start the time.
     m_entrance.Kill();
-    m_bRunning = false;
+    BeginQuestion();
 
     m_fullTime = m_leftTime = DeadlineSeconds();
     m_showTime = static_cast<int>(std::trunc(m_leftTime));
@@ -71,7 +71,7 @@ void TimeCount::Show(float fDelayTime) {
     m_entrance.AppendInterval(fDelayTime)
         .Append(Tweens::Scale(group, kEntranceOvershoot, kEntranceGrow).SetEase(Ease::InOutCubic))
         .Append(Tweens::Scale(group, 1.0f, kEntranceSettle).SetEase(Ease::InOutCubic))
-        .AppendCallback([this] { m_bRunning = true; })
+        .AppendCallback([this] { StartCounting(); })
         .SetLink(GetNode());
 }
 
@@ -83,14 +83,12 @@ bool TimeCount::HeldByGuide() const {
     return step < kGuideRunStep;
 }
 
+bool TimeCount::HeldByScene() const {
+    return HeldByGuide() || (m_inFaithPanel && m_inFaithPanel());
+}
+
 void TimeCount::Update(float deltaSeconds) {
-    if (HeldByGuide() || !m_bRunning) {
-        return;
-    }
-    // Out already: a dialog that closes after the timeout switches the flag back on, but the
-    // question has been counted wrong once and must not be again.
-    if (m_leftTime <= 0) {
-        m_bRunning = false;
+    if (!IsRunning()) {
         return;
     }
     m_leftTime -= deltaSeconds;
@@ -103,8 +101,10 @@ void TimeCount::Update(float deltaSeconds) {
         DrawNumber(true);
     }
     if (m_leftTime <= 0) {
-        m_bRunning = false;
         DrawNumber(false);
+        if (!ClaimVerdict()) {
+            return;
+        }
         if (m_whenFail) {
             m_whenFail();
         } else {
@@ -178,11 +178,7 @@ void TimeCount::SetInGuide(bool isInGuide) {
 }
 
 void TimeCount::OnPausePlay(int /*key*/, const EventParams& param) {
-    bool running = !(param && !param->empty() && (*param)[0] != 0);
-    if (running && m_inFaithPanel && m_inFaithPanel()) {
-        return;
-    }
-    m_bRunning = running;
+    OnPlayPause(param);
 }
 
 } // namespace Quenbrook

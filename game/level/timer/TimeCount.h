@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
+#include "game/foundation/clock/QuestionClock.h"
 #include "game/foundation/events/EventParams.h"
-#include "game/ui/clock/QuestionClock.h"
 
 namespace Quenbrook {
 
@@ -16,8 +16,8 @@ class Image;
 class Node;
 
 // The countdown of one question: a two-digit number over a ring that empties. Every question
-// starts from the full Deadline; running out counts as a wrong answer. Whatever covers the
-// question (a dialog, the answer flip) stops it through the running flag, and the last writer wins.
+// starts from the full Deadline; running out counts as a wrong answer. It runs by the rule of
+// QuestionClock: from the end of its entrance to the verdict, while nothing holds it.
 class TimeCount : public Component, public QuestionClock {
 public:
     static TimeCount* instance;
@@ -53,24 +53,23 @@ public:
     // Whether the level tutorial runs in this scene (the level controller's IsGuide); the time is
     // held while it runs at a step below 5.
     void SetIsGuide(std::function<bool()> isGuide) { m_isGuide = std::move(isGuide); }
-    // Whether the faith panel is open: a PlayPause resume leaves the timer stopped meanwhile.
+    // Whether the faith panel is open: the timer is held meanwhile, whatever PlayPause says.
     void SetInFaithPanel(std::function<bool()> inFaithPanel) { m_inFaithPanel = std::move(inFaithPanel); }
     // Redraws the head-up display's diamonds after the extra time was paid with them.
     void SetRefreshDiamonds(std::function<void()> refresh) { m_refreshDiamonds = std::move(refresh); }
 
     // --- operations
     // Restarts the countdown for a new question: full Deadline, then the entrance after
-    // fDelayTime; the time runs once the entrance has settled, fDelayTime + 0.6 s later.
+    // fDelayTime; the time runs once the entrance has settled, fDelayTime + 0.6 s later, unless
+    // the question was answered meanwhile.
     void Show(float fDelayTime);
     // The extra-time prop: paid with an owned prop, else with diamonds; on payment end runs and
     // 20 s are added. False when it could not be paid (nothing changes then).
     bool AddTime(const std::function<void()>& end);
-    void SetTimeStatus(bool bRunning) override { m_bRunning = bRunning; }
-    bool IsRunning() const override { return m_bRunning; }
     // Tutorial: drawn above the tutorial's mask, or back at the normal order.
     void SetInGuide(bool isInGuide);
 
-    // PlayPause listener: [n != 0] stops the countdown, [0] or no value starts it again.
+    // PlayPause listener: [1] takes and [0] gives back its sender's hold (QuestionClock).
     void OnPausePlay(int key, const EventParams& param);
 
     void Update(float deltaSeconds) override;
@@ -87,6 +86,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    bool HeldByScene() const override;
 
 private:
     float m_fullTime = 0;
@@ -94,7 +94,6 @@ private:
     // m_leftTime truncated toward zero, as last drawn.
     int m_showTime = 0;
     Parts m_parts;
-    bool m_bRunning = false;
     // Edge form shows ShowTime (the full time, or 0 at the timeout); the running form shows
     // ShowTime + 1, so 2.3 s left reads 3.
     void DrawNumber(bool running);

@@ -19,6 +19,8 @@ void DialogBase::ShowPanelEvent(std::function<void()> ShowEvent) {
     Node* back = m_frame.BackImage;
     backdrop.SetAlpha(kBackdropStartAlpha);
     GetNode().SetActive(true);
+    // Opened again while open (after it let play go on): it covers the question again.
+    m_clockHold.Take();
     GetNode().SetAsLastSibling();
     back->SetActive(false);
     m_backdropFade = Tweens::Fade(backdrop, 1.0f, kBackdropFade);
@@ -42,10 +44,16 @@ bool DialogBase::IsOpen() const {
     return GetNode().IsActiveInHierarchy();
 }
 
+void DialogBase::OnEnable() {
+    m_clockHold.SetOwner(GetNode().Name());
+    m_clockHold.Take();
+}
+
 void DialogBase::OnDisable() {
     // A closed dialog does not finish an opening it was still playing.
     m_backdropFade.Kill();
     m_popIn.Kill();
+    m_clockHold.GiveIfHeld();
 }
 
 } // namespace Quenbrook

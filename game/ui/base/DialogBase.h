@@ -7,14 +7,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/BackKey.h"
+#include "game/foundation/clock/ClockHold.h"
 
 namespace Quenbrook {
 
 // Base of the game's pop-ups: a full-screen backdrop that takes every tap while the dialog is
 // open, and a framed panel in front of it that pops in. Dialogs are objects of their scene, held
 // inactive, opened by their controller through Show and closed by switching themselves off.
-// An open dialog takes the back key: a dialog with a close or "no" button overrides OnBack to run
-// that button's handler; one without (a forced update) keeps the default and stays open.
+// Every dialog covers the question being played: it holds the question clock while it is open
+// and gives the hold back however it closes (its buttons, the back key, a scene change). An open
+// dialog takes the back key: a dialog with a close or "no" button overrides OnBack to run that
+// button's handler; one without (a forced update) keeps the default and stays open.
 class DialogBase : public Component, public BackKeyTarget {
 public:
     // The frame every dialog is built in (Ui::Dialog makes it); both parts are required.
@@ -42,10 +45,15 @@ public:
     static constexpr float kSettleTime = 0.63f;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
+    // Lets the question clock go before the dialog has closed (a reward whose flight decorates
+    // the closing); the closing itself then changes nothing.
+    void ResumePlay() { m_clockHold.Give(); }
 
 private:
     FrameParts m_frame;
+    ClockHold m_clockHold;
     Tween m_backdropFade;
     Sequence m_popIn;
 };

@@ -9,8 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/events/EnumEvent.h"
-#include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/goods/GoodsCredit.h"
 #include "game/ui/base/RequireParts.h"
 #include "game/ui/head/GoldFly.h"
@@ -106,7 +104,7 @@ void RewardDialog::OnClickBtOK() {
     AudioManager::PlayClick();
     m_parts.BtOK->SetInteractable(false);
     // Play resumes at once where a level is running; the flight only decorates the close.
-    EnumEventSystem::SendEvent(EnumEvent::PlayPause, 0);
+    ResumePlay();
     // The close action goes with this opening: a reward shown again during the flight brings its
     // own, and the flight of the first must not close the second.
     std::function<void()> action = std::exchange(m_actionClose, {});

@@ -9,7 +9,6 @@
 #include "game/foundation/text/TextOf.h"
 #include "game/ui/base/Palette.h"
 #include "game/ui/base/UiFactory.h"
-#include "game/ui/clock/TimeCountHold.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/head/GoldFly.h"
 #include "game/ui/rewards/FreeDiamondDialog.h"
@@ -118,7 +117,6 @@ FreeDiamondDialog& BuildFreeDiamondDialog(Node& canvas, Node* targetDiamond) {
     FreeDiamondDialog& dialog = Ui::Dialog<FreeDiamondDialog>(canvas, "FreeDiamondDialog", {600.0f, 640.0f});
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
-    node.AddComponent<TimeCountHold>();
     Node& back = *dialog.GetFrameParts().BackImage;
     FreeDiamondDialog::Parts parts;
 
@@ -164,7 +162,6 @@ RewardVideoDialog& BuildRewardVideoDialog(Node& canvas) {
     RewardVideoDialog& dialog = Ui::Dialog<RewardVideoDialog>(canvas, "RewardVideoDialog", {600.0f, 620.0f});
     Node& node = dialog.GetNode();
     node.SetSortOrder(kDialogSortOrder);
-    node.AddComponent<TimeCountHold>();
     Node& back = *dialog.GetFrameParts().BackImage;
     RewardVideoDialog::Parts parts;
 

@@ -81,11 +81,6 @@ void SettingDialog::Show() {
     SetActive(m_parts.BtTheme, m_scene == SettingScene::Level && static_cast<bool>(m_hooks.OpenTheme));
     RefreshSwitches();
     ShowPanelEvent();
-    if (m_hooks.SetLevelTimer) {
-        // A second Show while open must not forget that the first one stopped the clock.
-        m_bHeldTimer = m_bHeldTimer || !m_hooks.LevelTimerRunning || m_hooks.LevelTimerRunning();
-        m_hooks.SetLevelTimer(false);
-    }
     if (m_hooks.PauseInfiniteTimer) {
         m_hooks.PauseInfiniteTimer(true);
     }
@@ -107,20 +102,9 @@ void SettingDialog::RefreshFacebook() {
 }
 
 void SettingDialog::ResumeTimers() {
-    if (m_hooks.SetLevelTimer && m_bHeldTimer) {
-        m_hooks.SetLevelTimer(true);
-    }
-    m_bHeldTimer = false;
     if (m_hooks.PauseInfiniteTimer) {
         m_hooks.PauseInfiniteTimer(false);
     }
-}
-
-void SettingDialog::OnDisable() {
-    DialogBase::OnDisable();
-    // Every way out that does not restart the clock hands it on (the theme dialog) or leaves
-    // the scene; the next opening looks at the clock afresh.
-    m_bHeldTimer = false;
 }
 
 void SettingDialog::OnClickBtClose() {
@@ -198,7 +182,7 @@ void SettingDialog::OnClickBtTheme() {
 
 void SettingDialog::OnClickBtResume() {
     AudioManager::PlayClick();
-    if (m_hooks.SetLevelTimer) {
+    if (m_scene == SettingScene::Level) {
         LogEvent("level:click:resume");
     }
     if (m_hooks.PauseInfiniteTimer) {

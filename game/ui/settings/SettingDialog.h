@@ -17,11 +17,6 @@ enum class SettingScene { Home, Level, Infinite };
 
 // What the owning scene lends its settings dialog. An empty hook leaves its button hidden.
 struct SettingHooks {
-    // Stops (false) or restarts (true) the question's countdown of the level scene.
-    std::function<void(bool running)> SetLevelTimer;
-    // Whether that countdown runs now: a countdown the dialog found stopped (an answer on its
-    // way, a result dialog) stays stopped when it closes.
-    std::function<bool()> LevelTimerRunning;
     // Pauses (true) or unpauses (false) the infinite mode's time bar.
     std::function<void(bool paused)> PauseInfiniteTimer;
     // The home screen's "leave the game?" question.
@@ -32,7 +27,8 @@ struct SettingHooks {
 
 // The settings dialog of the home screen and the pause dialog of the play scenes: music and
 // sound switches, rating and feedback links (home), the social login, back to home and resume
-// (play scenes), and the quit question (home). While it is open the running countdown stands.
+// (play scenes), and the quit question (home). While it is open the question clock is held, as
+// under every dialog, and the infinite mode's time bar is paused.
 class SettingDialog : public DialogBase {
 public:
     // The ad placement the back-to-home interstitial is shown under.
@@ -86,9 +82,6 @@ public:
     void OnClickBtQuitGame();
     void OnClickBtFacebook();
 
-protected:
-    void OnDisable() override;
-
 private:
     void RefreshSwitches();
     void RefreshFacebook();
@@ -98,7 +91,6 @@ private:
     Parts m_parts;
     SettingScene m_scene = SettingScene::Home;
     SettingHooks m_hooks;
-    bool m_bHeldTimer = false;
 };
 
 } // namespace Quenbrook

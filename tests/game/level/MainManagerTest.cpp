@@ -260,7 +260,7 @@ TEST_F(MainManagerTest, AnInterstitialIsTriedAfterEveryThirdMissOutsideTheCoolDo
     std::vector<int> afterEachMiss;
     // The misses come from here; the question's own timeout must not add one.
     WaitForQuestion();
-    TimeCount::instance->SetTimeStatus(false);
+    TimeCount::instance->StopForQuestion();
     for (int miss = 1; miss <= 6; ++miss) {
         Main().WhenFail();
         afterEachMiss.push_back(shown());

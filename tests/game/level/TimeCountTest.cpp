@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/clock/ClockHold.h"
+#include "game/foundation/clock/PlayPauseSender.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
 #include "game/level/timer/TimeCountBuilder.h"
 #include "game/services/SdkManager.h"
-#include "game/ui/clock/TimeCountHold.h"
 #include "tests/support/DriverProcess.h"
 
 namespace Quenbrook {
@@ -68,7 +70,7 @@ struct TimeCountFixture : ::testing::Test {
     void StartQuestion() {
         timer->Show(0.25f);
         Run(0.875f, 0.03125f);
-        ASSERT_TRUE(timer->IsRunning());
+        ASSERT_EQ(timer->IsRunning(), !timer->IsHeld());
         ASSERT_EQ(timer->LeftTime(), 30.0f);
     }
     // What the two digits read.
@@ -162,8 +164,10 @@ TEST_F(TimeCountFixture, TheTimeoutCountsAsWrongOnceUntilTheNextQuestion) {
     EXPECT_EQ(fails, 1);
     EXPECT_EQ(Display(), "00");
 
-    // A dialog that closes over the fail dialog switches the flag back on.
-    timer->SetTimeStatus(true);
+    // A dialog that opens and closes over the fail dialog gives back its hold; the verdict stands.
+    ClockHold dialog;
+    dialog.Take();
+    dialog.Give();
     Run(2.0f);
     EXPECT_EQ(fails, 1);
     EXPECT_FALSE(timer->IsRunning());
@@ -174,34 +178,49 @@ TEST_F(TimeCountFixture, TheTimeoutCountsAsWrongOnceUntilTheNextQuestion) {
     EXPECT_EQ(fails, 2);
 }
 
-TEST_F(TimeCountFixture, PlayPauseStopsAndResumesFromTheSameTimeLeft) {
+TEST_F(TimeCountFixture, PlayPauseTakesAndGivesBackOneHoldPerSender) {
     StartQuestion();
     Run(4.0f);
+    PlayPauseSender faith, tasks;
+    auto unnamed = [](const EventParams& params) {
+        EnumEventSystem::SendEvent(EnumEvent::PlayPause, params);
+    };
     struct Case {
-        EventParams params;
-        bool faithPanel;
-        bool running;
+        const char* what;
+        std::function<void()> send;
+        int holds;
     };
     const Case cases[] = {
-        {std::vector<int>{1}, false, false}, {std::vector<int>{0}, false, true},
-        {std::vector<int>{2}, false, false}, // any non-zero pauses
-        {std::vector<int>{}, false, true},   // an empty list resumes
-        {std::vector<int>{1}, true, false},  // the faith panel does not keep it from pausing
-        {std::vector<int>{0}, true, false},  // but keeps it from resuming
-        {std::nullopt, true, false},         {std::nullopt, false, true},
+        {"a sender pauses", [&] { faith.Pause(); }, 1},
+        {"pausing again is the same hold", [&] { faith.Pause(); }, 1},
+        {"a second sender pauses", [&] { tasks.Pause(); }, 2},
+        {"the first resumes", [&] { faith.Resume(); }, 1},
+        {"a resume it already sent is ignored", [&] { faith.Resume(); }, 1},
+        {"the second resumes", [&] { tasks.Resume(); }, 0},
+        {"an unnamed [2] pauses", [&] { unnamed(std::vector<int>{2}); }, 1},
+        {"a named resume leaves the unnamed hold", [&] { tasks.Resume(); }, 1},
+        {"no parameters resume the unnamed sender", [&] { unnamed(std::nullopt); }, 0},
+        {"an unnamed resume with nothing held is ignored", [&] { unnamed(std::vector<int>{0}); }, 0},
     };
     for (const auto& c : cases) {
-        inFaithPanel = c.faithPanel;
-        EnumEventSystem::SendEvent(EnumEvent::PlayPause, c.params);
-        EXPECT_EQ(timer->IsRunning(), c.running);
+        c.send();
+        EXPECT_EQ(timer->Holds(), c.holds) << c.what;
+        EXPECT_EQ(timer->IsRunning(), c.holds == 0) << c.what;
     }
 
-    EnumEventSystem::SendEvent(EnumEvent::PlayPause, std::vector<int>{1});
+    faith.Pause();
     Run(10.0f);
     EXPECT_EQ(timer->LeftTime(), 26.0f);
-    EnumEventSystem::SendEvent(EnumEvent::PlayPause, std::vector<int>{0});
+    faith.Resume();
     Run(1.0f);
     EXPECT_EQ(timer->LeftTime(), 25.0f);
+    {
+        // A sender that ends while paused gives its hold back.
+        PlayPauseSender gone;
+        gone.Pause();
+        EXPECT_FALSE(timer->IsRunning());
+    }
+    EXPECT_TRUE(timer->IsRunning());
 
     // Listening only while on screen.
     EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(EnumEvent::PlayPause)), 1u);
@@ -211,18 +230,36 @@ TEST_F(TimeCountFixture, PlayPauseStopsAndResumesFromTheSameTimeLeft) {
     EXPECT_EQ(EnumEventSystem::Instance().ListenerCount(EventInt(EnumEvent::PlayPause)), 1u);
 }
 
-TEST_F(TimeCountFixture, DialogsWithTheHoldStopTheTimeWhileTheyAreOpen) {
-    Node& dialog = canvas->AddChild("NoPropDialog");
-    dialog.SetActive(false);
-    dialog.AddComponent<TimeCountHold>();
+TEST_F(TimeCountFixture, AHoldGivenBackTwiceOrNeverTakenIsIgnoredWithOneLogLine) {
+    std::vector<std::string> lines;
+    int sink = Log::AddSink([&](const std::string& line) { lines.push_back(line); });
     StartQuestion();
-    Run(2.0f);
-    dialog.SetActive(true);
-    EXPECT_FALSE(timer->IsRunning());
-    Run(5.0f);
-    dialog.SetActive(false);
+    ClockHold settings("SettingDialog"), theme("ThemeDialog");
+    settings.Take();
+    settings.Give();
+    settings.Give();
+    theme.Give();
+    Log::RemoveSink(sink);
+    EXPECT_EQ(timer->Holds(), 0);
     EXPECT_TRUE(timer->IsRunning());
-    EXPECT_EQ(timer->LeftTime(), 28.0f);
+    auto about = [&](const std::string& owner) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(owner) != std::string::npos && l.find("ignored") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(about("SettingDialog"), 1);
+    EXPECT_EQ(about("ThemeDialog"), 1);
+
+    // A hold that outlives its clock's scene touches nothing when it is given back.
+    ClockHold late("RewardDialog");
+    late.Take();
+    EXPECT_FALSE(timer->IsRunning());
+    engine->Scenes().LoadScene("Main");
+    engine->Scenes().ApplyPendingLoad();
+    engine->Step(0.0f);
+    EXPECT_EQ(timer->Holds(), 0); // the new scene's clock
+    late.Give();
+    EXPECT_EQ(timer->Holds(), 0);
 }
 
 TEST_F(TimeCountFixture, AddTimeIsPaidWithAPropThenWithDiamondsOrNotAtAll) {

@@ -46,14 +46,16 @@ TEST_F(AdFixture, AVideoWatchedToTheEndPaysOnceAfterTheTaskEventAndTheCounter) {
     EXPECT_EQ(paid, 1);
 }
 
-TEST_F(AdFixture, AVideoClosedBeforeItsEndPaysNothing) {
+TEST_F(AdFixture, AVideoClosedBeforeItsEndPaysNothingAndRunsItsFailureOnce) {
     Start();
-    int paid = 0;
-    ASSERT_TRUE(data->ShowRewardVideo(VideoType::Prop, [&] { ++paid; }));
+    int paid = 0, failed = 0;
+    ASSERT_TRUE(data->ShowRewardVideo(
+        VideoType::Prop, [&] { ++paid; }, [&] { ++failed; }));
     Run(Network().Settings().videoSeconds - 1.0f);
     ASSERT_TRUE(Press("AdRewardedVideo", "BtAdClose"));
     Run(10.0f);
     EXPECT_EQ(paid, 0);
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(taskKinds.empty());
     EXPECT_EQ(Store().GetInt(AdGate::kWatchRewardVideoCount, 0), 0);
     EXPECT_EQ(Overlay("AdRewardedVideo"), nullptr);

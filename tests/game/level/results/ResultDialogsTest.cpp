@@ -183,13 +183,14 @@ TEST_F(ResultDialogsTest, TheRecoveryDigitCountsSixSixFiveDownToZeroThenTheSkipI
     EXPECT_EQ(recovery.ShowTime(), 6);
 }
 
-TEST_F(ResultDialogsTest, ARecoveryVideoReplaysTheQuestion) {
+TEST_F(ResultDialogsTest, ARecoveryVideoWatchedToTheEndReplaysTheQuestionWithNoFailDialogBehind) {
     Load();
     Answer(true);
     Answer(false);
-    Run(0.6f); // its entrance
+    // Late in the offer: its last two seconds are shorter than the video.
+    Run(4.0f);
     Tap(In("RecoveryDialog", "BtRecover"));
-    WatchVideo(); // 5.1 s: the offer's six seconds are not yet out
+    WatchVideo();
     EXPECT_FALSE(Open("RecoveryDialog"));
     EXPECT_FALSE(Open("FailDialog"));
     EXPECT_EQ(Main().Order(), 2);
@@ -197,22 +198,33 @@ TEST_F(ResultDialogsTest, ARecoveryVideoReplaysTheQuestion) {
     EXPECT_EQ(RightButton().LocalPosition(), AnswerBoard::instance->AnswerPosList()[0]);
     Answer(true);
     EXPECT_EQ(Main().Order(), 3);
-    // The offer stopped with the video: it opens no fail dialog later.
-    Run(2.0f);
+    // The offer ended with the video: it opens no fail dialog later.
+    Run(7.0f);
     EXPECT_FALSE(Open("FailDialog"));
 }
 
-TEST_F(ResultDialogsTest, ARecoveryVideoClosedEarlyLeavesTheOfferCounting) {
+TEST_F(ResultDialogsTest, ARecoveryVideoClosedEarlyLetsTheOfferGoOnFromWhereItStood) {
     Load();
     Answer(true);
     Answer(false);
+    RecoveryDialog& offer = Get<RecoveryDialog>("RecoveryDialog");
+    Run(2.0f);
     Tap(In("RecoveryDialog", "BtRecover"));
+    const float left = offer.LeftTime();
+    Run(3.0f); // the video is on screen: the offer stands still and cannot be declined
+    EXPECT_TRUE(offer.IsVideoOn());
+    EXPECT_EQ(offer.LeftTime(), left);
+    offer.OnClickBtNo();
+    EXPECT_TRUE(Open("RecoveryDialog"));
+    EXPECT_FALSE(Open("FailDialog"));
+
     CloseVideoEarly();
+    EXPECT_FALSE(offer.IsVideoOn());
     EXPECT_TRUE(Open("RecoveryDialog"));
     EXPECT_EQ(Main().Order(), 2);
-    Run(4.0f);
+    Run(left - 0.5f);
     EXPECT_TRUE(Open("RecoveryDialog"));
-    Run(1.0f);
+    Run(0.5f);
     EXPECT_FALSE(Open("RecoveryDialog"));
     EXPECT_TRUE(Open("FailDialog"));
 }

@@ -25,8 +25,6 @@ constexpr int kDiamond = 2001;
 struct RewardDialogsTest : LevelSceneFixture {
     void SetUp() override {
         LevelSceneFixture::SetUp();
-        EnumEventSystem::RegisterEvent(EventInt(EnumEvent::PlayPause),
-                                       EventListener::Make(this, &LevelSceneFixture::OnBus));
         Load();
         WaitForQuestion();
         busEvents.clear();
@@ -51,16 +49,6 @@ struct RewardDialogsTest : LevelSceneFixture {
             }
         }
         return adds;
-    }
-    std::vector<std::vector<int>> PlayPauses() {
-        std::vector<std::vector<int>> found;
-        for (auto& [key, params] : busEvents) {
-            if (key == EventInt(EnumEvent::PlayPause)) {
-                found.push_back(params);
-            }
-        }
-        busEvents.clear();
-        return found;
     }
     // The active bundle with its infinite mode switched on or off.
     void SetInfinite(bool on) {
@@ -131,8 +119,10 @@ TEST_F(RewardDialogsTest, DiamondsArePaidAsTheDialogOpensAndFlyToTheCounterOnOK)
     Run(0.7f);
     EXPECT_EQ(HeadDiamonds(), std::to_string(before));
 
+    // Open, the dialog holds the question clock; OK lets play go on at once, under the flight.
+    EXPECT_FALSE(TimeCount::instance->IsRunning());
     Tap("Canvas/RewardDialog/BackImage/BtOK");
-    EXPECT_EQ(PlayPauses(), (std::vector<std::vector<int>>{{0}}));
+    EXPECT_TRUE(TimeCount::instance->IsRunning());
     EXPECT_FALSE(Reward().GetParts().BtOK->Interactable());
     EXPECT_TRUE(Reward().GetParts().CoinFly->IsFlying());
     Run(0.5f);
