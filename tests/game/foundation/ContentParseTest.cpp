@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "tests/game/foundation/ContentFixture.h"
@@ -68,6 +70,29 @@ TEST(ContentParse, RefusesBadShapesWithoutThrowing) {
         }
         EXPECT_TRUE(found) << json.dump() << " gave " << parsed.Faults.size() << " faults, wanted "
                            << expected;
+    }
+}
+
+TEST(ContentParse, RefusesAQuestionWithAnAnswerCountTheBoardCannotShow) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, false},
+        {{"a"}, false},
+        {{"a", "b"}, true},
+        {{"a", "b", "c", "d"}, true},
+        {{"a", "b", "c", "d", "e"}, false},
+    };
+    for (const auto& [answers, taken] : cases) {
+        nlohmann::json list = Fx::ValidLevelList();
+        list["LevelList"][5]["Answer"] = answers;
+        Parsed<LevelConfig> parsed = ParseLevelConfig(list, "L.json");
+        if (taken) {
+            EXPECT_TRUE(parsed.Ok()) << answers.size();
+            continue;
+        }
+        ASSERT_EQ(parsed.Faults.size(), 1u) << answers.size();
+        EXPECT_EQ(
+            parsed.Faults[0],
+            fmt::format("L.json: record ID 5: {} answers; the answer board holds 2 to 4", answers.size()));
     }
 }
 
