@@ -146,6 +146,21 @@ TEST(ResultsDriverSession, AFinishedLevelSumsItUpAndNextPlaysTheFollowingOne) {
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
+TEST(ResultsDriverSession, ALevelEndsWellOverStoredCountsThatReadNegative) {
+    auto data = FreshTempDir("results-negative");
+    ResultsSession s(data);
+    ASSERT_TRUE(s.game.Started());
+    ASSERT_EQ(s.Send("setpref PicPieces int -6")["ok"], true);
+    s.Play();
+    s.FinishLevel(1, 1);
+    ASSERT_TRUE(s.Found("LevelCompleteDialog"));
+    EXPECT_EQ(s.Pref("PicPieces"), 1);
+    s.Send("wait 1.2");
+    EXPECT_TRUE(s.Found("LevelCompleteDialog/Piece0"));
+    EXPECT_FALSE(s.Found("LevelCompleteDialog/Piece1"));
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
 struct ChapterEndCase {
     bool video;
     int reward;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
@@ -79,7 +81,11 @@ TEST_F(DataManagerFixture, AddDiamondLogsAndReportsPaymentsAndCharges) {
         {25, "asset:add", 25, {static_cast<int>(TaskKind::NormalCollectDiamond), 25}, 525},
         {0, nullptr, 0, {}, 525},
         {-30, "asset:cost", 30, {static_cast<int>(TaskKind::ExtraSpendDiamond), -30}, 495},
-        {-600, "asset:cost", 600, {static_cast<int>(TaskKind::ExtraSpendDiamond), -600}, -105}, // no floor
+        {-600,
+         "asset:cost",
+         600,
+         {static_cast<int>(TaskKind::ExtraSpendDiamond), -600},
+         0}, // callers refuse this; it reads 0
     };
     for (const auto& c : cases) {
         taskEvents.clear();
@@ -140,6 +146,43 @@ TEST_F(DataManagerFixture, FlagsFollowTheirReadingRules) {
     data->SetCollectGiftState(7);
     EXPECT_TRUE(data->GetCollectGiftState(7));
     EXPECT_EQ(engine->Store().GetInt("collectgift7state"), 1);
+}
+
+TEST_F(DataManagerFixture, StoredCountsOutOfTheirRangeAreClampedWhereTheyAreRead) {
+    // An edited save or a restored cloud value can hold anything.
+    struct Case {
+        const char* key;
+        int stored;
+        int (DataManager::*read)() const;
+        int expected;
+    };
+    const Case cases[] = {
+        {"PicPieces", -5, &DataManager::PicPieces, 0},
+        {"PicPieces", std::numeric_limits<int>::min(), &DataManager::PicPieces, 0},
+        {"PicPieces", 9, &DataManager::PicPieces, 9},
+        {"Diamond", -300, &DataManager::Diamond, 0},
+        {"PropHint", -1, &DataManager::PropHint, 0},
+        {"PropTime", -1, &DataManager::PropTime, 0},
+        {"PropDeleteAnswer", -1, &DataManager::PropDeleteAnswer, 0},
+        {"EnglishCurrentChapter", 0, &DataManager::CurrentChapter, 1},
+        {"EnglishCurrentLevel", -4, &DataManager::CurrentLevel, 1},
+        {"EnglishCurrentOrder", -2, &DataManager::CurrentOrder, 0},
+        {"SP_GuideNormalStep", -3, &DataManager::GuideNormalStep, 0},
+    };
+    for (const Case& c : cases) {
+        engine->Store().SetInt(c.key, c.stored);
+        EXPECT_EQ((data->*c.read)(), c.expected) << c.key << " stored as " << c.stored;
+    }
+    engine->Store().SetInt("gamebuttonthemeid", -2);
+    int back = 0, button = 0, font = 0;
+    data->GetGameThemeType(back, button, font);
+    EXPECT_EQ(button, 0);
+    // A free-video counter never reads more than a day's videos.
+    engine->Store().SetString("dropadcountdayinfo", data->TodayText());
+    engine->Store().SetInt("dropHintadcount", 1000);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 3);
+    engine->Store().SetInt("dropHintadcount", -1000);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 0);
 }
 
 TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes) {
