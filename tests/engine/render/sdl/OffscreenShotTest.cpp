@@ -351,6 +351,52 @@ TEST_F(RenderOffscreen, AMissingPictureIsLoggedOnceAndDrawnAsAPlaceholder) {
     EXPECT_EQ(mentions("AlsoMissing"), 1);
 }
 
+TEST_F(RenderOffscreen, APngWhoseHeaderIsOverTheTextureLimitIsRefusedBeforeItIsDecoded) {
+    // A real 8 x 4 picture whose header is rewritten to claim 60000 x 60000 (with its checksum
+    // mended, so a decoder would believe it and ask for 14 GB).
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(png, nullptr);
+    ASSERT_EQ(IMG_SavePNG(png, (dir / "huge.png").string().c_str()), 0);
+    SDL_FreeSurface(png);
+    std::string bytes;
+    {
+        std::ifstream in(dir / "huge.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 33u);
+    for (size_t at : {16u, 20u}) {
+        bytes.replace(at, 4, std::string("\0\0\xEA\x60", 4));
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int k = 0; k < 4; ++k) {
+        bytes[29 + static_cast<size_t>(k)] = static_cast<char>((crc >> (24 - 8 * k)) & 0xFF);
+    }
+    {
+        std::ofstream out(dir / "huge.png", std::ios::binary);
+        out << bytes;
+    }
+    pictures["Huge"] = dir / "huge.png";
+    Node& node = root.AddChild("Huge");
+    node.SetSize({200, 200});
+    node.AddComponent<Image>("Huge");
+
+    auto shot = Render();
+    ASSERT_TRUE(shot->surface);
+    EXPECT_TRUE(Near(shot->At({0, 0}), SdlRenderer::kPlaceholderRgb));
+    const auto refused = std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
+        return line.starts_with("[Render] Picture 'Huge'") &&
+               line.find("60000 x 60000 pixels, over the texture limit") != std::string::npos;
+    });
+    EXPECT_EQ(refused, 1);
+}
+
 TEST_F(RenderOffscreen, AScrollViewClipsItsContentToItsRectangle) {
     Node& view = root.AddChild("View");
     view.SetSize({300, 300});
