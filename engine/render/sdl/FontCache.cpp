@@ -34,29 +34,36 @@ void FontCache::LoadFace(bool bold) {
         return;
     }
     face.tried = true;
-    std::optional<std::filesystem::path> path = m_finder ? m_finder(bold) : std::nullopt;
-    if (!path) {
+    if (!m_finder || !SdlRuntime::EnsureFonts()) {
         return; // FaceFor says what that means
     }
-    std::ifstream in(*path, std::ios::binary);
+    // A damaged file (a broken download, a truncated package) must not cost the player every text.
+    for (const std::filesystem::path& path : m_finder(bold)) {
+        if (LoadFaceFrom(face, path)) {
+            face.loaded = true;
+            return;
+        }
+    }
+}
+
+bool FontCache::LoadFaceFrom(Face& face, const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in || face.bytes.empty()) {
-        Log::Format("[Render] Font file {} could not be read", path->string());
+        Log::Format("[Render] Font file {} could not be read; trying the next", path.string());
         face.bytes.clear();
-        return;
-    }
-    if (!SdlRuntime::EnsureFonts()) {
-        return;
+        return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
     TTF_Font* probe = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
     if (!probe) {
-        Log::Format("[Render] Font file {} could not be opened: {}", path->string(), TTF_GetError());
+        Log::Format("[Render] Font file {} could not be opened: {}; trying the next", path.string(),
+                    TTF_GetError());
         face.bytes.clear();
-        return;
+        return false;
     }
     TTF_CloseFont(probe);
-    face.loaded = true;
+    return true;
 }
 
 FontCache::Face* FontCache::FaceFor(bool bold, bool& synthesiseBold) {

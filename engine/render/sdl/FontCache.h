@@ -22,7 +22,8 @@ namespace Quenbrook {
 // (the vertex colour tints it). Both caches forget their least recently used entries.
 class FontCache : public TextMeasurer {
 public:
-    using Finder = std::function<std::optional<std::filesystem::path>(bool bold)>;
+    // The font files of a style, best first; one that cannot be read or opened gives way to the next.
+    using Finder = std::function<std::vector<std::filesystem::path>(bool bold)>;
 
     FontCache(SDL_Renderer* renderer, Finder finder);
     ~FontCache() override;
@@ -72,6 +73,8 @@ private:
     std::shared_ptr<TTF_Font> Font(int pixelSize, bool bold, int outline);
     Face* FaceFor(bool bold, bool& synthesiseBold);
     void LoadFace(bool bold);
+    // Reads and probes one file into the face; false (logged) when it cannot serve.
+    static bool LoadFaceFrom(Face& face, const std::filesystem::path& path);
 
     SDL_Renderer* m_pRenderer;
     Finder m_finder;

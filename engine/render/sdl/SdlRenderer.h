@@ -23,10 +23,11 @@ namespace Quenbrook {
 class Node;
 class Text;
 
-// Where the renderer finds pictures by name and the regular and bold font files.
+// Where the renderer finds pictures by name and the regular and bold font files (every file that
+// may serve, best first).
 struct RenderAssets {
     std::function<std::optional<std::filesystem::path>(const std::string& picture)> findPicture;
-    std::function<std::optional<std::filesystem::path>(bool bold)> findFont;
+    std::function<std::vector<std::filesystem::path>(bool bold)> findFont;
 };
 
 // Draws node trees onto an SDL renderer: the canvas letterboxed into the output, images and

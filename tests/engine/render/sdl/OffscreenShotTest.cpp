@@ -33,13 +33,13 @@ std::optional<std::filesystem::path> FirstExisting(std::initializer_list<const c
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> TestFont(bool bold) {
-    if (bold) {
-        return FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    }
-    return FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+std::vector<std::filesystem::path> TestFont(bool bold) {
+    std::optional<std::filesystem::path> found =
+        bold ? FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
+             : FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+    return found ? std::vector<std::filesystem::path>{*found} : std::vector<std::filesystem::path>{};
 }
 
 // A shot read back from disk, looked up by canvas point.
@@ -461,10 +461,45 @@ TEST_F(RenderOffscreen, TextOutlinesSitBeneathTheFillAndTextWithoutFontsIsSkippe
 
     // Without any font the text is left out, with one line saying so, and nothing breaks.
     RenderAssets none = Assets();
-    none.findFont = [](bool) { return std::nullopt; };
+    none.findFont = [](bool) { return std::vector<std::filesystem::path>{}; };
     logs.clear();
     EXPECT_TRUE(RenderToPng({&root}, none, dir / "nofont.png"));
     EXPECT_FALSE(logs.empty());
+}
+
+TEST_F(RenderOffscreen, ADamagedFontFileGivesWayToTheNextCandidate) {
+    Node& label = root.AddChild("Label");
+    label.SetSize({600, 200});
+    label.AddComponent<Text>("TEXTO", 96);
+    {
+        std::ofstream out(dir / "damaged.ttf", std::ios::binary);
+        out << "\0\1\0\0 not a font at all";
+    }
+    RenderAssets assets = Assets();
+    assets.findFont = [this](bool bold) {
+        std::vector<std::filesystem::path> candidates = {dir / "damaged.ttf", dir / "missing.ttf"};
+        for (const std::filesystem::path& real : TestFont(bold)) {
+            candidates.push_back(real);
+        }
+        return candidates;
+    };
+    const auto file = dir / "fallback.png";
+    ASSERT_TRUE(RenderToPng({&root}, assets, file));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    Shot shot;
+    shot.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    shot.box = Letterbox::Fit(720, 1280);
+    auto white = [](Rgba c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    EXPECT_GT(shot.Count({0, 0}, {600, 200}, white), 200);
+    const auto named = [&](const std::string& name) {
+        return std::count_if(logs.begin(), logs.end(), [&](const std::string& line) {
+            return line.starts_with("[Render] Font file") && line.find(name) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(named("damaged.ttf"), 1);
+    EXPECT_EQ(named("missing.ttf"), 1);
 }
 
 TEST_F(RenderOffscreen, ReportsAnUnwritableFile) {
