@@ -134,6 +134,10 @@ std::shared_ptr<const LevelConfig> LoadLevelConfig(AssetStore& assets, const std
         Log::Format("[Catalogue] level list '{}' refused ({} faults)", name, parsed.Faults.size());
         return nullptr;
     }
+    if (parsed.Value.LevelList.empty()) {
+        Log::Format("[Catalogue] level list '{}' holds no questions; there is nothing to play", name);
+        return nullptr;
+    }
     return std::make_shared<const LevelConfig>(std::move(parsed.Value));
 }
 

@@ -33,8 +33,8 @@ struct ContentReport {
 // configuration file reads as JSON, the language bundles have their shape and point
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
-// 4 distinct answers, no empty text, pictures that exist, a picture for every chapter)
-// and the rules on its texts (see QuestionRules).
+// 4 distinct answers, no empty text, pictures that exist, a picture for every chapter),
+// the rules on its texts (see QuestionRules) and the game settings' types and ranges.
 class ContentValidator {
 public:
     explicit ContentValidator(std::filesystem::path contentDir);
@@ -44,6 +44,7 @@ public:
 private:
     void ReadConfigs();
     void CheckCountries();
+    void CheckGameSettings();
     void CheckSharePictures();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/AssetStore.h"
@@ -102,6 +104,7 @@ TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
     broken["LevelList"][3].erase("Order");
     Fx::WriteText(dir.path / "config/Good.json", Fx::ValidLevelList().dump());
     Fx::WriteText(dir.path / "config/Broken.json", broken.dump());
+    Fx::WriteText(dir.path / "config/Empty.json", R"({"LevelList": []})");
     AssetStore assets(dir.path, dir.path / "persistent");
     std::vector<std::string> lines;
     Log::SetStderrEnabled(false);
@@ -110,6 +113,7 @@ TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
     std::shared_ptr<const LevelConfig> good = LoadLevelConfig(assets, "Good");
     std::shared_ptr<const LevelConfig> bad = LoadLevelConfig(assets, "Broken");
     std::shared_ptr<const LevelConfig> missing = LoadLevelConfig(assets, "Nowhere");
+    std::shared_ptr<const LevelConfig> empty = LoadLevelConfig(assets, "Empty");
     Log::RemoveSink(sink);
     Log::SetStderrEnabled(true);
 
@@ -117,11 +121,13 @@ TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
     EXPECT_EQ(good->LevelList.size(), 12u);
     EXPECT_EQ(bad, nullptr);
     EXPECT_EQ(missing, nullptr);
-    bool named = false;
-    for (const std::string& line : lines) {
-        named = named || line == "[Catalogue] config/Broken.json: record ID 3: missing field \"Order\"";
-    }
-    EXPECT_TRUE(named);
+    EXPECT_EQ(empty, nullptr);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[Catalogue] config/Broken.json: record ID 3: missing field \"Order\""),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[Catalogue] level list 'Empty' holds no questions; there is nothing to play"),
+              1);
 }
 
 } // namespace
