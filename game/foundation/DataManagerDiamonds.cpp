@@ -6,6 +6,7 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
 #include "game/foundation/store/PlayerValues.h"
+#include "game/foundation/store/SaturatingAdd.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
@@ -20,7 +21,7 @@ void DataManager::AddDiamond(int num) {
         SdkManager::instance->LogEvent("asset:cost", "2001", -num);
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::ExtraSpendDiamond, num));
     }
-    SetDiamond(Diamond() + num);
+    SetDiamond(SaturatingAdd(Diamond(), num));
 }
 
 std::string DataManager::DateText(const LocalDateTime& day) {

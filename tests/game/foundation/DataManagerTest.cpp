@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/EventListener.h"
 #include "game/foundation/events/TaskKind.h"
+#include "game/foundation/goods/GoodsCredit.h"
 #include "game/services/SdkManager.h"
 #include "tests/support/DriverProcess.h"
 
@@ -183,6 +185,31 @@ TEST_F(DataManagerFixture, StoredCountsOutOfTheirRangeAreClampedWhereTheyAreRead
     EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 3);
     engine->Store().SetInt("dropHintadcount", -1000);
     EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 0);
+}
+
+TEST_F(DataManagerFixture, PaymentsAndPropCreditsHoldAtTheTopInsteadOfWrappingRound) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const std::tuple<int, int, int> diamonds[] = {
+        {kTop, 2, kTop}, {kTop - 1, 20, kTop}, {kTop, kTop, kTop}, {kTop, -30, kTop - 30}, {100, -30, 70},
+    };
+    for (const auto& [start, num, expected] : diamonds) {
+        data->SetDiamond(start);
+        data->AddDiamond(num);
+        EXPECT_EQ(data->Diamond(), expected) << start << " + " << num;
+    }
+    data->SetDiamond(kTop - 5);
+    EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(PropType::Diamond), 50}, false));
+    EXPECT_EQ(data->Diamond(), kTop);
+    for (PropType prop : {PropType::Hint, PropType::Delete}) {
+        data->SetPropHint(kTop);
+        data->SetPropDeleteAnswer(kTop - 1);
+        EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(prop), 3}, false));
+        EXPECT_EQ(data->PropHint(), kTop);
+        EXPECT_EQ(data->PropDeleteAnswer(), prop == PropType::Hint ? kTop - 1 : kTop);
+    }
+    data->SetPropTime(kTop);
+    EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(PropType::Time), 1}, true));
+    EXPECT_EQ(data->PropTime(), kTop);
 }
 
 TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes) {
