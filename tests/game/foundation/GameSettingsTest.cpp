@@ -59,8 +59,8 @@ TEST(GameSettings, ValuesOutOfTheirRangeFallBackToTheBuiltInOnesWithOneLineEach)
             continue;
         }
         ASSERT_EQ(loaded.lines.size(), 1u) << c.json.dump();
-        EXPECT_TRUE(loaded.lines[0].starts_with(std::string("[GameSettings] config/GameSettings.json: field \"") +
-                                                c.field + "\" is "))
+        EXPECT_TRUE(loaded.lines[0].starts_with(
+            std::string("[GameSettings] config/GameSettings.json: field \"") + c.field + "\" is "))
             << loaded.lines[0];
         EXPECT_TRUE(loaded.lines[0].ends_with("; keeping its built-in value")) << loaded.lines[0];
         EXPECT_EQ(s.Deadline, defaults.Deadline) << c.json.dump();
