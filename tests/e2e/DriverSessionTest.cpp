@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace Quenbrook::Testing {
 namespace {
@@ -142,6 +144,27 @@ TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
         asideCount += entry.path().filename().string().find("settings.db.damaged") == 0 ? 1 : 0;
     }
     EXPECT_EQ(asideCount, 1);
+}
+
+TEST(DriverSession, TheLogAndTheAnalyticsFileReplaceALinkInsteadOfWritingThroughIt) {
+    auto data = FreshTempDir("driver-links");
+    auto elsewhere = FreshTempDir("driver-links-target");
+    const std::filesystem::path target = elsewhere / "someone-elses.txt";
+    std::ofstream(target) << "untouched";
+    for (const char* name : {"quenbrook.log", "analytics.jsonl"}) {
+        std::filesystem::create_symlink(target, data / name);
+    }
+    DriverProcess game(data);
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Send("scene")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "untouched");
+    for (const char* name : {"quenbrook.log", "analytics.jsonl"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / name))) << name;
+    }
+    EXPECT_GT(std::filesystem::file_size(data / "analytics.jsonl"), 0u); // the services' start-up calls
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "quenbrook.log.1")));
 }
 
 } // namespace
