@@ -2,6 +2,7 @@
 #include "game/foundation/DataManager.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
@@ -22,6 +23,17 @@ void DataManager::AddDiamond(int num) {
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::ExtraSpendDiamond, num));
     }
     SetDiamond(SaturatingAdd(Diamond(), num));
+}
+
+void DataManager::PayPendingChapterReward() {
+    const int pending = ChapterRewardPending();
+    if (pending <= 0) {
+        return;
+    }
+    Log::Format("[DataManager] paying the {} diamonds of a chapter reward the last run left open", pending);
+    SaveTransaction together;
+    AddDiamond(pending);
+    SetChapterRewardPending(0);
 }
 
 std::string DataManager::DateText(const LocalDateTime& day) {

@@ -49,9 +49,14 @@ inline const StoredValue<bool> DialyHeadIconState{"dialyrewardheadiconisget", fa
 inline const StoredValue<std::string> NativeResVer{"qb_NativeResVer", "", Save};
 
 // The theme indexes: background, answer buttons, text colours ("fontk" is how the key is spelt).
-inline const StoredValue<int> ThemeBackId{"gamebackthemeid", 0, None, kCount};
-inline const StoredValue<int> ThemeButtonId{"gamebuttonthemeid", 0, None, kCount};
-inline const StoredValue<int> ThemeFontId{"gamefontkthemeid", 1, None, kCount};
+// A choice the player makes in the theme dialog is kept at once.
+inline const StoredValue<int> ThemeBackId{"gamebackthemeid", 0, Save, kCount};
+inline const StoredValue<int> ThemeButtonId{"gamebuttonthemeid", 0, Save, kCount};
+inline const StoredValue<int> ThemeFontId{"gamefontkthemeid", 1, Save, kCount};
+
+// The diamonds of a chapter reward whose dialog opened (and moved the player on) but never paid:
+// the game was killed with it open. The next start pays them.
+inline const StoredValue<int> ChapterRewardPending{"qb_ChapterRewardPending", 0, SaveAndMirror, kCount};
 
 // The free prop videos ("drop" ads): the day the counters were last read, and the videos left
 // today for each prop.

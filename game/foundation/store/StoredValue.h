@@ -65,6 +65,17 @@ public:
         }
     }
 
+    // Writes between BeginBatch and the matching EndBatch that would save at once wait for one save
+    // at the end, so values that belong together (a payment and the progress it pays for) are
+    // durable together or not at all. Batches nest; the outermost end saves.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch() {
+        if (m_batchDepth > 0 && --m_batchDepth == 0 && m_savePending) {
+            m_savePending = false;
+            m_store.Save();
+        }
+    }
+
     template <typename T> void Write(const StoredValue<T>& value, const T& v) {
         ISettingsStore::Value stored;
         if constexpr (std::is_same_v<T, bool>) {
@@ -83,7 +94,11 @@ public:
 private:
     void Finish(const std::string& key, const ISettingsStore::Value& stored, SaveMode mode) {
         if (mode == SaveMode::Save || mode == SaveMode::SaveAndMirror) {
-            m_store.Save();
+            if (m_batchDepth > 0) {
+                m_savePending = true;
+            } else {
+                m_store.Save();
+            }
         }
         if ((mode == SaveMode::Mirror || mode == SaveMode::SaveAndMirror) && m_mirror) {
             m_mirror(key, stored);
@@ -92,6 +107,8 @@ private:
 
     ISettingsStore& m_store;
     Mirror m_mirror;
+    int m_batchDepth = 0;
+    bool m_savePending = false;
 };
 
 } // namespace Quenbrook

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/Engine.h"
+#include "engine/store/MemorySettingsStore.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/EventListener.h"
@@ -210,6 +211,49 @@ TEST_F(DataManagerFixture, PaymentsAndPropCreditsHoldAtTheTopInsteadOfWrappingRo
     data->SetPropTime(kTop);
     EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(PropType::Time), 1}, true));
     EXPECT_EQ(data->PropTime(), kTop);
+}
+
+TEST_F(DataManagerFixture, APaymentAndItsProgressAreDurableTogetherAndThemesAtOnce) {
+    auto* store = dynamic_cast<MemorySettingsStore*>(&engine->Store());
+    ASSERT_NE(store, nullptr);
+    {
+        DataManager::SaveTransaction together;
+        data->AddDiamond(2);
+        store->DiscardUnsaved(); // a kill before the progress is written loses the payment too
+        EXPECT_EQ(data->Diamond(), 500);
+        data->AddDiamond(2);
+        data->SetCurrentOrder(1);
+        {
+            DataManager::SaveTransaction nested;
+            data->SetPicPieces(1);
+        }
+        store->DiscardUnsaved();
+        EXPECT_EQ(data->PicPieces(), 0); // the inner end is not the end
+        data->AddDiamond(2);
+        data->SetCurrentOrder(1);
+    }
+    store->DiscardUnsaved();
+    EXPECT_EQ(data->Diamond(), 502);
+    EXPECT_EQ(data->CurrentOrder(), 1);
+
+    data->SetThemeBackId(3);
+    data->SetThemeButtonId(2);
+    data->SetThemeFontId(4);
+    store->DiscardUnsaved();
+    int back = 0, button = 0, font = 0;
+    data->GetGameThemeType(back, button, font);
+    EXPECT_EQ(back, 3);
+    EXPECT_EQ(button, 2);
+    EXPECT_EQ(font, 4);
+}
+
+TEST_F(DataManagerFixture, AChapterRewardLeftOpenIsPaidOnceAtTheNextStart) {
+    data->SetChapterRewardPending(20);
+    data->PayPendingChapterReward();
+    EXPECT_EQ(data->Diamond(), 520);
+    EXPECT_EQ(data->ChapterRewardPending(), 0);
+    data->PayPendingChapterReward();
+    EXPECT_EQ(data->Diamond(), 520);
 }
 
 TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes) {
