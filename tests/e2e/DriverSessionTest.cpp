@@ -93,8 +93,18 @@ TEST(DriverSession, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
                          "tap Nowhere",
                          "get Nowhere/Label",
                          "drag ImgLogo 1",
+                         "",
+                         "   ",
                          "setpref k int x",
                          "setpref k int",
+                         "setpref k int 1e3",
+                         "setpref k int 0x10",
+                         "setpref k int +5",
+                         "setpref k int 2.0",
+                         "setpref k int 2147483648",
+                         "setpref k int -2147483649",
+                         "setpref k float 1e39",
+                         "setpref k float -1e39",
                          "setpref k bool 1",
                          "clock tomorrow",
                          "net maybe",
@@ -111,6 +121,14 @@ TEST(DriverSession, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
     }
     EXPECT_EQ(game.Send("ads rewarded ready")["ok"], true);
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
+    EXPECT_EQ(game.Send("pref k")["value"], nullptr); // nothing refused was stored
+    // Every int is one, the ends too; a float up to the float's own limit.
+    for (const char* value : {"-2147483648", "2147483647", "-0"}) {
+        EXPECT_EQ(game.Send(std::string("setpref k int ") + value)["ok"], true) << value;
+        EXPECT_EQ(game.Send("pref k")["value"], std::stoi(value)) << value;
+    }
+    EXPECT_EQ(game.Send("setpref f float 3e38")["ok"], true);
+    EXPECT_TRUE(game.Send("pref f")["value"].is_number());
     EXPECT_EQ(game.Finish(), 0); // end of input is quit
 }
 
@@ -135,6 +153,11 @@ TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
     auto data = FreshTempDir("driver-damaged");
     WriteDamagedStore(data);
     DriverProcess game(data);
+    // The line the start-up wrote about it is in the first `log`.
+    const Json lines = game.Send("log")["lines"];
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Json& line) {
+        return line.get<std::string>().find("damaged") != std::string::npos;
+    })) << lines.dump();
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
     EXPECT_EQ(game.Send("pref Diamond")["value"], nullptr);
     EXPECT_TRUE(game.Send("setpref Diamond int 3")["ok"]);
