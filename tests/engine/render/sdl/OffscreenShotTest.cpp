@@ -473,7 +473,7 @@ TEST_F(RenderOffscreen, ADamagedFontFileGivesWayToTheNextCandidate) {
     label.AddComponent<Text>("TEXTO", 96);
     {
         std::ofstream out(dir / "damaged.ttf", std::ios::binary);
-        out << "\0\1\0\0 not a font at all";
+        out << "OTTO: not a font at all";
     }
     RenderAssets assets = Assets();
     assets.findFont = [this](bool bold) {
