@@ -19,18 +19,20 @@ App::App(const CommandLine& line, Mode mode)
     : m_dataDir(line.dataDir.empty() ? AssetStore::DefaultPersistentDir() : line.dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(m_dataDir, ec);
-    // The previous run's log is kept beside the new one.
+    // The previous run's log is kept beside the new one; a symbolic link in its place is no log
+    // of ours and is not kept (PlainFile removes it).
     std::filesystem::path logPath = m_dataDir / "quenbrook.log";
-    if (std::filesystem::exists(logPath, ec)) {
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(logPath, ec))) {
         std::filesystem::rename(logPath, m_dataDir / "quenbrook.log.1", ec);
     }
-    m_logFile.open(logPath, std::ios::out | std::ios::trunc);
-    if (m_logFile) {
+    std::string why;
+    if (m_logFile.Open(logPath, PlainFile::Mode::Truncate, &why)) {
         m_logSink = Log::AddSink([this](const std::string& text) {
             std::lock_guard lock(g_fileMutex);
-            m_logFile << text << '\n';
-            m_logFile.flush();
+            m_logFile.Write(text + '\n');
         });
+    } else {
+        Log::Format("[App] the log file {} {}; logging to standard error only", logPath.string(), why);
     }
 
     EngineSetup setup;

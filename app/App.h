@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/core/PlainFile.h"
 #include "game/Game.h"
 
 namespace Quenbrook {
@@ -34,7 +34,7 @@ public:
 
 private:
     std::filesystem::path m_dataDir;
-    std::ofstream m_logFile;
+    PlainFile m_logFile;
     int m_logSink = 0;
     RecordingAudioDevice* m_recorder = nullptr;
     std::unique_ptr<Engine> m_engine;

@@ -7,6 +7,7 @@
 #include "app/DriverRunner.h"
 #include "app/WindowRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogBacklog.h"
 
 namespace Quenbrook {
 
@@ -22,8 +23,9 @@ int AppMain(int argc, char** argv) {
         return 0;
     }
     if (line->driver) {
+        LogBacklog startup;
         App app(*line, App::Mode::Driver);
-        return RunDriver(app, line->fps);
+        return RunDriver(app, line->fps, startup);
     }
     App app(*line, App::Mode::Window);
     int status = RunWindow(app, line->frames);

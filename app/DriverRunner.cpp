@@ -6,13 +6,14 @@
 #include "app/RenderAssetsFor.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogBacklog.h"
 #include "engine/driver/Driver.h"
 #include "engine/render/sdl/OffscreenShot.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
 
-int RunDriver(App& app, int fps) {
+int RunDriver(App& app, int fps, LogBacklog& startup) {
     Engine& engine = app.GetEngine();
     DriverHooks hooks;
     hooks.shot = [&engine](const std::filesystem::path& file, int& w, int& h, std::string& error) {
@@ -43,7 +44,7 @@ int RunDriver(App& app, int fps) {
         Log::Format("[Platform] driver: would open {}", argv.size() > 1 ? argv[1] : "");
         return true;
     });
-    Driver driver(engine, std::move(hooks), fps);
+    Driver driver(engine, std::move(hooks), fps, startup.Take());
     int status = driver.Run(std::cin, std::cout);
     app.Shutdown();
     return status;

@@ -10,7 +10,7 @@ inline RenderAssets RenderAssetsFor(AssetStore& assets) {
     RenderAssets lookup;
     lookup.findPicture = [&assets](const std::string& name) { return assets.FindPicture(name); };
     lookup.findFont = [&assets](bool bold) {
-        return assets.FindFont(bold ? FontStyle::Bold : FontStyle::Regular);
+        return assets.FontCandidates(bold ? FontStyle::Bold : FontStyle::Regular);
     };
     lookup.findFallbackFont = [&assets]() { return assets.FindFallbackFont(); };
     return lookup;

@@ -6,8 +6,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -146,19 +148,24 @@ std::optional<fs::path> AssetStore::FindSound(const std::string& name) {
 }
 
 std::optional<fs::path> AssetStore::FindFont(FontStyle style) {
+    std::vector<fs::path> found = FontCandidates(style);
+    if (found.empty()) {
+        return std::nullopt;
+    }
+    return found.front();
+}
+
+std::vector<fs::path> AssetStore::FontCandidates(FontStyle style) {
     std::vector<fs::path> candidates = {m_shippedDir / "fonts" / (std::string(StyleName(style)) + ".ttf")};
     const auto& system = m_systemFonts[StyleIndex(style)];
     candidates.insert(candidates.end(), system.begin(), system.end());
-    for (const fs::path& candidate : candidates) {
-        if (IsFile(candidate)) {
-            return candidate;
-        }
-    }
-    if (FirstReport(std::string("font:") + StyleName(style))) {
+    std::vector<fs::path> found;
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(found), IsFile);
+    if (found.empty() && FirstReport(std::string("font:") + StyleName(style))) {
         Log::Format("[Assets] error: no {} font found; looked for {} (install the fonts-open-sans package)",
                     StyleName(style), Join(candidates));
     }
-    return std::nullopt;
+    return found;
 }
 
 std::optional<fs::path> AssetStore::FindFallbackFont() {

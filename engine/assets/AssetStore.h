@@ -41,6 +41,9 @@ public:
     std::optional<std::filesystem::path> FindSound(const std::string& name);
     // content/fonts/Regular.ttf or Bold.ttf, else the first system font that exists.
     std::optional<std::filesystem::path> FindFont(FontStyle style);
+    // Every one of those that exists, in the same order: a font file that turns out damaged gives
+    // way to the next. Empty (with one error line) when there is none.
+    std::vector<std::filesystem::path> FontCandidates(FontStyle style);
     // The font drawn for the characters the regular or bold font has no glyph for:
     // content/fonts/Fallback.ttf, else the system's Droid Sans Fallback (wide coverage: CJK and
     // fullwidth forms).

@@ -1,7 +1,9 @@
 #include "engine/driver/Driver.h"
 
+#include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <mutex>
 #include <ostream>
 #include <sstream>
@@ -87,8 +89,9 @@ double Round2(double v) {
 
 } // namespace
 
-Driver::Driver(Engine& engine, DriverHooks hooks, int fps)
-    : m_engine(engine), m_hooks(std::move(hooks)), m_fps(fps > 0 ? fps : 60) {
+Driver::Driver(Engine& engine, DriverHooks hooks, int fps, std::vector<std::string> earlierLines)
+    : m_engine(engine), m_hooks(std::move(hooks)), m_fps(fps > 0 ? fps : 60),
+      m_logLines(std::move(earlierLines)) {
     m_logSink = Log::AddSink([this](const std::string& line) {
         std::lock_guard lock(g_logMutex);
         m_logLines.push_back(line);
@@ -102,10 +105,8 @@ Driver::~Driver() {
 int Driver::Run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!m_bQuit && std::getline(in, line)) {
-        if (Trim(line).empty()) {
-            continue;
-        }
-        out << Execute(line) << '\n';
+        // Every line is answered, a blank one too, so a client never waits on a line that had none.
+        out << (Trim(line).empty() ? Fail("empty command").dump() : Execute(line)) << '\n';
         out.flush();
     }
     if (!m_bQuit) {
@@ -467,11 +468,19 @@ Json Driver::SetPref(const std::string& rest) {
             return Fail("bad number");
         }
         if (type == "int") {
-            if (*number != std::floor(*number) || std::fabs(*number) > 2147483647.0) {
+            // Exactly an int as the store holds it: decimal digits with an optional minus, every
+            // value of an int (INT_MIN too, to test damaged saves), and nothing that only rounds to one.
+            int parsed = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+            if (error != std::errc() || end != value.data() + value.size()) {
                 return Fail("bad int");
             }
-            store.SetInt(key, static_cast<int>(*number));
+            store.SetInt(key, parsed);
         } else {
+            // A float the store can hold and hand back: beyond its range it would read as null.
+            if (std::fabs(*number) > static_cast<double>(std::numeric_limits<float>::max())) {
+                return Fail("bad float: out of range");
+            }
             store.SetFloat(key, static_cast<float>(*number));
         }
     } else {

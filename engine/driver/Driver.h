@@ -33,7 +33,9 @@ struct DriverHooks {
 // simulated time moves only on `wait`, `waitfor` and the steps of a drag or a scroll.
 class Driver {
 public:
-    Driver(Engine& engine, DriverHooks hooks, int fps);
+    // `earlierLines` are log lines written before the driver came up (the start-up's): the first
+    // `log` answers them too.
+    Driver(Engine& engine, DriverHooks hooks, int fps, std::vector<std::string> earlierLines = {});
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

@@ -24,6 +24,25 @@ DataManager::~DataManager() {
     if (instance == this) {
         instance = nullptr;
     }
+    // A transaction still open (its scene outlived this) saves what it held now.
+    while (m_openTransactions > 0) {
+        --m_openTransactions;
+        m_values.EndBatch();
+    }
+}
+
+DataManager::SaveTransaction::SaveTransaction() : m_data(DataManager::instance) {
+    if (m_data) {
+        ++m_data->m_openTransactions;
+        m_data->m_values.BeginBatch();
+    }
+}
+
+DataManager::SaveTransaction::~SaveTransaction() {
+    if (m_data && DataManager::instance == m_data && m_data->m_openTransactions > 0) {
+        --m_data->m_openTransactions;
+        m_data->m_values.EndBatch();
+    }
 }
 
 DataManager& DataManager::CreateIfMissing() {
@@ -34,6 +53,7 @@ DataManager& DataManager::CreateIfMissing() {
     Node& node = engine.Scenes().PersistentRoot().AddChild("DataManager");
     DataManager& data = node.AddComponent<DataManager>(GameSettings::Load(engine.Assets()));
     data.SetGuideEnabledQuery([] { return LanguageManager::instance->IsGuideEnabled(); });
+    data.PayPendingChapterReward();
     return data;
 }
 

@@ -53,6 +53,20 @@ public:
     void SetMainToStart(bool value) { m_mainToStart = value; }
     static constexpr float kInterstitialCoolDown = 60.0f;
 
+    // Keeps the saves of the writes made during its life for one save at its end: a payment and
+    // the progress it belongs to are durable together (see StoredValues::BeginBatch). It may
+    // outlive the frame it was made in; one that outlives the DataManager does nothing.
+    class SaveTransaction {
+    public:
+        SaveTransaction();
+        ~SaveTransaction();
+        SaveTransaction(const SaveTransaction&) = delete;
+        SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+    private:
+        DataManager* m_data;
+    };
+
     // --- persisted values
     int Diamond() const;
     void SetDiamond(int value);
@@ -70,6 +84,10 @@ public:
     void SetCurrentOrder(int value);
     // Levels finished in total: one puzzle piece each, four to a picture.
     int PicPieces() const;
+    // Diamonds of a chapter reward not yet paid; PayPendingChapterReward pays them at a start.
+    int ChapterRewardPending() const;
+    void SetChapterRewardPending(int value);
+    void PayPendingChapterReward();
     void SetPicPieces(int value);
     // Also true when the active language runs no tutorial.
     bool GuideNormal() const;
@@ -164,7 +182,9 @@ public:
     void Update(float deltaSeconds) override;
 
 private:
+    friend class SaveTransaction;
     StoredValues m_values;
+    int m_openTransactions = 0;
     GameSettings m_settings;
     LevelCatalogue m_catalogue;
     std::function<bool()> m_guideEnabled;

@@ -2,10 +2,12 @@
 #include "game/foundation/DataManager.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
 #include "game/foundation/store/PlayerValues.h"
+#include "game/foundation/store/SaturatingAdd.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
@@ -20,7 +22,18 @@ void DataManager::AddDiamond(int num) {
         SdkManager::instance->LogEvent("asset:cost", "2001", -num);
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::ExtraSpendDiamond, num));
     }
-    SetDiamond(Diamond() + num);
+    SetDiamond(SaturatingAdd(Diamond(), num));
+}
+
+void DataManager::PayPendingChapterReward() {
+    const int pending = ChapterRewardPending();
+    if (pending <= 0) {
+        return;
+    }
+    Log::Format("[DataManager] paying the {} diamonds of a chapter reward the last run left open", pending);
+    SaveTransaction together;
+    AddDiamond(pending);
+    SetChapterRewardPending(0);
 }
 
 std::string DataManager::DateText(const LocalDateTime& day) {

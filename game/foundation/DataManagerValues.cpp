@@ -54,6 +54,12 @@ int DataManager::PicPieces() const {
 void DataManager::SetPicPieces(int value) {
     m_values.Write(V::PicPieces, value);
 }
+int DataManager::ChapterRewardPending() const {
+    return m_values.Read(V::ChapterRewardPending);
+}
+void DataManager::SetChapterRewardPending(int value) {
+    m_values.Write(V::ChapterRewardPending, value);
+}
 bool DataManager::GuideNormal() const {
     return (m_guideEnabled && !m_guideEnabled()) || m_values.Read(V::GuideNormal);
 }

@@ -8,6 +8,7 @@
 #include "game/foundation/DataManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/TaskKind.h"
+#include "game/foundation/store/SaturatingAdd.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/props/PropButtons.h"
 #include "game/level/timer/TimeCount.h"
@@ -187,7 +188,7 @@ void MainManager::FinishLevel() {
     DataManager* data = DataManager::instance;
     EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::NormalFinishLevel));
     data->SetCurrentOrder(0);
-    data->SetPicPieces(data->PicPieces() + 1);
+    data->SetPicPieces(SaturatingAdd(data->PicPieces(), 1));
     bool chapterReward = data->PicPieces() % kPiecesPerPicture == 0;
     if (chapterReward) {
         EnumEventSystem::SendEvent(TaskEvent::TaskDone, EventArgs(TaskKind::ExtraStart));

@@ -11,10 +11,14 @@ AnalyticsRecorder::AnalyticsRecorder(const std::filesystem::path& persistentDir)
     std::error_code ec;
     std::filesystem::create_directories(persistentDir, ec);
     m_path = persistentDir / kFileName;
-    m_file.open(m_path, std::ios::out | std::ios::app | std::ios::binary);
-    if (!m_file) {
-        Log::Format("[AnalyticsRecorder] could not open {}; analytics calls are kept in memory only",
-                    m_path.string());
+    OpenFile(PlainFile::Mode::Append);
+}
+
+void AnalyticsRecorder::OpenFile(PlainFile::Mode mode) {
+    std::string why;
+    if (!m_file.Open(m_path, mode, &why)) {
+        Log::Format("[AnalyticsRecorder] {} {}; analytics calls are kept in memory only", m_path.string(),
+                    why);
     }
 }
 
@@ -30,9 +34,16 @@ void AnalyticsRecorder::Record(EventFields call) {
     if (call.contains("fields") && call["fields"].is_null()) {
         call["fields"] = EventFields::object();
     }
-    if (m_file) {
-        m_file << call.dump(-1, ' ', false, EventFields::error_handler_t::replace) << '\n';
-        m_file.flush();
+    if (m_file.IsOpen()) {
+        const std::string line = call.dump(-1, ' ', false, EventFields::error_handler_t::replace) + '\n';
+        if (m_file.Size() > 0 && m_file.Size() + line.size() > kRotateBytes) {
+            m_file.Close();
+            std::error_code ec;
+            std::filesystem::rename(m_path, m_path.string() + ".1", ec);
+            // A file that could not be moved aside is still the only copy: go on appending to it.
+            OpenFile(ec ? PlainFile::Mode::Append : PlainFile::Mode::Truncate);
+        }
+        m_file.Write(line);
     }
     m_pending.push_back(std::move(call));
     if (m_pending.size() > kMaxPending) {

@@ -2,12 +2,12 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/PlainFile.h"
 #include "game/services/EventFields.h"
 
 namespace Quenbrook {
@@ -25,6 +25,9 @@ public:
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
     static constexpr const char* kFileName = "analytics.jsonl";
+    // Past this size the file becomes "analytics.jsonl.1" (replacing the one before) and a new one
+    // starts, so a long-lived install never fills the device.
+    static constexpr uint64_t kRotateBytes = uint64_t{1024} * 1024;
 
     // A start-up call of a service ("start", "init", ...).
     void RecordSetup(const std::string& service, const std::string& name, EventFields fields);
@@ -42,8 +45,10 @@ public:
     static constexpr size_t kMaxPending = 10000;
 
 private:
+    void OpenFile(PlainFile::Mode mode);
+
     std::filesystem::path m_path;
-    std::ofstream m_file;
+    PlainFile m_file;
     std::deque<EventFields> m_pending;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace Quenbrook::Testing {
 namespace {
@@ -92,8 +94,18 @@ TEST(DriverSession, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
                          "tap Nowhere",
                          "get Nowhere/Label",
                          "drag ImgLogo 1",
+                         "",
+                         "   ",
                          "setpref k int x",
                          "setpref k int",
+                         "setpref k int 1e3",
+                         "setpref k int 0x10",
+                         "setpref k int +5",
+                         "setpref k int 2.0",
+                         "setpref k int 2147483648",
+                         "setpref k int -2147483649",
+                         "setpref k float 1e39",
+                         "setpref k float -1e39",
                          "setpref k bool 1",
                          "clock tomorrow",
                          "net maybe",
@@ -110,6 +122,14 @@ TEST(DriverSession, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
     }
     EXPECT_EQ(game.Send("ads rewarded ready")["ok"], true);
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
+    EXPECT_EQ(game.Send("pref k")["value"], nullptr); // nothing refused was stored
+    // Every int is one, the ends too; a float up to the float's own limit.
+    for (const char* value : {"-2147483648", "2147483647", "-0"}) {
+        EXPECT_EQ(game.Send(std::string("setpref k int ") + value)["ok"], true) << value;
+        EXPECT_EQ(game.Send("pref k")["value"], std::stoi(value)) << value;
+    }
+    EXPECT_EQ(game.Send("setpref f float 3e38")["ok"], true);
+    EXPECT_TRUE(game.Send("pref f")["value"].is_number());
     EXPECT_EQ(game.Finish(), 0); // end of input is quit
 }
 
@@ -134,6 +154,11 @@ TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
     auto data = FreshTempDir("driver-damaged");
     WriteDamagedStore(data);
     DriverProcess game(data);
+    // The line the start-up wrote about it is in the first `log`.
+    const Json lines = game.Send("log")["lines"];
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Json& line) {
+        return line.get<std::string>().find("damaged") != std::string::npos;
+    })) << lines.dump();
     EXPECT_EQ(game.Send("scene")["scene"], "Start");
     EXPECT_EQ(game.Send("pref Diamond")["value"], nullptr);
     EXPECT_TRUE(game.Send("setpref Diamond int 3")["ok"]);
@@ -143,6 +168,27 @@ TEST(DriverSession, ADamagedStoreIsMovedAsideAndTheGameStartsOnDefaults) {
         asideCount += entry.path().filename().string().find("settings.db.damaged") == 0 ? 1 : 0;
     }
     EXPECT_EQ(asideCount, 1);
+}
+
+TEST(DriverSession, TheLogAndTheAnalyticsFileReplaceALinkInsteadOfWritingThroughIt) {
+    auto data = FreshTempDir("driver-links");
+    auto elsewhere = FreshTempDir("driver-links-target");
+    const std::filesystem::path target = elsewhere / "someone-elses.txt";
+    std::ofstream(target) << "untouched";
+    for (const char* name : {"quenbrook.log", "analytics.jsonl"}) {
+        std::filesystem::create_symlink(target, data / name);
+    }
+    DriverProcess game(data);
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.Send("scene")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "untouched");
+    for (const char* name : {"quenbrook.log", "analytics.jsonl"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / name))) << name;
+    }
+    EXPECT_GT(std::filesystem::file_size(data / "analytics.jsonl"), 0u); // the services' start-up calls
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data / "quenbrook.log.1")));
 }
 
 } // namespace

@@ -188,6 +188,78 @@ TEST(ResultsDriverSession, AFinishedLevelSumsItUpAndNextPlaysTheFollowingOne) {
     EXPECT_EQ(s.game.Finish(), 0);
 }
 
+TEST(ResultsDriverSession, ALevelEndsWellOverStoredCountsThatReadNegative) {
+    auto data = FreshTempDir("results-negative");
+    ResultsSession s(data);
+    ASSERT_TRUE(s.game.Started());
+    ASSERT_EQ(s.Send("setpref PicPieces int -6")["ok"], true);
+    s.Play();
+    s.FinishLevel(1, 1);
+    ASSERT_TRUE(s.Found("LevelCompleteDialog"));
+    EXPECT_EQ(s.Pref("PicPieces"), 1);
+    s.Send("wait 1.2");
+    EXPECT_TRUE(s.Found("LevelCompleteDialog/Piece0"));
+    EXPECT_FALSE(s.Found("LevelCompleteDialog/Piece1"));
+    EXPECT_EQ(s.game.Finish(), 0);
+}
+
+TEST(ResultsDriverSession, AKillAfterARightAnswerKeepsItsDiamondsOnlyWithItsProgress) {
+    struct Case {
+        const char* waitBeforeKill;
+        int diamonds;
+        int order;
+    };
+    // Before the verdict (1.65 s after the tap) neither is kept; after it both are.
+    const Case cases[] = {{"wait 0.5", 500, 0}, {"wait 1.5", 500, 0}, {"wait 2.0", 502, 1}};
+    for (const Case& c : cases) {
+        auto data = FreshTempDir("results-kill-answer");
+        {
+            ResultsSession s(data);
+            ASSERT_TRUE(s.game.Started());
+            s.Play();
+            ASSERT_EQ(s.Send("tap " + s.RightButton(1, 1, 1))["ok"], true);
+            s.Send(c.waitBeforeKill);
+            s.game.Kill();
+        }
+        ResultsSession again(data);
+        // A value never saved reads as a fresh install's.
+        const auto stored = [&](const std::string& key, int fresh) {
+            Json value = again.Send("pref " + key)["value"];
+            return value.is_null() ? fresh : value.get<int>();
+        };
+        EXPECT_EQ(stored("Diamond", 500), c.diamonds) << c.waitBeforeKill;
+        EXPECT_EQ(stored("EnglishCurrentOrder", 0), c.order) << c.waitBeforeKill;
+        EXPECT_EQ(again.game.Finish(), 0);
+    }
+}
+
+TEST(ResultsDriverSession, AKillWithTheChapterRewardOpenPaysItAtTheNextStartAndOnlyOnce) {
+    for (bool closedFirst : {false, true}) {
+        auto data = FreshTempDir("results-kill-chapter");
+        {
+            ResultsSession s(data);
+            ASSERT_TRUE(s.game.Started());
+            s.Send("setpref EnglishCurrentLevel int 4");
+            s.Send("setpref PicPieces int 3");
+            s.Play();
+            s.FinishLevel(1, 4);
+            ASSERT_EQ(s.Send("waitfor ChapterRewardDialog/BtNo")["ok"], true);
+            if (closedFirst) {
+                ASSERT_EQ(s.Send("tap ChapterRewardDialog/BtNo")["ok"], true);
+                s.Send("wait 0.1");
+            }
+            s.game.Kill();
+        }
+        ResultsSession again(data);
+        ASSERT_TRUE(again.game.Started());
+        again.Send("waitfor BtPlay");
+        EXPECT_EQ(again.Pref("EnglishCurrentChapter"), 2) << closedFirst;
+        EXPECT_EQ(again.Pref("Diamond"), 506 + 20) << closedFirst;
+        EXPECT_EQ(again.Pref("qb_ChapterRewardPending"), 0) << closedFirst;
+        EXPECT_EQ(again.game.Finish(), 0);
+    }
+}
+
 struct ChapterEndCase {
     bool video;
     int reward;

@@ -87,7 +87,7 @@ CanvasRect NodeRect(const Node& node) {
 
 ShippedFonts::ShippedFonts(AssetStore& assets)
     : m_fonts(std::make_unique<FontCache>(nullptr, [&assets](bool bold) {
-          return assets.FindFont(bold ? FontStyle::Bold : FontStyle::Regular);
+          return assets.FontCandidates(bold ? FontStyle::Bold : FontStyle::Regular);
       })) {}
 
 ShippedFonts::~ShippedFonts() = default;

@@ -30,38 +30,46 @@ FontCache::~FontCache() {
     m_fonts.Clear();
 }
 
-void FontCache::LoadFace(size_t index, const std::optional<std::filesystem::path>& path) {
+void FontCache::LoadFace(size_t index, const std::vector<std::filesystem::path>& candidates) {
     Face& face = m_faces[index];
     face.tried = true;
-    if (!path) {
+    if (candidates.empty() || !SdlRuntime::EnsureFonts()) {
         return; // FaceFor says what that means
     }
-    std::ifstream in(*path, std::ios::binary);
+    // A damaged file (a broken download, a truncated package) must not cost the player every text.
+    for (const std::filesystem::path& path : candidates) {
+        if (LoadFaceFrom(face, path)) {
+            face.loaded = true;
+            return;
+        }
+    }
+}
+
+bool FontCache::LoadFaceFrom(Face& face, const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in || face.bytes.empty()) {
-        Log::Format("[Render] Font file {} could not be read", path->string());
+        Log::Format("[Render] Font file {} could not be read; trying the next", path.string());
         face.bytes.clear();
-        return;
-    }
-    if (!SdlRuntime::EnsureFonts()) {
-        return;
+        return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
     TTF_Font* probe = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
     if (!probe) {
-        Log::Format("[Render] Font file {} could not be opened: {}", path->string(), TTF_GetError());
+        Log::Format("[Render] Font file {} could not be opened: {}; trying the next", path.string(),
+                    TTF_GetError());
         face.bytes.clear();
-        return;
+        return false;
     }
     TTF_CloseFont(probe);
-    face.loaded = true;
+    return true;
 }
 
 FontCache::Face* FontCache::FaceFor(bool bold, bool& synthesiseBold) {
     synthesiseBold = false;
     auto load = [this](bool style) {
         if (!m_faces[style ? 1 : 0].tried) {
-            LoadFace(style ? 1 : 0, m_finder ? m_finder(style) : std::nullopt);
+            LoadFace(style ? 1 : 0, m_finder ? m_finder(style) : std::vector<std::filesystem::path>{});
         }
     };
     load(bold);
@@ -103,7 +111,11 @@ std::shared_ptr<TTF_Font> FontCache::Font(int pixelSize, bool bold, int outline,
     if (fallback) {
         Face& fallbackFace = m_faces[kFallbackFace];
         if (!fallbackFace.tried) {
-            LoadFace(kFallbackFace, m_fallbackFinder ? m_fallbackFinder() : std::nullopt);
+            std::vector<std::filesystem::path> candidates;
+            if (auto path = m_fallbackFinder ? m_fallbackFinder() : std::nullopt) {
+                candidates.push_back(*path);
+            }
+            LoadFace(kFallbackFace, candidates);
         }
         face = fallbackFace.loaded ? &fallbackFace : nullptr;
         synthesise = bold; // the fallback has no bold face of its own

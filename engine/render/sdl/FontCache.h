@@ -25,7 +25,8 @@ namespace Quenbrook {
 // is read the first time such a character appears.
 class FontCache : public TextMeasurer {
 public:
-    using Finder = std::function<std::optional<std::filesystem::path>(bool bold)>;
+    // The font files of a style, best first; one that cannot be read or opened gives way to the next.
+    using Finder = std::function<std::vector<std::filesystem::path>(bool bold)>;
     using FallbackFinder = std::function<std::optional<std::filesystem::path>()>;
 
     FontCache(SDL_Renderer* renderer, Finder finder, FallbackFinder fallback = {});
@@ -82,7 +83,9 @@ private:
     std::shared_ptr<TTF_Font> Font(int pixelSize, bool bold, int outline, bool fallback = false);
     std::shared_ptr<TTF_Font> OpenFont(Face& face, int pixelSize, bool synthesiseBold, int outline);
     Face* FaceFor(bool bold, bool& synthesiseBold);
-    void LoadFace(size_t index, const std::optional<std::filesystem::path>& path);
+    void LoadFace(size_t index, const std::vector<std::filesystem::path>& candidates);
+    // Reads and probes one file into the face; false (logged) when it cannot serve.
+    static bool LoadFaceFrom(Face& face, const std::filesystem::path& path);
     // One piece when the main font has every character (the usual case), else the text cut
     // where it moves between the main font and the fallback.
     std::vector<Piece> Pieces(const std::string& utf8, int pixelSize, bool bold, int outline);

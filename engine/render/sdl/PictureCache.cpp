@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/PngHeader.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlRuntime.h"
 
@@ -165,8 +166,30 @@ void PictureCache::Load(const std::string& name, Source& source) {
         source.aspect = static_cast<float>(probe->w) / static_cast<float>(probe->h);
         SDL_FreeSurface(probe);
     } else {
+        std::string bytes;
+        if (!ReadFile(*path, bytes)) {
+            fail(fmt::format("could not be read from {}", path->string()));
+            return;
+        }
+        // The header's size decides before anything is decoded: a picture larger than a texture
+        // would take gigabytes and stall the frame, only to be refused by the renderer.
+        std::optional<PixelSize> size = PngPixelSize(bytes);
+        if (!size) {
+            fail(fmt::format("in {} is neither an SVG nor a PNG", path->string()));
+            return;
+        }
+        const auto limit = static_cast<uint32_t>(m_maxTextureSize);
+        if (size->width > limit || size->height > limit) {
+            fail(fmt::format("in {} is {} x {} pixels, over the texture limit of {} x {}", path->string(),
+                             size->width, size->height, limit, limit));
+            return;
+        }
         SdlRuntime::EnsureImages();
-        SDL_Surface* surface = IMG_Load(path->string().c_str());
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+        if (rw) {
+            SDL_RWclose(rw);
+        }
         source.full = SdlTexture::FromSurface(m_pRenderer, surface);
         if (surface) {
             SDL_FreeSurface(surface);

@@ -23,10 +23,11 @@ namespace Quenbrook {
 class Node;
 class Text;
 
-// Where the renderer finds pictures by name and the regular and bold font files.
+// Where the renderer finds pictures by name and the regular and bold font files (every file that
+// may serve, best first).
 struct RenderAssets {
     std::function<std::optional<std::filesystem::path>(const std::string& picture)> findPicture;
-    std::function<std::optional<std::filesystem::path>(bool bold)> findFont;
+    std::function<std::vector<std::filesystem::path>(bool bold)> findFont;
     // Read only when a text holds a character the regular or bold font lacks.
     std::function<std::optional<std::filesystem::path>()> findFallbackFont;
 };

@@ -13,6 +13,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+// What the answer board can show: a question of one answer is no question, and a fifth answer
+// has no button. The content validator asks shipped questions for exactly four.
+constexpr size_t kFewestAnswers = 2;
+constexpr size_t kMostAnswers = 4;
+
 // A record of a list, labelled by its ID when that reads, else by its position in the list. Every
 // field must be there.
 std::string RecordLabel(const Json& record, const std::string& file, size_t index) {
@@ -77,7 +82,11 @@ Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::stri
             reader.Int("Level", item.Level);
             reader.Int("Order", item.Order);
             reader.String("Tips", item.Tips);
-            reader.StringList("Answer", item.Answer);
+            if (reader.StringList("Answer", item.Answer) &&
+                (item.Answer.size() < kFewestAnswers || item.Answer.size() > kMostAnswers)) {
+                reader.Fault(fmt::format("{} answers; the answer board holds {} to {}", item.Answer.size(),
+                                         kFewestAnswers, kMostAnswers));
+            }
             reader.Int("Diamond", item.Diamond);
             reader.String("ImageTips", item.ImageTips);
             reader.String("Ref", item.Ref);
@@ -123,6 +132,10 @@ std::shared_ptr<const LevelConfig> LoadLevelConfig(AssetStore& assets, const std
             Log::Write("[Catalogue] " + fault);
         }
         Log::Format("[Catalogue] level list '{}' refused ({} faults)", name, parsed.Faults.size());
+        return nullptr;
+    }
+    if (parsed.Value.LevelList.empty()) {
+        Log::Format("[Catalogue] level list '{}' holds no questions; there is nothing to play", name);
         return nullptr;
     }
     return std::make_shared<const LevelConfig>(std::move(parsed.Value));

@@ -28,8 +28,8 @@ Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::stri
 Parsed<std::vector<Country>> ParseCountries(const nlohmann::json& json, const std::string& file);
 
 // The level list asset NAME from the store, or null (with one log line per fault)
-// when it is missing or any record of it is refused: a list with holes would break
-// the chapter and level flow, so it is taken whole or not at all.
+// when it is missing, empty, or any record of it is refused: a list with holes would
+// break the chapter and level flow, so it is taken whole or not at all.
 std::shared_ptr<const LevelConfig> LoadLevelConfig(AssetStore& assets, const std::string& name);
 
 } // namespace Quenbrook

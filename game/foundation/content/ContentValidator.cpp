@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetName.h"
 #include "game/foundation/content/ContentParse.h"
+#include "game/foundation/content/GameSettings.h"
 #include "game/foundation/content/QuestionRules.h"
 
 #include <algorithm>
@@ -79,6 +80,7 @@ ContentReport ContentValidator::Validate() {
     ReadConfigs();
     CheckGlyphs();
     CheckCountries();
+    CheckGameSettings();
     CheckSharePictures();
     for (const auto& [name, json] : m_configs) {
         (void)json;
@@ -158,6 +160,19 @@ bool ContentValidator::PictureExists(const fs::path& folder, const std::string& 
     std::error_code error;
     return fs::is_regular_file(folder / (name + ".svg"), error) ||
            fs::is_regular_file(folder / (name + ".png"), error);
+}
+
+void ContentValidator::CheckGameSettings() {
+    auto it = m_configs.find("GameSettings");
+    if (it == m_configs.end()) {
+        return; // the game runs on the built-in values
+    }
+    // The game would refuse each of these and take the built-in value; a shipped file never needs that.
+    std::vector<std::string> faults;
+    GameSettings::Parse(it->second, faults);
+    for (const std::string& fault : faults) {
+        Fault(fault);
+    }
 }
 
 void ContentValidator::CheckSharePictures() {

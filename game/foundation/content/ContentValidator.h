@@ -34,9 +34,9 @@ struct ContentReport {
 // configuration file reads as JSON, the language bundles have their shape and point
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
-// 4 distinct answers, no empty text, pictures that exist, a picture for every chapter)
-// and the rules on its texts (see QuestionRules); every character of every text in the
-// configuration has a glyph in the fonts the game draws it with.
+// 4 distinct answers, no empty text, pictures that exist, a picture for every chapter),
+// the rules on its texts (see QuestionRules) and the game settings' types and ranges; every
+// character of every text in the configuration has a glyph in the fonts the game draws it with.
 class ContentValidator {
 public:
     // Checks the texts against the fonts the game would find for this folder.
@@ -49,6 +49,7 @@ private:
     void ReadConfigs();
     void CheckCountries();
     void CheckGlyphs();
+    void CheckGameSettings();
     void CheckSharePictures();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);

@@ -57,6 +57,20 @@ void ReadColors(JsonFields& fields, const char* key, std::vector<Color>& out) {
     out = std::move(colors);
 }
 
+// A price read only when it is one the scenes can charge.
+void ReadCost(JsonFields& fields, const char* key, int& out) {
+    int cost = out;
+    if (!fields.Int(key, cost)) {
+        return;
+    }
+    if (cost < 0 || cost > GameSettings::kHighestPropCost) {
+        fields.Fault(
+            fmt::format("field \"{}\" is {}, outside 0 to {}", key, cost, GameSettings::kHighestPropCost));
+        return;
+    }
+    out = cost;
+}
+
 } // namespace
 
 GameSettings GameSettings::Load(AssetStore& assets) {
@@ -69,11 +83,34 @@ GameSettings GameSettings::Load(AssetStore& assets) {
         Log::Write("[GameSettings] GameSettings is not an object; using the built-in values");
         return settings;
     }
-    JsonFields r(*json, kFile);
-    r.Float("Deadline", settings.Deadline);
-    r.Int("PropHintCost", settings.PropHintCost);
-    r.Int("PropTimeCost", settings.PropTimeCost);
-    r.Int("PropDeleteCost", settings.PropDeleteCost);
+    std::vector<std::string> faults;
+    settings = Parse(*json, faults);
+    for (const std::string& fault : faults) {
+        Log::Format("[GameSettings] {}; keeping its built-in value", fault);
+    }
+    return settings;
+}
+
+GameSettings GameSettings::Parse(const nlohmann::json& json, std::vector<std::string>& faults) {
+    GameSettings settings;
+    JsonFields r(json, kFile);
+    if (!r.IsObject()) {
+        faults.insert(faults.end(), r.Faults().begin(), r.Faults().end());
+        return settings;
+    }
+    float deadline = settings.Deadline;
+    if (r.Float("Deadline", deadline)) {
+        // Written so that a NaN fails too.
+        if (!(deadline > 0.0f && deadline <= kLongestDeadline)) {
+            r.Fault(
+                fmt::format("field \"Deadline\" is {}, outside (0, {}] seconds", deadline, kLongestDeadline));
+        } else {
+            settings.Deadline = deadline;
+        }
+    }
+    ReadCost(r, "PropHintCost", settings.PropHintCost);
+    ReadCost(r, "PropTimeCost", settings.PropTimeCost);
+    ReadCost(r, "PropDeleteCost", settings.PropDeleteCost);
     r.Bool("IsTarn", settings.IsTarn);
     r.Bool("ResIsNative", settings.ResIsNative);
     r.String("ResNativeVer", settings.ResNativeVer);
@@ -86,9 +123,7 @@ GameSettings GameSettings::Load(AssetStore& assets) {
     r.StringList("NativeImages", settings.NativeImages);
     ReadColors(r, "ThemeFontTextColor", settings.ThemeFontTextColor);
     ReadColors(r, "ThemeFontOutLineColor", settings.ThemeFontOutLineColor);
-    for (const std::string& fault : r.Faults()) {
-        Log::Format("[GameSettings] {}; keeping its built-in value", fault);
-    }
+    faults.insert(faults.end(), r.Faults().begin(), r.Faults().end());
     return settings;
 }
 

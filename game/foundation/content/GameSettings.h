@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Math.h"
 
 namespace Quenbrook {
@@ -34,7 +36,17 @@ struct GameSettings {
     std::vector<Color> ThemeFontTextColor{Color::White()};
     std::vector<Color> ThemeFontOutLineColor{Color::Black()};
 
+    // The ranges the scenes can work with: a question needs time to be answered, and a price is
+    // charged as its negative, so it stays far from the ends of an int.
+    static constexpr float kLongestDeadline = 3600.0f;
+    static constexpr int kHighestPropCost = 100000;
+
+    // The asset from the store; each field that is refused keeps its built-in value, with one log
+    // line naming it.
     static GameSettings Load(AssetStore& assets);
+    // The same from its JSON: a field of the wrong type or out of its range keeps the built-in
+    // value and adds one line to `faults` ("config/GameSettings.json: field ...").
+    static GameSettings Parse(const nlohmann::json& json, std::vector<std::string>& faults);
 };
 
 } // namespace Quenbrook

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/DataManager.h"
+#include "game/foundation/store/SaturatingAdd.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/services/SdkManager.h"
 
@@ -36,13 +37,13 @@ bool Credit(DataManager& data, const GoodsInfo& goods, bool infiniteEnabled, boo
     }
     switch (*prop) {
     case PropType::Time:
-        data.SetPropTime(data.PropTime() + goods.GoodsNum);
+        data.SetPropTime(SaturatingAdd(data.PropTime(), goods.GoodsNum));
         break;
     case PropType::Hint:
-        data.SetPropHint(data.PropHint() + goods.GoodsNum);
+        data.SetPropHint(SaturatingAdd(data.PropHint(), goods.GoodsNum));
         break;
     default:
-        data.SetPropDeleteAnswer(data.PropDeleteAnswer() + goods.GoodsNum);
+        data.SetPropDeleteAnswer(SaturatingAdd(data.PropDeleteAnswer(), goods.GoodsNum));
         break;
     }
     // The event names what was handed out, not the prop it landed in.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -17,16 +19,29 @@ enum class SaveMode {
     Mirror,        // handed on to the cloud save; durable with the next save
 };
 
-// One value of the save game: its key, its type, the value a fresh install reads and what a write
-// does. Ints and texts are stored as they are; a bool is stored as 1 or 0, and only 1 reads true.
+// The values an int of the save game may take. The store holds whatever was written to it (an
+// edited save, a restored cloud value), so a read clamps into this range: a count never reads
+// negative however it was stored.
+struct IntRange {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+};
+inline constexpr IntRange kCount{0, std::numeric_limits<int>::max()};
+
+// One value of the save game: its key, its type, the value a fresh install reads, what a write
+// does and, for an int, the range a read keeps to. Ints and texts are stored as they are; a bool is
+// stored as 1 or 0, and only 1 reads true.
 template <typename T> struct StoredValue {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>,
                   "the save game holds ints, bools and texts");
     using Default = std::conditional_t<std::is_same_v<T, std::string>, const char*, T>;
+    struct NoRange {};
+    using Range = std::conditional_t<std::is_same_v<T, int>, IntRange, NoRange>;
 
     std::string key;
     Default def;
     SaveMode mode;
+    [[no_unique_address]] Range range{};
 };
 
 // The one reader and writer of StoredValues over a settings store. A mirrored write is handed to
@@ -44,9 +59,20 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             return m_store.GetInt(value.key, def ? 1 : 0) == 1;
         } else if constexpr (std::is_same_v<T, int>) {
-            return m_store.GetInt(value.key, def);
+            return std::clamp(m_store.GetInt(value.key, def), value.range.lowest, value.range.highest);
         } else {
             return m_store.GetString(value.key, def);
+        }
+    }
+
+    // Writes between BeginBatch and the matching EndBatch that would save at once wait for one save
+    // at the end, so values that belong together (a payment and the progress it pays for) are
+    // durable together or not at all. Batches nest; the outermost end saves.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch() {
+        if (m_batchDepth > 0 && --m_batchDepth == 0 && m_savePending) {
+            m_savePending = false;
+            m_store.Save();
         }
     }
 
@@ -68,7 +94,11 @@ public:
 private:
     void Finish(const std::string& key, const ISettingsStore::Value& stored, SaveMode mode) {
         if (mode == SaveMode::Save || mode == SaveMode::SaveAndMirror) {
-            m_store.Save();
+            if (m_batchDepth > 0) {
+                m_savePending = true;
+            } else {
+                m_store.Save();
+            }
         }
         if ((mode == SaveMode::Mirror || mode == SaveMode::SaveAndMirror) && m_mirror) {
             m_mirror(key, stored);
@@ -77,6 +107,8 @@ private:
 
     ISettingsStore& m_store;
     Mirror m_mirror;
+    int m_batchDepth = 0;
+    bool m_savePending = false;
 };
 
 } // namespace Quenbrook

@@ -1,8 +1,8 @@
 #include "game/foundation/text/PictureSize.h"
 
+#include "engine/assets/PngHeader.h"
+
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -56,25 +56,11 @@ std::optional<float> Length(const std::optional<std::string>& text) {
 }
 
 std::optional<Vec2> ReadPng(const std::string& bytes) {
-    static constexpr std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 ||
-        !std::equal(signature.begin(), signature.end(), bytes.begin(),
-                    [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); })) {
+    std::optional<PixelSize> size = PngPixelSize(bytes);
+    if (!size) {
         return std::nullopt;
     }
-    auto word = [&](size_t at) {
-        uint32_t value = 0;
-        for (size_t i = 0; i < 4; ++i) {
-            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-        }
-        return value;
-    };
-    uint32_t width = word(16);
-    uint32_t height = word(20);
-    if (width == 0 || height == 0) {
-        return std::nullopt;
-    }
-    return Vec2{static_cast<float>(width), static_cast<float>(height)};
+    return Vec2{static_cast<float>(size->width), static_cast<float>(size->height)};
 }
 
 } // namespace

@@ -33,8 +33,14 @@ void ChapterRewardDialog::SetParts(const Parts& parts) {
 void ChapterRewardDialog::Show() {
     DataManager* data = DataManager::instance;
     m_finished = StoredLevel(*data);
-    AdvanceLevel(*data);
     m_nRewardCount = kRewardCount;
+    {
+        // The new chapter and the reward it owes are kept together: a kill with the dialog open
+        // pays the reward at the next start.
+        DataManager::SaveTransaction together;
+        AdvanceLevel(*data);
+        data->SetChapterRewardPending(m_nRewardCount);
+    }
     m_parts.TipsText->SetText(ResultUi::ChapterRewardTip(TextOf("complete_9"), m_nRewardCount));
     m_noShow.Cancel();
     m_close.Cancel();
@@ -92,7 +98,11 @@ void ChapterRewardDialog::OnClickBtVideo() {
 
 void ChapterRewardDialog::FlyDiamonds(int n, bool fromVideo) {
     DataManager* data = DataManager::instance;
-    data->AddDiamond(n);
+    {
+        DataManager::SaveTransaction together;
+        data->AddDiamond(n);
+        data->SetChapterRewardPending(0);
+    }
     if (!m_goldFly || !m_parts.ImgDiamond || !m_parts.ShopDiamond) {
         Landed(fromVideo);
         return;

@@ -82,9 +82,15 @@ void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
     }
     m_itemLevel = *item;
     m_bAnswered = false;
-    const int n = static_cast<int>(m_itemLevel.Answer.size());
-
     const std::vector<AnswerItem*>& list = m_parts.AnswerList;
+    // The loader refuses a question with more answers than buttons; a list made some other way
+    // still shows only what has a button, and the shuffle draws only among those.
+    if (m_itemLevel.Answer.size() > list.size()) {
+        Log::Format("[AnswerBoard] question {} has {} answers for {} buttons; the rest are not shown",
+                    m_itemLevel.ID, m_itemLevel.Answer.size(), list.size());
+    }
+    const int n = static_cast<int>(std::min(m_itemLevel.Answer.size(), list.size()));
+
     std::vector<Vec2> layout = LayoutFor(n);
     for (size_t i = 0; i < list.size() && i < layout.size(); ++i) {
         list[i]->GetNode().SetLocalPosition(layout[i]);

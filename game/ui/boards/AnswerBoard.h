@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/foundation/DataManager.h"
 #include "game/foundation/content/LevelItem.h"
 #include "game/foundation/content/PropType.h"
 #include "game/ui/boards/ButtonType.h"
@@ -103,6 +105,11 @@ public:
     // True once a button of this question was tapped or hinted into an answer.
     bool IsAnswered() const { return m_bAnswered; }
     void MarkAnswered() { m_bAnswered = true; }
+    // A right answer is paid at the tap and moves the progress on at its verdict: the saves
+    // between wait for the verdict, so a kill in between loses both and the question, asked
+    // again, pays once.
+    void HoldSavesUntilVerdict() { m_paymentSaves.emplace(); }
+    void SaveAfterVerdict() { m_paymentSaves.reset(); }
 
     void Start() override;
 
@@ -117,6 +124,7 @@ private:
     LevelItem m_itemLevel;
     bool m_bLayoutRecorded = false;
     bool m_bAnswered = false;
+    std::optional<DataManager::SaveTransaction> m_paymentSaves;
 };
 
 } // namespace Quenbrook

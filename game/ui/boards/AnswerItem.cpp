@@ -107,6 +107,7 @@ void AnswerItem::OnClickBtAnswer() {
         actions.StopTimer();
     }
     if (m_bRight) {
+        board.HoldSavesUntilVerdict();
         if (guide.IsNormalGuide && guide.IsNormalGuide()) {
             EnumEventSystem::SendEvent(EnumEvent::GuideStep,
                                        EventArgs(DataManager::instance->GuideNormalStep()));
@@ -132,9 +133,11 @@ void AnswerItem::OnClickBtAnswer() {
         .Append(Tweens::Float(angle, setAngle, 0.0f, kHalfFlip, node.Life()))
         .AppendInterval(kVerdictWait)
         .AppendCallback([this, right] {
-            if (const auto& verdict = m_parts.Board->Actions().Verdict) {
+            AnswerBoard& answers = *m_parts.Board;
+            if (const auto& verdict = answers.Actions().Verdict) {
                 verdict(right);
             }
+            answers.SaveAfterVerdict();
         })
         .SetLink(node);
 

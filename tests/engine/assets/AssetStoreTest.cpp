@@ -179,6 +179,8 @@ TEST_F(AssetStoreTest, FontsComeFromContentThenTheSystemAndTheirAbsenceIsAnError
 
     EXPECT_EQ(store.FindFont(FontStyle::Bold), m_shipped / "fonts/Bold.ttf");
     EXPECT_EQ(store.FindFont(FontStyle::Regular), system / "second-regular.ttf");
+    EXPECT_EQ(store.FontCandidates(FontStyle::Bold),
+              (std::vector<fs::path>{m_shipped / "fonts/Bold.ttf", system / "second-regular.ttf"}));
     EXPECT_TRUE(TakeLog().empty());
 
     store.SetSystemFonts(FontStyle::Regular, {system / "gone.ttf"});

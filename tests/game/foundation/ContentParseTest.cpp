@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "tests/game/foundation/ContentFixture.h"
@@ -71,12 +75,36 @@ TEST(ContentParse, RefusesBadShapesWithoutThrowing) {
     }
 }
 
+TEST(ContentParse, RefusesAQuestionWithAnAnswerCountTheBoardCannotShow) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, false},
+        {{"a"}, false},
+        {{"a", "b"}, true},
+        {{"a", "b", "c", "d"}, true},
+        {{"a", "b", "c", "d", "e"}, false},
+    };
+    for (const auto& [answers, taken] : cases) {
+        nlohmann::json list = Fx::ValidLevelList();
+        list["LevelList"][5]["Answer"] = answers;
+        Parsed<LevelConfig> parsed = ParseLevelConfig(list, "L.json");
+        if (taken) {
+            EXPECT_TRUE(parsed.Ok()) << answers.size();
+            continue;
+        }
+        ASSERT_EQ(parsed.Faults.size(), 1u) << answers.size();
+        EXPECT_EQ(
+            parsed.Faults[0],
+            fmt::format("L.json: record ID 5: {} answers; the answer board holds 2 to 4", answers.size()));
+    }
+}
+
 TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
     Fx::TempDir dir("parse");
     nlohmann::json broken = Fx::ValidLevelList();
     broken["LevelList"][3].erase("Order");
     Fx::WriteText(dir.path / "config/Good.json", Fx::ValidLevelList().dump());
     Fx::WriteText(dir.path / "config/Broken.json", broken.dump());
+    Fx::WriteText(dir.path / "config/Empty.json", R"({"LevelList": []})");
     AssetStore assets(dir.path, dir.path / "persistent");
     std::vector<std::string> lines;
     Log::SetStderrEnabled(false);
@@ -85,6 +113,7 @@ TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
     std::shared_ptr<const LevelConfig> good = LoadLevelConfig(assets, "Good");
     std::shared_ptr<const LevelConfig> bad = LoadLevelConfig(assets, "Broken");
     std::shared_ptr<const LevelConfig> missing = LoadLevelConfig(assets, "Nowhere");
+    std::shared_ptr<const LevelConfig> empty = LoadLevelConfig(assets, "Empty");
     Log::RemoveSink(sink);
     Log::SetStderrEnabled(true);
 
@@ -92,11 +121,13 @@ TEST(ContentParse, LoadLevelConfigTakesAListWholeOrNotAtAll) {
     EXPECT_EQ(good->LevelList.size(), 12u);
     EXPECT_EQ(bad, nullptr);
     EXPECT_EQ(missing, nullptr);
-    bool named = false;
-    for (const std::string& line : lines) {
-        named = named || line == "[Catalogue] config/Broken.json: record ID 3: missing field \"Order\"";
-    }
-    EXPECT_TRUE(named);
+    EXPECT_EQ(empty, nullptr);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[Catalogue] config/Broken.json: record ID 3: missing field \"Order\""),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[Catalogue] level list 'Empty' holds no questions; there is nothing to play"),
+              1);
 }
 
 } // namespace

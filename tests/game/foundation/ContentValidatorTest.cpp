@@ -151,7 +151,7 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
         {"id out of play order", [](ContentFolder& f) { Record(f, 11)["ID"] = 20; }, kList,
          "record ID 20:", "should have ID 11"},
         {"one answer", [](ContentFolder& f) { Record(f, 0)["Answer"] = {"Noé"}; }, kList,
-         "record ID 0:", "1 answers; a question needs exactly 4"},
+         "record ID 0:", "1 answers; the answer board holds 2 to 4"}, // refused as the game refuses it
         {"three answers",
          [](ContentFolder& f) {
              Record(f, 8)["Answer"] = {"Noé", "Sem", "Cam"};
@@ -226,6 +226,16 @@ TEST(ContentValidator, ReportsEachBrokenRuleWithFileRecordAndRule) {
          "config/GameSettings.json", "ShareBgArray entry 1", "picture \"Chapters/chapter_02\" not found"},
         {"character no font draws", [](ContentFolder& f) { Record(f, 3)["Answer"][2] = "Quizá \U0010FFFD"; },
          kList, "/LevelList/3/Answer/2:", "character U+10FFFD"},
+        {"deadline out of range",
+         [](ContentFolder& f) {
+             Fx::WriteText(f.dir.path / "config/GameSettings.json", R"({"Deadline": 0, "PropHintCost": 5})");
+         },
+         "config/GameSettings.json", "field \"Deadline\" is 0", "outside (0, 3600] seconds"},
+        {"negative prop cost",
+         [](ContentFolder& f) {
+             Fx::WriteText(f.dir.path / "config/GameSettings.json", R"({"PropTimeCost": -2147483648})");
+         },
+         "config/GameSettings.json", "field \"PropTimeCost\" is -2147483648", "outside 0 to 100000"},
         {"missing field", [](ContentFolder& f) { Record(f, 2).erase("Tips"); }, kList,
          "record ID 2:", "missing field \"Tips\""},
         {"wrong type", [](ContentFolder& f) { Record(f, 3)["Chapter"] = "1"; }, kList,

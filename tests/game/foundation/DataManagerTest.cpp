@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "engine/Engine.h"
+#include "engine/store/MemorySettingsStore.h"
 #include "game/foundation/events/EnumEvent.h"
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/EventListener.h"
 #include "game/foundation/events/TaskKind.h"
+#include "game/foundation/goods/GoodsCredit.h"
 #include "game/services/SdkManager.h"
 #include "tests/support/DriverProcess.h"
 
@@ -79,7 +84,11 @@ TEST_F(DataManagerFixture, AddDiamondLogsAndReportsPaymentsAndCharges) {
         {25, "asset:add", 25, {static_cast<int>(TaskKind::NormalCollectDiamond), 25}, 525},
         {0, nullptr, 0, {}, 525},
         {-30, "asset:cost", 30, {static_cast<int>(TaskKind::ExtraSpendDiamond), -30}, 495},
-        {-600, "asset:cost", 600, {static_cast<int>(TaskKind::ExtraSpendDiamond), -600}, -105}, // no floor
+        {-600,
+         "asset:cost",
+         600,
+         {static_cast<int>(TaskKind::ExtraSpendDiamond), -600},
+         0}, // callers refuse this; it reads 0
     };
     for (const auto& c : cases) {
         taskEvents.clear();
@@ -140,6 +149,111 @@ TEST_F(DataManagerFixture, FlagsFollowTheirReadingRules) {
     data->SetCollectGiftState(7);
     EXPECT_TRUE(data->GetCollectGiftState(7));
     EXPECT_EQ(engine->Store().GetInt("collectgift7state"), 1);
+}
+
+TEST_F(DataManagerFixture, StoredCountsOutOfTheirRangeAreClampedWhereTheyAreRead) {
+    // An edited save or a restored cloud value can hold anything.
+    struct Case {
+        const char* key;
+        int stored;
+        int (DataManager::*read)() const;
+        int expected;
+    };
+    const Case cases[] = {
+        {"PicPieces", -5, &DataManager::PicPieces, 0},
+        {"PicPieces", std::numeric_limits<int>::min(), &DataManager::PicPieces, 0},
+        {"PicPieces", 9, &DataManager::PicPieces, 9},
+        {"Diamond", -300, &DataManager::Diamond, 0},
+        {"PropHint", -1, &DataManager::PropHint, 0},
+        {"PropTime", -1, &DataManager::PropTime, 0},
+        {"PropDeleteAnswer", -1, &DataManager::PropDeleteAnswer, 0},
+        {"EnglishCurrentChapter", 0, &DataManager::CurrentChapter, 1},
+        {"EnglishCurrentLevel", -4, &DataManager::CurrentLevel, 1},
+        {"EnglishCurrentOrder", -2, &DataManager::CurrentOrder, 0},
+        {"SP_GuideNormalStep", -3, &DataManager::GuideNormalStep, 0},
+    };
+    for (const Case& c : cases) {
+        engine->Store().SetInt(c.key, c.stored);
+        EXPECT_EQ((data->*c.read)(), c.expected) << c.key << " stored as " << c.stored;
+    }
+    engine->Store().SetInt("gamebuttonthemeid", -2);
+    int back = 0, button = 0, font = 0;
+    data->GetGameThemeType(back, button, font);
+    EXPECT_EQ(button, 0);
+    // A free-video counter never reads more than a day's videos.
+    engine->Store().SetString("dropadcountdayinfo", data->TodayText());
+    engine->Store().SetInt("dropHintadcount", 1000);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 3);
+    engine->Store().SetInt("dropHintadcount", -1000);
+    EXPECT_EQ(data->GetDropAdCount(PropType::Hint), 0);
+}
+
+TEST_F(DataManagerFixture, PaymentsAndPropCreditsHoldAtTheTopInsteadOfWrappingRound) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const std::tuple<int, int, int> diamonds[] = {
+        {kTop, 2, kTop}, {kTop - 1, 20, kTop}, {kTop, kTop, kTop}, {kTop, -30, kTop - 30}, {100, -30, 70},
+    };
+    for (const auto& [start, num, expected] : diamonds) {
+        data->SetDiamond(start);
+        data->AddDiamond(num);
+        EXPECT_EQ(data->Diamond(), expected) << start << " + " << num;
+    }
+    data->SetDiamond(kTop - 5);
+    EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(PropType::Diamond), 50}, false));
+    EXPECT_EQ(data->Diamond(), kTop);
+    for (PropType prop : {PropType::Hint, PropType::Delete}) {
+        data->SetPropHint(kTop);
+        data->SetPropDeleteAnswer(kTop - 1);
+        EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(prop), 3}, false));
+        EXPECT_EQ(data->PropHint(), kTop);
+        EXPECT_EQ(data->PropDeleteAnswer(), prop == PropType::Hint ? kTop - 1 : kTop);
+    }
+    data->SetPropTime(kTop);
+    EXPECT_TRUE(GoodsCredit::Credit(*data, {static_cast<int>(PropType::Time), 1}, true));
+    EXPECT_EQ(data->PropTime(), kTop);
+}
+
+TEST_F(DataManagerFixture, APaymentAndItsProgressAreDurableTogetherAndThemesAtOnce) {
+    auto* store = dynamic_cast<MemorySettingsStore*>(&engine->Store());
+    ASSERT_NE(store, nullptr);
+    {
+        DataManager::SaveTransaction together;
+        data->AddDiamond(2);
+        store->DiscardUnsaved(); // a kill before the progress is written loses the payment too
+        EXPECT_EQ(data->Diamond(), 500);
+        data->AddDiamond(2);
+        data->SetCurrentOrder(1);
+        {
+            DataManager::SaveTransaction nested;
+            data->SetPicPieces(1);
+        }
+        store->DiscardUnsaved();
+        EXPECT_EQ(data->PicPieces(), 0); // the inner end is not the end
+        data->AddDiamond(2);
+        data->SetCurrentOrder(1);
+    }
+    store->DiscardUnsaved();
+    EXPECT_EQ(data->Diamond(), 502);
+    EXPECT_EQ(data->CurrentOrder(), 1);
+
+    data->SetThemeBackId(3);
+    data->SetThemeButtonId(2);
+    data->SetThemeFontId(4);
+    store->DiscardUnsaved();
+    int back = 0, button = 0, font = 0;
+    data->GetGameThemeType(back, button, font);
+    EXPECT_EQ(back, 3);
+    EXPECT_EQ(button, 2);
+    EXPECT_EQ(font, 4);
+}
+
+TEST_F(DataManagerFixture, AChapterRewardLeftOpenIsPaidOnceAtTheNextStart) {
+    data->SetChapterRewardPending(20);
+    data->PayPendingChapterReward();
+    EXPECT_EQ(data->Diamond(), 520);
+    EXPECT_EQ(data->ChapterRewardPending(), 0);
+    data->PayPendingChapterReward();
+    EXPECT_EQ(data->Diamond(), 520);
 }
 
 TEST_F(DataManagerFixture, TheInterstitialCoolDownLastsSixtySecondsAcrossScenes) {

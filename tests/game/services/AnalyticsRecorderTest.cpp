@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsRecorder.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,59 @@ TEST(AnalyticsRecorder, WithoutAFolderKeepsCallsInMemoryOnly) {
     recorder.RecordEvent("analytics", "login:open", EventFields::object());
     EXPECT_TRUE(recorder.FilePath().empty());
     EXPECT_EQ(recorder.Take().size(), 1u);
+}
+
+TEST(AnalyticsRecorder, PastOneMebibyteTheFileRotatesKeepingOnePreviousFile) {
+    StoreTest::TempDir dir;
+    const std::filesystem::path path = dir.Path() / AnalyticsRecorder::kFileName;
+    const std::filesystem::path previous = dir.Path() / (std::string(AnalyticsRecorder::kFileName) + ".1");
+    const std::string padding(1000, 'x');
+    int rotations = 0;
+    {
+        AnalyticsRecorder recorder(dir.Path());
+        uint64_t last = 0;
+        for (int i = 0; i < 2600; ++i) {
+            recorder.RecordEvent("analytics", "e" + std::to_string(i), EventFields{{"pad", padding}});
+            const uint64_t size = std::filesystem::file_size(path);
+            EXPECT_LE(size, AnalyticsRecorder::kRotateBytes);
+            rotations += size < last ? 1 : 0;
+            last = size;
+        }
+    }
+    EXPECT_EQ(rotations, 2);
+    EXPECT_TRUE(std::filesystem::exists(previous));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / (std::string(AnalyticsRecorder::kFileName) + ".2")));
+    // Nothing is lost at a rotation: the previous file ends where the current one starts.
+    std::ifstream old(previous), current(path);
+    std::string line, lastOld, firstNew;
+    while (std::getline(old, line)) {
+        lastOld = line;
+    }
+    std::getline(current, firstNew);
+    const int lastOldIndex = std::stoi(nlohmann::json::parse(lastOld)["name"].get<std::string>().substr(1));
+    const int firstNewIndex = std::stoi(nlohmann::json::parse(firstNew)["name"].get<std::string>().substr(1));
+    EXPECT_EQ(firstNewIndex, lastOldIndex + 1);
+
+    // A later run appends to what is there and rotates as soon as it would pass the limit.
+    AnalyticsRecorder again(dir.Path());
+    again.RecordEvent("analytics", "later", EventFields::object());
+    EXPECT_LE(std::filesystem::file_size(path), AnalyticsRecorder::kRotateBytes);
+}
+
+TEST(AnalyticsRecorder, ALinkInPlaceOfTheFileIsReplacedAndItsTargetIsLeftAlone) {
+    StoreTest::TempDir dir;
+    const std::filesystem::path target = dir.Path() / "settings.db";
+    std::ofstream(target) << "save";
+    std::filesystem::create_symlink(target, dir.Path() / AnalyticsRecorder::kFileName);
+    {
+        AnalyticsRecorder recorder(dir.Path());
+        recorder.RecordEvent("analytics", "e", EventFields::object());
+    }
+    std::ifstream in(target);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "save");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.Path() / AnalyticsRecorder::kFileName));
+    EXPECT_GT(std::filesystem::file_size(dir.Path() / AnalyticsRecorder::kFileName), 0u);
 }
 
 } // namespace

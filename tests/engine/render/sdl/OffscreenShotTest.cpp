@@ -33,13 +33,13 @@ std::optional<std::filesystem::path> FirstExisting(std::initializer_list<const c
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> TestFont(bool bold) {
-    if (bold) {
-        return FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    }
-    return FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
-                          "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+std::vector<std::filesystem::path> TestFont(bool bold) {
+    std::optional<std::filesystem::path> found =
+        bold ? FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
+             : FirstExisting({"/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+    return found ? std::vector<std::filesystem::path>{*found} : std::vector<std::filesystem::path>{};
 }
 
 // A shot read back from disk, looked up by canvas point.
@@ -351,6 +351,52 @@ TEST_F(RenderOffscreen, AMissingPictureIsLoggedOnceAndDrawnAsAPlaceholder) {
     EXPECT_EQ(mentions("AlsoMissing"), 1);
 }
 
+TEST_F(RenderOffscreen, APngWhoseHeaderIsOverTheTextureLimitIsRefusedBeforeItIsDecoded) {
+    // A real 8 x 4 picture whose header is rewritten to claim 60000 x 60000 (with its checksum
+    // mended, so a decoder would believe it and ask for 14 GB).
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(png, nullptr);
+    ASSERT_EQ(IMG_SavePNG(png, (dir / "huge.png").string().c_str()), 0);
+    SDL_FreeSurface(png);
+    std::string bytes;
+    {
+        std::ifstream in(dir / "huge.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 33u);
+    for (size_t at : {16u, 20u}) {
+        bytes.replace(at, 4, std::string("\0\0\xEA\x60", 4));
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int k = 0; k < 4; ++k) {
+        bytes[29 + static_cast<size_t>(k)] = static_cast<char>((crc >> (24 - 8 * k)) & 0xFF);
+    }
+    {
+        std::ofstream out(dir / "huge.png", std::ios::binary);
+        out << bytes;
+    }
+    pictures["Huge"] = dir / "huge.png";
+    Node& node = root.AddChild("Huge");
+    node.SetSize({200, 200});
+    node.AddComponent<Image>("Huge");
+
+    auto shot = Render();
+    ASSERT_TRUE(shot->surface);
+    EXPECT_TRUE(Near(shot->At({0, 0}), SdlRenderer::kPlaceholderRgb));
+    const auto refused = std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
+        return line.starts_with("[Render] Picture 'Huge'") &&
+               line.find("60000 x 60000 pixels, over the texture limit") != std::string::npos;
+    });
+    EXPECT_EQ(refused, 1);
+}
+
 TEST_F(RenderOffscreen, AScrollViewClipsItsContentToItsRectangle) {
     Node& view = root.AddChild("View");
     view.SetSize({300, 300});
@@ -415,7 +461,7 @@ TEST_F(RenderOffscreen, TextOutlinesSitBeneathTheFillAndTextWithoutFontsIsSkippe
 
     // Without any font the text is left out, with one line saying so, and nothing breaks.
     RenderAssets none = Assets();
-    none.findFont = [](bool) { return std::nullopt; };
+    none.findFont = [](bool) { return std::vector<std::filesystem::path>{}; };
     logs.clear();
     EXPECT_TRUE(RenderToPng({&root}, none, dir / "nofont.png"));
     EXPECT_FALSE(logs.empty());
@@ -441,7 +487,9 @@ TEST_F(RenderOffscreen, ACharacterTheMainFontLacksIsDrawnFromTheFallbackFont) {
     RenderAssets withFallback = Assets();
     withFallback.findFallbackFont = [fallbackFile] { return std::filesystem::path(fallbackFile); };
     RenderAssets fallbackAlone = Assets();
-    fallbackAlone.findFont = [fallbackFile](bool) { return std::filesystem::path(fallbackFile); };
+    fallbackAlone.findFont = [fallbackFile](bool) {
+        return std::vector<std::filesystem::path>{fallbackFile};
+    };
     const int drawn = inked(withFallback, "fallback.png");
     const int reference = inked(fallbackAlone, "alone.png");
     const int missing = inked(Assets(), "missing.png");
@@ -449,6 +497,41 @@ TEST_F(RenderOffscreen, ACharacterTheMainFontLacksIsDrawnFromTheFallbackFont) {
     EXPECT_GT(drawn, 500);
     EXPECT_NEAR(drawn, reference, reference * 0.05);
     EXPECT_GT(std::abs(drawn - missing), reference / 5);
+}
+
+TEST_F(RenderOffscreen, ADamagedFontFileGivesWayToTheNextCandidate) {
+    Node& label = root.AddChild("Label");
+    label.SetSize({600, 200});
+    label.AddComponent<Text>("TEXTO", 96);
+    {
+        std::ofstream out(dir / "damaged.ttf", std::ios::binary);
+        out << "OTTO: not a font at all";
+    }
+    RenderAssets assets = Assets();
+    assets.findFont = [this](bool bold) {
+        std::vector<std::filesystem::path> candidates = {dir / "damaged.ttf", dir / "missing.ttf"};
+        for (const std::filesystem::path& real : TestFont(bold)) {
+            candidates.push_back(real);
+        }
+        return candidates;
+    };
+    const auto file = dir / "fallback.png";
+    ASSERT_TRUE(RenderToPng({&root}, assets, file));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    Shot shot;
+    shot.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    shot.box = Letterbox::Fit(720, 1280);
+    auto white = [](Rgba c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    EXPECT_GT(shot.Count({0, 0}, {600, 200}, white), 200);
+    const auto named = [&](const std::string& name) {
+        return std::count_if(logs.begin(), logs.end(), [&](const std::string& line) {
+            return line.starts_with("[Render] Font file") && line.find(name) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(named("damaged.ttf"), 1);
+    EXPECT_EQ(named("missing.ttf"), 1);
 }
 
 TEST_F(RenderOffscreen, ReportsAnUnwritableFile) {

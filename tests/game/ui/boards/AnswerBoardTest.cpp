@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -78,6 +80,25 @@ TEST_F(AnswerBoardTest, ShufflesBySwappingEachButtonWithADrawnOne) {
                 << "order " << c.order << " button " << i;
         }
     }
+}
+
+TEST_F(AnswerBoardTest, AQuestionWithMoreAnswersThanButtonsShowsOnlyWhatHasAButton) {
+    auto config = std::make_shared<LevelConfig>();
+    config->LevelList = {Item(1, "¿Cuántos?", {"Uno", "Dos", "Tres", "Cuatro", "Cinco"}, "")};
+    data->Catalogue().SetLevelAsset(config);
+    const std::vector<Vec2> layout = answers->LayoutFor(4);
+    // Every draw of Range(0, 5) that names a fifth button would swap with one that does not exist.
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engine->GetRandom().Seed(seed);
+        answers->Show(0.0f, 1, false);
+        std::vector<Vec2> placed;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(Answer(i).GetNode().ActiveSelf());
+            placed.push_back(Answer(i).GetNode().LocalPosition());
+        }
+        EXPECT_TRUE(std::is_permutation(placed.begin(), placed.end(), layout.begin())) << "seed " << seed;
+    }
+    EXPECT_EQ(Answer(3).Word(), "Cuatro");
 }
 
 TEST_F(AnswerBoardTest, ButtonsPopInAndComeToRest) {
