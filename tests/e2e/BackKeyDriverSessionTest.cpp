@@ -71,12 +71,15 @@ struct BackSession {
                 s.open.emplace_back(dialog);
             }
         }
-        for (const Json& e : Send("events")["events"]) {
+        // Kept in locals: a loop over a member of the answer would outlive the answer.
+        const Json events = Send("events");
+        for (const Json& e : events["events"]) {
             if (e["service"] == "analytics") {
                 s.events.push_back(e["name"]);
             }
         }
-        for (const Json& effect : Send("sounds")["effects"]) {
+        const Json sounds = Send("sounds");
+        for (const Json& effect : sounds["effects"]) {
             s.sounds.push_back(effect);
         }
         if (s.scene == "Main") {
