@@ -171,18 +171,6 @@ TEST_F(CoveredTextTest, ALevelFromItsEntranceToItsResults) {
     Walk("interstitial over a level");
 }
 
-TEST_F(CoveredTextTest, TheDialogOfAWrongAnswer) {
-    Start(true);
-    Seconds(3);
-    engine->Scenes().LoadScene("Main");
-    engine->Scenes().ApplyPendingLoad();
-    Seconds(2);
-    Tap("AnswerBoard/Answer1");
-    Seconds(3);
-    ASSERT_NE(Find("FailDialog/BtRetry"), nullptr);
-    Walk("after a wrong answer");
-}
-
 TEST_F(CoveredTextTest, EveryStepOfTheTutorial) {
     Start(false);
     Seconds(3);
@@ -270,6 +258,13 @@ void FloatATip(CoveredTextTest& t) {
 }
 
 const Screen kScreens[] = {
+    {"FailAfterAMissOnTheFirst",
+     [](CoveredTextTest& t) {
+         t.Level();
+         t.Tap("AnswerBoard/Answer1");
+         t.Seconds(3);
+     },
+     "FailDialog/BtRetry"},
     {"RecoveryOffer",
      [](CoveredTextTest& t) {
          MissTheSecond(t);
