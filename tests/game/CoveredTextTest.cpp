@@ -2,6 +2,7 @@
 // node tree in draw order, as the driver sees it, and a text with a later element over it fails.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -9,7 +10,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/foundation/content/PropType.h"
+#include "game/foundation/text/PlayerTips.h"
+#include "game/level/results/ChapterRewardDialog.h"
+#include "game/level/results/RecoveryDialog.h"
 #include "game/services/SdkManager.h"
+#include "game/ui/rewards/RewardDialog.h"
+#include "game/ui/rewards/RewardVideoDialog.h"
+#include "game/ui/settings/ThemeDialog.h"
+#include "game/ui/tips/TipsFloatDialog.h"
 #include "tests/support/DrawnRects.h"
 #include "tests/support/DriverProcess.h"
 
@@ -17,20 +26,25 @@ namespace Quenbrook::Testing {
 namespace {
 
 // Under the tutorial's mask the player still reads the question and the answers.
-const CoverRules kTutorial{{"QuestionBoard", "AnswerBoard"}, {"BigImageObject"}};
-const CoverRules kPlay{{}, {"BigImageObject"}};
+const CoverRules kTutorial{{"QuestionBoard", "AnswerBoard"}, {"BigImageObject"}, {}};
+const CoverRules kPlay{{}, {"BigImageObject"}, {}};
+const CoverRules kTip{{}, {"BigImageObject"}, {"FloatDialog"}};
 
 struct CoveredTextTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Game> game;
     std::unique_ptr<ShippedFonts> fonts;
 
-    void Start(bool pastTutorial) {
+    // STORED: values of the save the run starts from.
+    void Start(bool pastTutorial, const std::vector<std::pair<std::string, int>>& stored = {}) {
         EngineSetup setup;
         setup.clock = Clock::Simulated({2026, 12, 23, 10, 0, 0});
         setup.persistentDir = FreshTempDir("covered-text");
         engine = std::make_unique<Engine>(std::move(setup));
         engine->Store().SetInt("SP_GuideNormal", pastTutorial ? 1 : 0);
+        for (const auto& [key, value] : stored) {
+            engine->Store().SetInt(key, value);
+        }
         game = std::make_unique<Game>(*engine);
         game->Start();
         engine->Scenes().ApplyPendingLoad();
@@ -65,6 +79,24 @@ struct CoveredTextTest : ::testing::Test {
     void AnswerRight() {
         Tap("AnswerBoard/Answer0");
         Seconds(2.8f);
+    }
+    void Home(const std::vector<std::pair<std::string, int>>& stored = {}) {
+        Start(true, stored);
+        Seconds(3);
+        ASSERT_EQ(engine->Scenes().ActiveSceneName(), "Start");
+    }
+    // A level past its entrance, its first question's clock running.
+    void Level(const std::vector<std::pair<std::string, int>>& stored = {}) {
+        Home(stored);
+        engine->Scenes().LoadScene("Main");
+        engine->Scenes().ApplyPendingLoad();
+        Seconds(2);
+    }
+    // A scene object by name, shown or not.
+    template <typename T> T& Get(const std::string& name) {
+        Node* node = engine->Scenes().SceneRoot().FindDeep(name);
+        EXPECT_NE(node, nullptr) << name;
+        return *node->GetComponent<T>();
     }
 };
 
@@ -139,18 +171,6 @@ TEST_F(CoveredTextTest, ALevelFromItsEntranceToItsResults) {
     Walk("interstitial over a level");
 }
 
-TEST_F(CoveredTextTest, TheDialogOfAWrongAnswer) {
-    Start(true);
-    Seconds(3);
-    engine->Scenes().LoadScene("Main");
-    engine->Scenes().ApplyPendingLoad();
-    Seconds(2);
-    Tap("AnswerBoard/Answer1");
-    Seconds(3);
-    ASSERT_NE(Find("FailDialog/BtRetry"), nullptr);
-    Walk("after a wrong answer");
-}
-
 TEST_F(CoveredTextTest, EveryStepOfTheTutorial) {
     Start(false);
     Seconds(3);
@@ -179,6 +199,176 @@ TEST_F(CoveredTextTest, EveryStepOfTheTutorial) {
     Seconds(0.5f);
     Walk("tutorial step 8", kTutorial);
 }
+
+// One screen of the walk: how a fresh run reaches it, and the object that shows it is up.
+struct Screen {
+    const char* name;
+    std::function<void(CoveredTextTest&)> reach;
+    std::string shown;
+    CoverRules rules = kPlay;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& s) {
+    return out << s.name;
+}
+
+struct CoveredScreens : CoveredTextTest, ::testing::WithParamInterface<Screen> {};
+
+TEST_P(CoveredScreens, NoTextIsCovered) {
+    const Screen& screen = GetParam();
+    screen.reach(*this);
+    ASSERT_NE(Find(screen.shown), nullptr) << screen.shown;
+    Walk(screen.name, screen.rules);
+}
+
+const std::vector<GoodsInfo> kEveryGood{{static_cast<int>(PropType::Time), 1},
+                                        {static_cast<int>(PropType::Hint), 2},
+                                        {static_cast<int>(PropType::Delete), 3},
+                                        {static_cast<int>(PropType::Diamond), 250}};
+// Nothing left of any prop, and too few diamonds to buy one.
+const std::vector<std::pair<std::string, int>> kPropsSpent{
+    {"PropHint", 0}, {"PropTime", 0}, {"PropDeleteAnswer", 0}, {"Diamond", 5}};
+
+void Settle(CoveredTextTest& t) {
+    t.Seconds(DialogBase::kSettleTime + 0.1f);
+}
+// A miss after a right first answer offers the recovery video.
+void MissTheSecond(CoveredTextTest& t) {
+    t.Level();
+    t.AnswerRight();
+    t.Tap("AnswerBoard/Answer1");
+    t.Seconds(3);
+}
+// The fourth level of a chapter answered through.
+void FinishAChapter(CoveredTextTest& t) {
+    t.Level({{"EnglishCurrentLevel", 4}, {"PicPieces", 3}});
+    for (int i = 0; i < 3; ++i) {
+        t.AnswerRight();
+    }
+    t.Seconds(1.5f);
+}
+void OpenThemes(CoveredTextTest& t, int back, int button, int font) {
+    t.Level({{"gamebackthemeid", back}, {"gamebuttonthemeid", button}, {"gamefontkthemeid", font}});
+    t.Tap("PropButtons/BtTheme");
+    Settle(t);
+}
+void FloatATip(CoveredTextTest& t) {
+    PlayerTips::Float(PlayerTips::kNoPropLeft);
+    t.Seconds(TipsFloatDialog::kRiseDelay + TipsFloatDialog::kRiseTime * 0.5f);
+}
+
+const Screen kScreens[] = {
+    {"FailAfterAMissOnTheFirst",
+     [](CoveredTextTest& t) {
+         t.Level();
+         t.Tap("AnswerBoard/Answer1");
+         t.Seconds(3);
+     },
+     "FailDialog/BtRetry"},
+    {"RecoveryOffer",
+     [](CoveredTextTest& t) {
+         MissTheSecond(t);
+         t.Seconds(0.2f);
+     },
+     "RecoveryDialog/BtRecover"},
+    {"RecoveryWithItsNoButton",
+     [](CoveredTextTest& t) {
+         MissTheSecond(t);
+         t.Seconds(RecoveryDialog::kNoButtonAfter + 0.5f);
+     },
+     "RecoveryDialog/BtNo"},
+    {"ChapterReward", [](CoveredTextTest& t) { FinishAChapter(t); }, "ChapterRewardDialog"},
+    {"ChapterRewardWithItsNoButton",
+     [](CoveredTextTest& t) {
+         FinishAChapter(t);
+         t.Seconds(ChapterRewardDialog::kNoButtonAfter + 0.5f);
+     },
+     "ChapterRewardDialog/BtNo"},
+    {"NoPropDialog",
+     [](CoveredTextTest& t) {
+         t.Level(kPropsSpent);
+         t.Tap("PropButtons/BtPropHint");
+         Settle(t);
+     },
+     "NoPropDialog/BtVideo"},
+    {"FreeDiamondDialog",
+     [](CoveredTextTest& t) {
+         t.Level();
+         t.Tap("PropButtons/BtAd");
+         Settle(t);
+     },
+     "FreeDiamondDialog/BtClose"},
+    {"RewardVideoDialog",
+     [](CoveredTextTest& t) {
+         t.Level();
+         t.Get<RewardVideoDialog>("RewardVideoDialog").Show(VideoType::Shop, 25, false, {});
+         Settle(t);
+     },
+     "RewardVideoDialog/BtClose"},
+    {"RewardDialogInALevel",
+     [](CoveredTextTest& t) {
+         t.Level();
+         t.Get<RewardDialog>("RewardDialog").Show("", kEveryGood, false, {});
+         Settle(t);
+     },
+     "RewardDialog/BtOK"},
+    {"RewardDialogAtHome",
+     [](CoveredTextTest& t) {
+         t.Home();
+         t.Get<RewardDialog>("RewardDialog").Show("", kEveryGood, false, {});
+         Settle(t);
+     },
+     "RewardDialog/BtOK"},
+    {"QuitDialogByTheBackKey",
+     [](CoveredTextTest& t) {
+         t.Home();
+         t.game->OnBackPressed();
+         Settle(t);
+     },
+     "QuitDialog/BtNo"},
+    {"QuitDialogFromTheSettings",
+     [](CoveredTextTest& t) {
+         t.Home();
+         t.Tap("HomePart/BtSetting");
+         Settle(t);
+         t.Tap("SettingDialog/BtQuitGame");
+         Settle(t);
+     },
+     "QuitDialog/BtNo"},
+    {"AllLevelsCleared",
+     [](CoveredTextTest& t) {
+         t.Home({{"EnglishCurrentChapter", 1000}});
+         t.Tap("HomePart/BtPlay");
+         Settle(t);
+     },
+     "NoLevelDialog/BtClose"},
+    // The lists scroll to the stored choices: both ends of each.
+    {"ThemeListsAtTheirStart", [](CoveredTextTest& t) { OpenThemes(t, 0, 0, 0); }, "ThemeDialog/CloseButton"},
+    {"ThemeListsAtTheirEnd", [](CoveredTextTest& t) { OpenThemes(t, 5, 5, 2); }, "ThemeDialog/CloseButton"},
+    {"FloatingTipAtHome",
+     [](CoveredTextTest& t) {
+         t.Home();
+         FloatATip(t);
+     },
+     "TipImage", kTip},
+    {"FloatingTipInALevel",
+     [](CoveredTextTest& t) {
+         t.Level();
+         FloatATip(t);
+     },
+     "TipImage", kTip},
+    {"FloatingTipOverADialog",
+     [](CoveredTextTest& t) {
+         t.Level(kPropsSpent);
+         t.Tap("PropButtons/BtPropHint");
+         Settle(t);
+         FloatATip(t);
+     },
+     "TipImage", kTip},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, CoveredScreens, ::testing::ValuesIn(kScreens),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace Quenbrook::Testing

@@ -61,6 +61,30 @@ CanvasRect Intersection(const CanvasRect& a, const CanvasRect& b) {
             std::min(a.top, b.top)};
 }
 
+bool Clips(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (component->IsEnabled() && component->ClipsChildren()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What of RECT shows through the clipping ancestors of NODE (a scroll view's list): nothing when
+// it lies wholly outside one.
+std::optional<CanvasRect> Unclipped(const Node& node, CanvasRect rect) {
+    for (const Node* n = node.Parent(); n; n = n->Parent()) {
+        if (!Clips(*n)) {
+            continue;
+        }
+        rect = Intersection(rect, NodeRect(*n));
+        if (rect.Width() <= 0 || rect.Height() <= 0) {
+            return std::nullopt;
+        }
+    }
+    return rect;
+}
+
 struct Drawn {
     Node* node = nullptr;
     CanvasRect rect;
@@ -150,11 +174,15 @@ std::vector<CoveredText> FindCoveredTexts(const std::vector<Node*>& roots, TextM
         }
         if (const auto* text = node->GetComponent<Text>(); text && !node->GetComponent<Image>()) {
             if (auto ink = InkOf(*text, fonts)) {
-                drawn.push_back({node, ink->rect, alpha, true, false});
+                if (auto shown = Unclipped(*node, ink->rect)) {
+                    drawn.push_back({node, *shown, alpha, true, false});
+                }
             }
             continue;
         }
-        drawn.push_back({node, NodeRect(*node), alpha, false, IsFullScreenLayer(*node)});
+        if (auto shown = Unclipped(*node, NodeRect(*node))) {
+            drawn.push_back({node, *shown, alpha, false, IsFullScreenLayer(*node)});
+        }
     }
     size_t lastLayer = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -175,7 +203,7 @@ std::vector<CoveredText> FindCoveredTexts(const std::vector<Node*>& roots, TextM
         for (size_t c = s + 1; c < drawn.size(); ++c) {
             const Drawn& cover = drawn[c];
             if (cover.layer || subject.node->IsDescendantOf(*cover.node) ||
-                !cover.rect.Overlaps(subject.rect)) {
+                InSubtreeNamed(*cover.node, rules.overlays) || !cover.rect.Overlaps(subject.rect)) {
                 continue;
             }
             found.push_back({subject.node->Path(), cover.node->Path()});

@@ -64,6 +64,9 @@ struct CoverRules {
     std::vector<std::string> seenThrough;
     // Elements without text that must not be covered either (the picture's magnifier).
     std::vector<std::string> mustSee;
+    // Subtrees that float over the scene for a moment on purpose (the tip that says why a tap did
+    // nothing): they may lie over other texts, but their own texts are checked as any other.
+    std::vector<std::string> overlays;
 };
 
 // Walks the drawn nodes of the roots in draw order, as the driver sees them, and names every

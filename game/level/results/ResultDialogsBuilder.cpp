@@ -212,8 +212,8 @@ ChapterRewardDialog& BuildChapterReward(Node& canvas) {
     ChapterRewardDialog& dialog = node.AddComponent<ChapterRewardDialog>();
     ChapterRewardDialog::Parts parts;
     parts.TextCurDiamond = &DiamondCount(*back, "TextCurDiamond", {190.0f, 330.0f}, parts.ShopDiamond);
-    parts.ImgTitle = &Title(*back, TextOf("complete_6"), {0.0f, 240.0f});
 
+    // The turning light goes behind the title ribbon: its rays reach past the ribbon's edge.
     Node& group = back->AddChild("DiamondGroup");
     group.SetLocalPosition({0.0f, 40.0f});
     group.SetSize({400.0f, 300.0f});
@@ -223,10 +223,12 @@ ChapterRewardDialog& BuildChapterReward(Node& canvas) {
     parts.Light = &light.GetNode();
     parts.ImgDiamond =
         &Ui::Picture(group, "ImgDiamond", "Head/diamond", {130.0f, 130.0f}, {0.0f, 20.0f}).GetNode();
-    Text& tips = Ui::Label(group, "TipsText", "", 34, Palette::Ink(), {540.0f, 60.0f}, {0.0f, -130.0f});
+    // Clear of the video button's shine below it.
+    Text& tips = Ui::Label(group, "TipsText", "", 34, Palette::Ink(), {540.0f, 60.0f}, {0.0f, -115.0f});
     tips.SetBold(true);
     tips.SetBestFit(true);
     parts.TipsText = &tips;
+    parts.ImgTitle = &Title(*back, TextOf("complete_6"), {0.0f, 240.0f});
 
     parts.Particle = &Shine(*back, {0.0f, -200.0f});
     parts.BtVideo = &Action(*back, "BtVideo", TextOf("complete_8"), Palette::Action(), {0.0f, -200.0f});

@@ -14,7 +14,8 @@ TipsFloatDialog& BuildFloatTip(Node& canvas) {
     node.SetSize({720, 200});
     node.SetLocalPosition({0, 120});
     node.SetSortOrder(TipsFloatDialog::kSortOrder);
-    Image& tip = Ui::Panel(node, "TipImage", {640, 96}, Color::Rgb(0x0B1420, 0.85f), 48);
+    // Opaque: the tip floats over texts of the scene and its dialogs, and must not mix with them.
+    Image& tip = Ui::Panel(node, "TipImage", {640, 96}, Color::Rgb(0x0B1420), 48);
     tip.SetRaycastTarget(false);
     Text& text = Ui::Label(tip.GetNode(), "TipText", "", 30, Palette::Light(), {600, 80});
     text.SetBestFit(true);
