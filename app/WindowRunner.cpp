@@ -56,7 +56,10 @@ public:
             Log::Format("[Window] cannot create a renderer: {}", SDL_GetError());
             return false;
         }
-        m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, RenderAssetsFor(m_engine.Assets()));
+        RenderAssets assets = RenderAssetsFor(m_engine.Assets());
+        // The next start reads the first screen's pictures back instead of rasterising them.
+        assets.rasterCacheDir = m_app.DataDir() / "rasters";
+        m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, std::move(assets));
         SDL_StartTextInput();
         return true;
     }
