@@ -80,6 +80,7 @@ public:
             SDL_RenderPresent(m_sdlRenderer);
             if (frame == 0) {
                 Log::Write("[Window] first frame presented"); // start-up ends here
+                m_app.OpenSound();
             }
         }
         return 0;
