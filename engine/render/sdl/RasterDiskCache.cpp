@@ -54,8 +54,7 @@ SDL_Surface* RasterDiskCache::Load(uint64_t hash, int width, int height) const {
         SDL_BITSPERPIXEL(header.format) != 32 || SDL_BYTESPERPIXEL(header.format) != kBytesPerPixel) {
         return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, header.format);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, header.format);
     if (!surface) {
         return nullptr;
     }

@@ -37,7 +37,8 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
     }
     for (int y = 0; y < a.h; ++y) {
         if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
-                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, static_cast<size_t>(a.w) * 4) != 0) {
+                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch,
+                        static_cast<size_t>(a.w) * 4) != 0) {
             return false;
         }
     }
@@ -123,12 +124,14 @@ TEST_F(RasterDiskCacheTest, APictureDrawnOnceIsReadBackByTheNextRunAndAChangedOn
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target.get());
     ASSERT_NE(sdl, nullptr);
     auto rasterCount = [&] {
-        return std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator());
+        return std::distance(std::filesystem::directory_iterator(m_dir),
+                             std::filesystem::directory_iterator());
     };
     // Draws the picture over the whole target and answers the colour in the middle (0 when it
     // could not be drawn).
     auto draw = [&]() -> uint32_t {
-        PictureCache pictures(sdl, [&](const std::string&) { return std::optional(svg); }, m_dir);
+        PictureCache pictures(
+            sdl, [&](const std::string&) { return std::optional(svg); }, m_dir);
         const PictureCache::Source* source = pictures.Resolve("Square");
         SDL_Texture* texture = source ? pictures.Texture(*source, 40, 20) : nullptr;
         if (!texture) {
