@@ -23,7 +23,8 @@ SurfacePtr Own(SDL_Surface* surface) {
 SurfacePtr Pattern(int width, int height) {
     SurfacePtr surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888));
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < width; ++x) {
             row[x] = static_cast<uint32_t>(x * 7919 + y * 104729) | 0xff000000u;
         }
@@ -36,8 +37,8 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
         return false;
     }
     for (int y = 0; y < a.h; ++y) {
-        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
-                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch,
+        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + static_cast<ptrdiff_t>(y) * a.pitch,
+                        static_cast<const uint8_t*>(b.pixels) + static_cast<ptrdiff_t>(y) * b.pitch,
                         static_cast<size_t>(a.w) * 4) != 0) {
             return false;
         }
@@ -139,8 +140,8 @@ TEST_F(RasterDiskCacheTest, APictureDrawnOnceIsReadBackByTheNextRunAndAChangedOn
         }
         SDL_RenderCopy(sdl, texture, nullptr, nullptr);
         SDL_RenderFlush(sdl);
-        const auto* row = static_cast<const uint8_t*>(target->pixels) + 32 * target->pitch;
-        const uint8_t* p = row + 32 * 4;
+        const auto* row = static_cast<const uint8_t*>(target->pixels) + ptrdiff_t{32} * target->pitch;
+        const uint8_t* p = row + ptrdiff_t{32} * 4;
         return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
     };
     EXPECT_EQ(draw(), 0xff0000u);
