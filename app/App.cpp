@@ -53,9 +53,13 @@ App::App(const CommandLine& line, Mode mode)
     m_engine = std::make_unique<Engine>(std::move(setup));
     if (mode == Mode::Window) {
         AssetStore& assets = m_engine->Assets();
-        // The real device comes after the engine so that it can find its sounds.
-        m_engine->ReplaceAudio(std::make_unique<SdlMixerAudioDevice>(
-            [&assets](const std::string& name) { return assets.FindSound(name); }));
+        // The real device comes after the engine so that it can find its sounds, and opens after
+        // the first frame (OpenSound): the first screen plays nothing it could not start then.
+        auto sound = std::make_unique<SdlMixerAudioDevice>(
+            [&assets](const std::string& name) { return assets.FindSound(name); },
+            SdlMixerAudioDevice::OpenWhen::Later);
+        m_sound = sound.get();
+        m_engine->ReplaceAudio(std::move(sound));
     }
     m_game = std::make_unique<Game>(*m_engine);
     m_game->Start();
@@ -80,6 +84,12 @@ App::~App() {
     m_engine.reset();
     if (m_logSink) {
         Log::RemoveSink(m_logSink);
+    }
+}
+
+void App::OpenSound() {
+    if (m_sound) {
+        m_sound->Open();
     }
 }
 

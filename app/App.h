@@ -11,6 +11,7 @@
 namespace Quenbrook {
 
 class RecordingAudioDevice;
+class SdlMixerAudioDevice;
 
 // One run of the game: the engine services first, then the game on top, and the log file.
 class App {
@@ -29,6 +30,8 @@ public:
     const std::filesystem::path& DataDir() const { return m_dataDir; }
     // The recording device behind the sound in the driver; nullptr in the window.
     RecordingAudioDevice* Recorder() const { return m_recorder; }
+    // Opens the window's sound device, which the game starts without; nothing in the driver.
+    void OpenSound();
     // Saves the store; the last thing a clean quit does.
     void Shutdown();
 
@@ -37,6 +40,7 @@ private:
     PlainFile m_logFile;
     int m_logSink = 0;
     RecordingAudioDevice* m_recorder = nullptr;
+    SdlMixerAudioDevice* m_sound = nullptr;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Game> m_game;
 };

@@ -27,13 +27,7 @@ int AppMain(int argc, char** argv) {
         App app(*line, App::Mode::Driver);
         return RunDriver(app, line->fps, startup);
     }
-    App app(*line, App::Mode::Window);
-    int status = RunWindow(app, line->frames);
-    if (status != 0) {
-        Log::Write(
-            "[App] no window could be opened; the driver plays without one: quenbrook --driver --data DIR");
-    }
-    return status;
+    return RunWindow(*line);
 }
 
 } // namespace Quenbrook

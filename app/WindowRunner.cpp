@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "app/App.h"
 #include "app/RenderAssetsFor.h"
@@ -20,7 +24,9 @@ constexpr int kDefaultHeight = 800;
 
 class Window {
 public:
-    Window(App& app) : m_app(app), m_engine(app.GetEngine()) {}
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
     ~Window() {
         m_renderer.reset();
         if (m_sdlRenderer) {
@@ -32,19 +38,21 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
-    bool Open() {
+    // The display, the window and its renderer; on failure, why (for the game's log, which may
+    // not be open yet).
+    bool Open(std::string& why) {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            Log::Format("[Window] cannot start the display: {}", SDL_GetError());
+            why = fmt::format("[Window] cannot start the display: {}", SDL_GetError());
             return false;
         }
         m_window =
             SDL_CreateWindow("Quenbrook Trivia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kDefaultWidth, kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!m_window) {
-            Log::Format("[Window] cannot open a window: {}", SDL_GetError());
+            why = fmt::format("[Window] cannot open a window: {}", SDL_GetError());
             return false;
         }
         m_sdlRenderer =
@@ -53,30 +61,40 @@ public:
             m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!m_sdlRenderer) {
-            Log::Format("[Window] cannot create a renderer: {}", SDL_GetError());
+            why = fmt::format("[Window] cannot create a renderer: {}", SDL_GetError());
             return false;
         }
-        m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, RenderAssetsFor(m_engine.Assets()));
-        SDL_StartTextInput();
         return true;
+    }
+
+    // The game, once built, draws into the open window.
+    void Attach(App& app) {
+        m_app = &app;
+        m_engine = &app.GetEngine();
+        RenderAssets assets = RenderAssetsFor(m_engine->Assets());
+        // The next start reads the first screen's pictures back instead of rasterising them.
+        assets.rasterCacheDir = app.DataDir() / "rasters";
+        m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, std::move(assets));
+        SDL_StartTextInput();
     }
 
     int Run(int frames) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
-            if (!Pump() || m_engine.GetPlatform().QuitRequested()) {
+            if (!Pump() || m_engine->GetPlatform().QuitRequested()) {
                 break;
             }
             Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window, a breakpoint) must not fast-forward the game.
             float dt = static_cast<float>(std::min((now - last) / frequency, 0.1));
             last = now;
-            m_engine.Step(dt);
-            m_renderer->Draw(m_engine.Scenes().Roots());
+            m_engine->Step(dt);
+            m_renderer->Draw(m_engine->Scenes().Roots());
             SDL_RenderPresent(m_sdlRenderer);
             if (frame == 0) {
                 Log::Write("[Window] first frame presented"); // start-up ends here
+                m_app->OpenSound();
             }
         }
         return 0;
@@ -100,8 +118,8 @@ private:
     // Returns false when the window was closed.
     bool Pump() {
         SDL_Event e;
-        UiInput& input = m_engine.Input();
-        Platform& platform = m_engine.GetPlatform();
+        UiInput& input = m_engine->Input();
+        Platform& platform = m_engine->GetPlatform();
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
             case SDL_QUIT:
@@ -158,7 +176,7 @@ private:
             if (field) {
                 field->EndEdit();
             } else {
-                m_app.GetGame().OnBackPressed();
+                m_app->GetGame().OnBackPressed();
             }
         } else if (key == SDLK_F11) {
             bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -170,8 +188,8 @@ private:
         }
     }
 
-    App& m_app;
-    Engine& m_engine;
+    App* m_app = nullptr;
+    Engine* m_engine = nullptr;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> m_renderer;
@@ -179,12 +197,34 @@ private:
 
 } // namespace
 
-int RunWindow(App& app, int frames) {
-    Window window(app);
-    if (!window.Open()) {
+int RunWindow(const CommandLine& line) {
+    // The game is built on a worker while this thread waits on the display: opening a window and
+    // its renderer is most of the start-up, and the game needs neither to be made. Only this thread
+    // touches SDL (its start-up is not thread-safe); the game's sound device opens later, here.
+    std::unique_ptr<App> app;
+    std::exception_ptr failure;
+    std::thread builder([&] {
+        try {
+            app = std::make_unique<App>(line, App::Mode::Window);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    Window window;
+    std::string why;
+    const bool open = window.Open(why);
+    builder.join();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    if (!open) {
+        Log::Write(why);
+        Log::Write(
+            "[App] no window could be opened; the driver plays without one: quenbrook --driver --data DIR");
         return 1;
     }
-    return window.Run(frames);
+    window.Attach(*app);
+    return window.Run(line.frames);
 }
 
 } // namespace Quenbrook

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/sdl/MixerLibrary.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -21,6 +23,10 @@ void SDLCALL OnMusicStopped() {
     g_musicStopped.store(true);
 }
 
+const MixerLibrary& Mixer() {
+    return MixerLibrary::Get();
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -28,43 +34,66 @@ int MixerVolume(float volume) {
 } // namespace
 
 void SdlMixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    Mixer().FreeChunk(chunk);
 }
 
 void SdlMixerAudioDevice::MusicDeleter::operator()(Mix_Music* music) const {
-    Mix_FreeMusic(music);
+    Mixer().FreeMusic(music);
 }
 
-SdlMixerAudioDevice::SdlMixerAudioDevice(SoundLookup lookup) : m_lookup(std::move(lookup)) {
+SdlMixerAudioDevice::SdlMixerAudioDevice(SoundLookup lookup, OpenWhen when) : m_lookup(std::move(lookup)) {
+    if (when == OpenWhen::Now) {
+        Open();
+    }
+}
+
+void SdlMixerAudioDevice::Open() {
+    if (m_openTried) {
+        return;
+    }
+    m_openTried = true;
+    if (!Mixer().Available()) {
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Format("[Audio] no audio device ({}); sound is off", SDL_GetError());
         return;
     }
     m_sdlAudio = true;
     // Ogg support is loaded on demand; without it .ogg files fail to decode and are named then.
-    m_mixInitFlags = Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    m_mixInitFlags = Mixer().Init(MIX_INIT_OGG);
+    if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Format("[Audio] cannot open the audio device ({}); sound is off", Mix_GetError());
         return;
     }
     m_open = true;
-    Mix_AllocateChannels(kEffectChannels);
+    Mixer().AllocateChannels(kEffectChannels);
     g_musicStopped.store(false);
-    Mix_HookMusicFinished(OnMusicStopped);
+    Mixer().HookMusicFinished(OnMusicStopped);
+    // What the game asked for while the device was closed takes effect now.
+    Mixer().VolumeMusic(MixerVolume(m_musicVolume));
+    Mixer().Volume(-1, MixerVolume(m_effectsVolume));
+    if (m_current) {
+        const bool paused = m_paused;
+        PlayMusic(*m_current, m_loop);
+        if (paused) {
+            PauseMusic();
+        }
+    }
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     if (m_open) {
-        Mix_HookMusicFinished(nullptr);
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        Mixer().HookMusicFinished(nullptr);
+        Mixer().HaltMusic();
+        Mixer().HaltChannel(-1);
         m_chunks.clear();
         m_music.clear();
-        Mix_CloseAudio();
+        Mixer().CloseAudio();
     }
     if (m_sdlAudio) {
         if (m_mixInitFlags != 0) {
-            Mix_Quit();
+            Mixer().Quit();
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -78,9 +107,9 @@ void SdlMixerAudioDevice::PlayMusic(const std::string& name, bool loop) {
         return;
     }
     HaltMusic();
-    Mix_ResumeMusic(); // a pause outlives the track it was made on
+    Mixer().ResumeMusic(); // a pause outlives the track it was made on
     Mix_Music* music = Music(name);
-    if (music == nullptr || Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+    if (music == nullptr || Mixer().PlayMusic(music, loop ? -1 : 1) != 0) {
         if (music != nullptr) {
             Log::Format("[Audio] cannot play music '{}' ({})", name, Mix_GetError());
         }
@@ -102,7 +131,7 @@ void SdlMixerAudioDevice::PauseMusic() {
     }
     m_paused = true;
     if (m_open) {
-        Mix_PauseMusic();
+        Mixer().PauseMusic();
     }
 }
 
@@ -112,7 +141,7 @@ void SdlMixerAudioDevice::ResumeMusic() {
     }
     m_paused = false;
     if (m_open) {
-        Mix_ResumeMusic();
+        Mixer().ResumeMusic();
     }
 }
 
@@ -132,30 +161,32 @@ void SdlMixerAudioDevice::PlayEffect(const std::string& name) {
     if (chunk == nullptr) {
         return;
     }
-    if (Mix_PlayChannel(-1, chunk, 0) == -1) {
+    if (Mixer().PlayChannel(-1, chunk, 0) == -1) {
         // Every channel is busy: a fresh effect matters more than the tail of the oldest one.
-        int oldest = Mix_GroupOldest(-1);
+        int oldest = Mixer().GroupOldest(-1);
         if (oldest != -1) {
-            Mix_PlayChannel(oldest, chunk, 0);
+            Mixer().PlayChannel(oldest, chunk, 0);
         }
     }
 }
 
 void SdlMixerAudioDevice::StopAllEffects() {
     if (m_open) {
-        Mix_HaltChannel(-1);
+        Mixer().HaltChannel(-1);
     }
 }
 
 void SdlMixerAudioDevice::SetMusicVolume(float volume) {
+    m_musicVolume = volume;
     if (m_open) {
-        Mix_VolumeMusic(MixerVolume(volume));
+        Mixer().VolumeMusic(MixerVolume(volume));
     }
 }
 
 void SdlMixerAudioDevice::SetEffectsVolume(float volume) {
+    m_effectsVolume = volume;
     if (m_open) {
-        Mix_Volume(-1, MixerVolume(volume));
+        Mixer().Volume(-1, MixerVolume(volume));
     }
 }
 
@@ -179,7 +210,7 @@ void SdlMixerAudioDevice::HaltMusic() {
     // Mix_HaltMusic runs the hook before it returns; clearing the flag afterwards keeps a stop
     // or a replacement from being reported as the end of the track. Nothing is playing by then,
     // so the audio thread cannot set it again until the next track starts.
-    Mix_HaltMusic();
+    Mixer().HaltMusic();
     g_musicStopped.store(false);
 }
 
@@ -193,7 +224,7 @@ Mix_Chunk* SdlMixerAudioDevice::Chunk(const std::string& name) {
     }
     // Mix_LoadWAV loses its file handle when decoding fails, so the handle is ours to close.
     SDL_RWops* file = SDL_RWFromFile(path->string().c_str(), "rb");
-    Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    Mix_Chunk* chunk = file != nullptr ? Mixer().LoadWAV_RW(file, 0) : nullptr;
     if (file != nullptr) {
         SDL_RWclose(file);
     }
@@ -213,7 +244,7 @@ Mix_Music* SdlMixerAudioDevice::Music(const std::string& name) {
     if (!path) {
         return nullptr;
     }
-    Mix_Music* music = Mix_LoadMUS(path->string().c_str());
+    Mix_Music* music = Mixer().LoadMUS(path->string().c_str());
     if (music == nullptr) {
         Undecodable(name, *path);
         return nullptr;

@@ -19,19 +19,25 @@ namespace Quenbrook {
 // a name that cannot be found or decoded is logged once and then stays quiet, and a track that
 // cannot be loaded leaves the music stopped. Without a working sound card the device stays silent
 // but keeps the music state the game asked for, so the game runs the same.
-// SDL_mixer's music hook is process-wide: keep one of these at a time.
+// SDL_mixer's music hook is process-wide: keep one of these at a time. Opened later, it keeps
+// what the game asked for meanwhile (the track, paused or not, and the volumes) and starts it on
+// Open, so a window can present its first frame before the sound card and SDL_mixer are loaded.
 class SdlMixerAudioDevice : public IAudioDevice {
 public:
     using SoundLookup = std::function<std::optional<std::filesystem::path>(const std::string& name)>;
 
     static constexpr int kEffectChannels = 16;
 
-    explicit SdlMixerAudioDevice(SoundLookup lookup);
+    enum class OpenWhen { Now, Later };
+
+    explicit SdlMixerAudioDevice(SoundLookup lookup, OpenWhen when = OpenWhen::Now);
     ~SdlMixerAudioDevice() override;
     SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
     SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
-    // False when no audio device could be opened and everything is silent.
+    // Loads SDL_mixer and opens the sound card; later calls do nothing.
+    void Open();
+    // False when no audio device could be opened (or none was yet) and everything is silent.
     bool IsOpen() const { return m_open; }
 
     void PlayMusic(const std::string& name, bool loop) override;
@@ -69,6 +75,9 @@ private:
     SoundLookup m_lookup;
     bool m_sdlAudio = false;
     bool m_open = false;
+    bool m_openTried = false;
+    float m_musicVolume = 1.0f;
+    float m_effectsVolume = 1.0f;
     int m_mixInitFlags = 0;
 
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_chunks;

@@ -99,8 +99,9 @@ bool EndsWithSvg(const std::filesystem::path& path) {
 }
 } // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, Finder finder)
-    : m_pRenderer(renderer), m_finder(std::move(finder)), m_rasters(kRasterEntries, kRasterBytes) {
+PictureCache::PictureCache(SDL_Renderer* renderer, Finder finder, std::filesystem::path rasterDir)
+    : m_pRenderer(renderer), m_finder(std::move(finder)), m_disk(std::move(rasterDir)),
+      m_rasters(kRasterEntries, kRasterBytes) {
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0) {
@@ -150,6 +151,7 @@ void PictureCache::Load(const std::string& name, Source& source) {
         // The document's own proportions decide how big a raster covers a drawn rectangle.
         // Read from its header when they can be (start-up draws a dozen pictures); else a
         // small raster tells them.
+        source.hash = RasterDiskCache::Hash(source.bytes);
         source.aspect = SvgAspect(source.bytes);
         if (source.aspect > 0) {
             source.usable = true;
@@ -215,7 +217,13 @@ SDL_Texture* PictureCache::Texture(const Source& source, float drawnWidth, float
     if (SharedTexture* hit = m_rasters.Get(key)) {
         return (*hit) ? (*hit)->Get() : nullptr;
     }
-    SDL_Surface* surface = RasteriseSvg(source.bytes, rasterW, rasterH);
+    SDL_Surface* surface = m_disk.Load(source.hash, rasterW, rasterH);
+    if (!surface) {
+        surface = RasteriseSvg(source.bytes, rasterW, rasterH);
+        if (surface) {
+            m_disk.Store(source.hash, rasterW, rasterH, *surface);
+        }
+    }
     SharedTexture texture = SdlTexture::FromSurface(m_pRenderer, surface);
     if (surface) {
         SDL_FreeSurface(surface);

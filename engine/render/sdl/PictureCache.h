@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/LruCache.h"
+#include "engine/render/sdl/RasterDiskCache.h"
 #include "engine/render/sdl/SdlTexture.h"
 
 struct SDL_Renderer;
@@ -16,7 +17,8 @@ namespace Quenbrook {
 
 // Pictures by name: PNG read once at its own size, SVG rasterised at the size it is drawn (in
 // steps of about an eighth of an octave, so a scale tween does not rasterise every frame).
-// A name that does not resolve, or a file that does not decode, is logged once.
+// A name that does not resolve, or a file that does not decode, is logged once. Given a folder,
+// SVG rasters are also kept there for the next run.
 class PictureCache {
 public:
     using Finder = std::function<std::optional<std::filesystem::path>(const std::string& picture)>;
@@ -26,13 +28,14 @@ public:
         bool svg = false;
         bool usable = false;
         std::string bytes;  // the SVG document, kept for re-rasterising
+        uint64_t hash = 0;  // of the SVG document, naming its rasters on disk
         float aspect = 0;   // width / height of the picture itself
         SharedTexture full; // a PNG at its own size
         uint64_t retryFrame = 0;
         bool logged = false;
     };
 
-    PictureCache(SDL_Renderer* renderer, Finder finder);
+    PictureCache(SDL_Renderer* renderer, Finder finder, std::filesystem::path rasterDir = {});
 
     void BeginFrame() { ++m_frame; }
     // The picture behind a name; nullptr while it is missing or broken.
@@ -64,6 +67,7 @@ private:
 
     SDL_Renderer* m_pRenderer;
     Finder m_finder;
+    RasterDiskCache m_disk;
     std::unordered_map<std::string, Source> m_sources;
     LruCache<RasterKey, SharedTexture, RasterKeyHash> m_rasters;
     uint64_t m_frame = 0;

@@ -64,7 +64,8 @@ SDL_Rect PixelBounds(const Affine& toPixel, Vec2 half) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, RenderAssets assets)
-    : m_pRenderer(renderer), m_pictures(renderer, std::move(assets.findPicture)),
+    : m_pRenderer(renderer),
+      m_pictures(renderer, std::move(assets.findPicture), std::move(assets.rasterCacheDir)),
       m_fonts(renderer, std::move(assets.findFont), std::move(assets.findFallbackFont)) {}
 
 SdlRenderer::~SdlRenderer() = default;

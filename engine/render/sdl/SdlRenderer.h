@@ -30,6 +30,8 @@ struct RenderAssets {
     std::function<std::vector<std::filesystem::path>(bool bold)> findFont;
     // Read only when a text holds a character the regular or bold font lacks.
     std::function<std::optional<std::filesystem::path>()> findFallbackFont;
+    // Where rasterised pictures are kept for the next run; none are kept when empty.
+    std::filesystem::path rasterCacheDir;
 };
 
 // Draws node trees onto an SDL renderer: the canvas letterboxed into the output, images and

@@ -1,4 +1,5 @@
 #include "engine/audio/sdl/SdlMixerAudioDevice.h"
+#include "engine/audio/sdl/MixerLibrary.h"
 
 #include "engine/core/Log.h"
 
@@ -131,6 +132,37 @@ TEST_F(SdlMixerAudioDeviceTest, ReportsANaturalEndButNotAStopOrAReplacement) {
     }
     EXPECT_EQ(finished, std::vector<std::string>{"blip"});
     EXPECT_EQ(device.CurrentMusic(), std::nullopt);
+}
+
+TEST_F(SdlMixerAudioDeviceTest, OpenedLaterStartsWhatTheGameAskedForMeanwhile) {
+    SdlMixerAudioDevice device(Lookup(), SdlMixerAudioDevice::OpenWhen::Later);
+    EXPECT_FALSE(device.IsOpen());
+    std::vector<std::string> finished;
+    device.SetMusicFinishedHandler([&](const std::string& name) { finished.push_back(name); });
+    device.SetMusicVolume(0.5f);
+    device.SetEffectsVolume(0.25f);
+    device.PlayEffect("blip"); // nothing to hear yet, and nothing kept for later
+    device.PlayMusic("blip", false);
+    device.PauseMusic();
+
+    device.Open();
+    ASSERT_TRUE(device.IsOpen()) << (m_lines.empty() ? "" : m_lines.front());
+    const MixerLibrary& mixer = MixerLibrary::Get();
+    EXPECT_EQ(mixer.VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(mixer.Volume(0, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(mixer.PausedMusic(), 1);
+    EXPECT_EQ(device.CurrentMusic(), "blip");
+    EXPECT_FALSE(device.IsMusicPlaying());
+
+    // The track that was waiting is SDL_mixer's now: resumed, it plays to its natural end.
+    device.ResumeMusic();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (finished.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        device.Update(0.005f);
+    }
+    EXPECT_EQ(finished, std::vector<std::string>{"blip"});
+    EXPECT_TRUE(m_lines.empty()) << m_lines.front();
 }
 
 TEST_F(SdlMixerAudioDeviceTest, WithoutASoundCardStaysSilentAndKeepsTheMusicState) {
