@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 DATA       ?=
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build play test test-fast test-asan tidy bench format format-check clean
+.PHONY: setup build play test test-fast test-asan tidy tidy-all bench format format-check clean
 
 setup:
 	@./tools/setup.sh
@@ -32,6 +32,10 @@ test-asan: setup
 # The static checker on every source (the build folder holds the compile commands).
 tidy: build
 	@./tools/tidy.sh $(BUILD) $(JOBS)
+
+# The same over the tests as well (slow: run it before a large change lands).
+tidy-all: build
+	@./tools/tidy.sh $(BUILD) $(JOBS) all
 
 bench: build
 	@$(BUILD)/bin/quen_bench
