@@ -1,4 +1,5 @@
 #include "game/ui/boards/AnswerBoard.h"
+#include "game/ui/boards/BoardPictures.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,18 +19,6 @@
 namespace Quenbrook {
 
 AnswerBoard* AnswerBoard::instance = nullptr;
-
-namespace {
-
-const std::string& Entry(const std::vector<std::string>& list, int index) {
-    static const std::string none;
-    if (list.empty()) {
-        return none;
-    }
-    return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
-}
-
-} // namespace
 
 AnswerBoard::AnswerBoard() {
     instance = this;
@@ -121,17 +110,17 @@ std::string AnswerBoard::GetAnswerButtonSprite(ButtonType type) const {
     DataManager::instance->GetGameThemeType(back, button, font);
     switch (type) {
     case ButtonType::Normal:
-        return Entry(m_parts.NormalSprites, button);
+        return BoardPictures::ThemeEntry(m_parts.NormalSprites, button);
     case ButtonType::Between:
-        return Entry(m_parts.BetweenSprites, button);
+        return BoardPictures::ThemeEntry(m_parts.BetweenSprites, button);
     case ButtonType::Light:
-        return Entry(m_parts.LightSprites, button);
+        return BoardPictures::ThemeEntry(m_parts.LightSprites, button);
     case ButtonType::Right:
-        return Entry(m_parts.RightSprites, button);
+        return BoardPictures::ThemeEntry(m_parts.RightSprites, button);
     case ButtonType::Wrong:
-        return Entry(m_parts.WrongSprites, button);
+        return BoardPictures::ThemeEntry(m_parts.WrongSprites, button);
     }
-    return Entry(m_parts.NormalSprites, 0);
+    return BoardPictures::ThemeEntry(m_parts.NormalSprites, 0);
 }
 
 Color AnswerBoard::GetAnswerButtonFace(ButtonType type) const {

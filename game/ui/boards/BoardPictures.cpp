@@ -1,5 +1,7 @@
 #include "game/ui/boards/BoardPictures.h"
 
+#include <algorithm>
+
 namespace Quenbrook::BoardPictures {
 namespace {
 
@@ -19,6 +21,14 @@ std::vector<std::string> Same(int count, const std::string& name) {
 }
 
 } // namespace
+
+const std::string& ThemeEntry(const std::vector<std::string>& list, int index) {
+    static const std::string none;
+    if (list.empty()) {
+        return none;
+    }
+    return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
+}
 
 std::vector<std::string> BackSpr() {
     return PerTheme(kBackThemeCount, "Board/back_", "");

@@ -12,6 +12,10 @@ namespace BoardPictures {
 inline constexpr int kBackThemeCount = 6;
 inline constexpr int kButtonThemeCount = 6;
 
+// The picture of a theme in a list of them; a stored theme past the list (content with fewer
+// themes) takes the last one, and an empty list gives no picture.
+const std::string& ThemeEntry(const std::vector<std::string>& list, int index);
+
 std::vector<std::string> BackSpr();
 std::vector<std::string> BackFrameSpr();
 std::vector<std::string> QuesSpr();

@@ -32,15 +32,6 @@ std::string TextById(int id) {
     return LanguageManager::instance->GetTextById(id);
 }
 
-const std::string& Entry(const std::vector<std::string>& list, int index) {
-    static const std::string none;
-    if (list.empty()) {
-        return none;
-    }
-    // A stored theme past the list (content with fewer themes) takes the last one.
-    return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
-}
-
 } // namespace
 
 QuestionBoard::QuestionBoard() {
@@ -190,7 +181,7 @@ void QuestionBoard::ShowStates(bool bTrue) {
     if (t == 0 && m_isOrlamGame) {
         picture = bTrue ? m_parts.Orlam_0_RightSpr : m_parts.Orlam_0_WrongSpr;
     } else {
-        picture = Entry(bTrue ? m_parts.RightSpr : m_parts.WrongSpr, t);
+        picture = BoardPictures::ThemeEntry(bTrue ? m_parts.RightSpr : m_parts.WrongSpr, t);
     }
     m_parts.ImgStates->SetPicture(picture);
     if (auto file = Engine::Instance()->Assets().FindPicture(picture)) {
@@ -219,9 +210,9 @@ void QuestionBoard::RefreshQuestionTheme() {
         m_parts.TipsImage->SetColor(BoardSurfaces::OrlamQues());
         picturePos.y -= 8;
     } else {
-        m_parts.ImgBack->SetPicture(Entry(m_parts.BackSpr, t));
-        m_parts.ImageFrame->SetPicture(Entry(m_parts.BackFrameSpr, t));
-        m_parts.TipsImage->SetPicture(Entry(m_parts.QuesSpr, t));
+        m_parts.ImgBack->SetPicture(BoardPictures::ThemeEntry(m_parts.BackSpr, t));
+        m_parts.ImageFrame->SetPicture(BoardPictures::ThemeEntry(m_parts.BackFrameSpr, t));
+        m_parts.TipsImage->SetPicture(BoardPictures::ThemeEntry(m_parts.QuesSpr, t));
         m_parts.ImgBack->SetColor(BoardSurfaces::Back(t));
         m_parts.TipsImage->SetColor(BoardSurfaces::Ques(t));
         // Themes 3 and 5 seat the picture a little lower and higher in their frames.
