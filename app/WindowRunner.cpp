@@ -38,9 +38,9 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
-    // The display, the window and its renderer; on failure, why (for the game's log, which may
-    // not be open yet).
-    bool Open(std::string& why) {
+    // The connection to the display; on failure, why (for the game's log, which may not be open
+    // yet).
+    bool StartDisplay(std::string& why) {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -48,6 +48,11 @@ public:
             why = fmt::format("[Window] cannot start the display: {}", SDL_GetError());
             return false;
         }
+        return true;
+    }
+
+    // The window and its renderer, once the display has started.
+    bool Open(std::string& why) {
         m_window =
             SDL_CreateWindow("Quenbrook Trivia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kDefaultWidth, kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -201,8 +206,15 @@ int RunWindow(const CommandLine& line) {
     // The game is built on a worker while this thread waits on the display: opening a window and
     // its renderer is most of the start-up, and the game needs neither to be made. Only this thread
     // touches SDL (its start-up is not thread-safe); the game's sound device opens later, here.
+    // The display starts before the worker exists: it reads the keyboard's compose table one
+    // character at a time, and once a process has a second thread each of those reads takes a
+    // lock, which made it three times slower (about 10 ms).
+    // The game outlives the window, whose renderer still holds its textures.
     std::unique_ptr<App> app;
     std::exception_ptr failure;
+    Window window;
+    std::string why;
+    const bool display = window.StartDisplay(why);
     std::thread builder([&] {
         try {
             app = std::make_unique<App>(line, App::Mode::Window);
@@ -210,9 +222,7 @@ int RunWindow(const CommandLine& line) {
             failure = std::current_exception();
         }
     });
-    Window window;
-    std::string why;
-    const bool open = window.Open(why);
+    const bool open = display && window.Open(why);
     builder.join();
     if (failure) {
         std::rethrow_exception(failure);

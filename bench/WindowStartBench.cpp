@@ -92,7 +92,7 @@ void BM_WindowStartAgainstBareSdl(benchmark::State& state) {
     const std::vector<std::string> game = {QUEN_GAME_BINARY, "--data", data.string(), "--frames", "1"};
     const std::vector<std::string> bare = {QUEN_BARE_WINDOW};
     MillisecondsToFirstFrame(game); // the first start creates the save
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 31;
     std::vector<double> gameTimes, bareTimes;
     for (auto _ : state) {
         for (int i = 0; i < kRounds; ++i) {

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include "engine/render/sdl/SdlRuntime.h"
+#include "engine/render/sdl/ImageLibrary.h"
 
 namespace Quenbrook {
 
@@ -23,7 +22,10 @@ bool RenderToPng(const std::vector<Node*>& roots, const RenderAssets& assets,
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         return Fail(error, "screenshot size out of range");
     }
-    SdlRuntime::EnsureImages();
+    const ImageLibrary& img = ImageLibrary::Get();
+    if (!img.Available()) {
+        return Fail(error, "SDL_image is not available to write PNG");
+    }
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     if (!surface) {
@@ -44,7 +46,7 @@ bool RenderToPng(const std::vector<Node*>& roots, const RenderAssets& assets,
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
     }
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    if (img.SavePNG(surface.get(), file.string().c_str()) != 0) {
         return Fail(error, "could not write " + file.string() + ": " + IMG_GetError());
     }
     return true;

@@ -10,11 +10,10 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/assets/PngHeader.h"
 #include "engine/core/Log.h"
-#include "engine/render/sdl/SdlRuntime.h"
+#include "engine/render/sdl/ImageLibrary.h"
 
 namespace Quenbrook {
 
@@ -38,7 +37,8 @@ SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
     if (!rw) {
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    const ImageLibrary& img = ImageLibrary::Get();
+    SDL_Surface* surface = img.Available() ? img.LoadSizedSVG_RW(rw, width, height) : nullptr;
     SDL_RWclose(rw);
     return surface;
 }
@@ -186,9 +186,9 @@ void PictureCache::Load(const std::string& name, Source& source) {
                              size->width, size->height, limit, limit));
             return;
         }
-        SdlRuntime::EnsureImages();
+        const ImageLibrary& img = ImageLibrary::Get();
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+        SDL_Surface* surface = rw && img.Available() ? img.LoadPNG_RW(rw) : nullptr;
         if (rw) {
             SDL_RWclose(rw);
         }

@@ -20,6 +20,10 @@ constexpr float kMaxTextPixels = 320.0f;
 constexpr uint64_t kTextIdleFrames = 120;
 // The smallest size best fit shrinks a text to, in canvas units.
 constexpr int kMinBestFitSize = 10;
+// Flat shapes sample the middle of the white texture, away from its filtered edges.
+constexpr SDL_FPoint kFlatUv{0.5f, 0.5f};
+// Two triangles over four corners given clockwise.
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -66,7 +70,18 @@ SDL_Rect PixelBounds(const Affine& toPixel, Vec2 half) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, RenderAssets assets)
     : m_pRenderer(renderer),
       m_pictures(renderer, std::move(assets.findPicture), std::move(assets.rasterCacheDir)),
-      m_fonts(renderer, std::move(assets.findFont), std::move(assets.findFallbackFont)) {}
+      m_fonts(renderer, std::move(assets.findFont), std::move(assets.findFallbackFont)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+        return; // a software renderer fills flat shapes faster than it samples textures
+    }
+    constexpr int kSide = 4;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> white(
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (white && SDL_FillRect(white.get(), nullptr, 0xFFFFFFFFu) == 0) {
+        m_flatWhite = SdlTexture::FromSurface(renderer, white.get());
+    }
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -95,8 +110,8 @@ void SdlRenderer::Draw(const std::vector<Node*>& roots) {
         return;
     }
     SDL_Color back = ToSdl(Color::Rgb(kCanvasRgb), 1);
-    SDL_SetRenderDrawColor(m_pRenderer, back.r, back.g, back.b, 255);
-    SDL_RenderFillRect(m_pRenderer, &canvas);
+    back.a = 255;
+    FillPixelRect(canvas, back);
 
     // Whatever slides past the canvas edge stays out of the bars.
     m_clip = canvas;
@@ -255,13 +270,15 @@ void SdlRenderer::DrawPolygon(const std::vector<Vec2>& polygon, const Affine& to
         return;
     }
     m_vertices.clear();
+    const bool flat = !texture;
     for (Vec2 p : m_mesh.points) {
         SDL_FPoint uv{part.x + part.w * (p.x + uvHalf.x) / (2 * uvHalf.x),
                       part.y + part.h * (uvHalf.y - p.y) / (2 * uvHalf.y)};
-        m_vertices.push_back({ToPoint(toPixel.Apply(p)), color, uv});
+        m_vertices.push_back({ToPoint(toPixel.Apply(p)), color, flat ? kFlatUv : uv});
     }
-    SDL_RenderGeometry(m_pRenderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_mesh.indices.data(), static_cast<int>(m_mesh.indices.size()));
+    SDL_RenderGeometry(m_pRenderer, flat ? FlatTexture() : texture, m_vertices.data(),
+                       static_cast<int>(m_vertices.size()), m_mesh.indices.data(),
+                       static_cast<int>(m_mesh.indices.size()));
 }
 
 void SdlRenderer::DrawSoftPolygon(const std::vector<Vec2>& polygon, const Affine& toPixel, SDL_Color color) {
@@ -304,8 +321,8 @@ void SdlRenderer::DrawSoftPolygon(const std::vector<Vec2>& polygon, const Affine
         m = len > 1e-6f ? m * (1.0f / len) : n1;
         float reach = 1.0f / std::max(m.x * n1.x + m.y * n1.y, 0.5f);
         Vec2 offset = m * (0.5f * reach);
-        m_vertices.push_back({ToPoint(p - offset), color, {0, 0}});
-        m_vertices.push_back({ToPoint(p + offset), clear, {0, 0}});
+        m_vertices.push_back({ToPoint(p - offset), color, kFlatUv});
+        m_vertices.push_back({ToPoint(p + offset), clear, kFlatUv});
     }
     int count = static_cast<int>(n);
     for (int i = 1; i + 1 < count; ++i) {
@@ -315,8 +332,23 @@ void SdlRenderer::DrawSoftPolygon(const std::vector<Vec2>& polygon, const Affine
         int j = (i + 1) % count;
         m_indices.insert(m_indices.end(), {2 * i, 2 * i + 1, 2 * j + 1, 2 * i, 2 * j + 1, 2 * j});
     }
-    SDL_RenderGeometry(m_pRenderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
+    SDL_RenderGeometry(m_pRenderer, FlatTexture(), m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
+}
+
+void SdlRenderer::FillPixelRect(const SDL_Rect& rect, SDL_Color color) {
+    if (!FlatTexture()) {
+        SDL_SetRenderDrawColor(m_pRenderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(m_pRenderer, &rect);
+        return;
+    }
+    const auto x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
+    const auto x1 = static_cast<float>(rect.x + rect.w), y1 = static_cast<float>(rect.y + rect.h);
+    const SDL_Vertex corners[4] = {{{x0, y0}, color, kFlatUv},
+                                   {{x1, y0}, color, kFlatUv},
+                                   {{x1, y1}, color, kFlatUv},
+                                   {{x0, y1}, color, kFlatUv}};
+    SDL_RenderGeometry(m_pRenderer, FlatTexture(), corners, 4, kQuadIndices, 6);
 }
 
 SdlRenderer::TextEntry& SdlRenderer::LayoutFor(const Text& text, Vec2 size, float pixelsPerUnit,
@@ -432,8 +464,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const Affine& toPixel, float le
                                     {corners[1], color, {1, 0}},
                                     {corners[2], color, {1, 1}},
                                     {corners[3], color, {0, 1}}};
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_pRenderer, texture, vertices, 4, kIndices, 6);
+    SDL_RenderGeometry(m_pRenderer, texture, vertices, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::EvictStaleTexts() {

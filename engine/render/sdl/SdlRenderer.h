@@ -96,6 +96,11 @@ private:
     void DrawQuad(SDL_Texture* texture, const Affine& toPixel, float left, float top, float right,
                   float bottom, SDL_Color color, bool snap, int pixelW, int pixelH);
     void EvictStaleTexts();
+    // What an untextured shape is drawn with: on a GPU renderer a white texture, so that every
+    // draw of a frame uses the one textured pipeline (each further pipeline costs a shader
+    // compile on the first frame, several milliseconds with a software GL); null elsewhere.
+    SDL_Texture* FlatTexture() const { return m_flatWhite ? m_flatWhite->Get() : nullptr; }
+    void FillPixelRect(const SDL_Rect& rect, SDL_Color color);
 
     SDL_Renderer* m_pRenderer;
     PictureCache m_pictures;
@@ -105,6 +110,7 @@ private:
     SDL_Rect m_clip{0, 0, 0, 0};
     uint64_t m_frame = 0;
     std::unordered_map<const Text*, TextEntry> m_texts;
+    SharedTexture m_flatWhite;
 
     // Reused from frame to frame.
     std::vector<Node*> m_order;

@@ -2,14 +2,13 @@
 
 namespace Quenbrook {
 
-// SDL_ttf and SDL_image are started once and stay up for the life of the process, so renderers
-// and screenshots can come and go in any order. Nothing here needs the video subsystem.
+// SDL_ttf is started once and stays up for the life of the process, so renderers and
+// screenshots can come and go in any order. Nothing here needs the video subsystem. (SDL_image
+// starts with its library: ImageLibrary.h.)
 class SdlRuntime {
 public:
     // True when SDL_ttf is ready.
     static bool EnsureFonts();
-    // True when SDL_image can read PNG (SVG needs no start-up).
-    static bool EnsureImages();
 };
 
 } // namespace Quenbrook
