@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/DriverProcess.h"
@@ -94,10 +95,23 @@ void BM_WindowStartAgainstBareSdl(benchmark::State& state) {
     MillisecondsToFirstFrame(game); // the first start creates the save
     constexpr int kRounds = 31;
     std::vector<double> gameTimes, bareTimes;
+    // The display server tidies up after a program has gone (its window, its buffers) while the
+    // next one is already starting, and whichever runs second pays for it: run back to back, the
+    // program that followed the other was up to 40 ms slower. Each start therefore waits for a
+    // settled display, and the order swaps every round.
+    auto measure = [](const std::vector<std::string>& args) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return MillisecondsToFirstFrame(args);
+    };
     for (auto _ : state) {
         for (int i = 0; i < kRounds; ++i) {
-            bareTimes.push_back(MillisecondsToFirstFrame(bare));
-            gameTimes.push_back(MillisecondsToFirstFrame(game));
+            if (i % 2 == 0) {
+                bareTimes.push_back(measure(bare));
+                gameTimes.push_back(measure(game));
+            } else {
+                gameTimes.push_back(measure(game));
+                bareTimes.push_back(measure(bare));
+            }
         }
     }
     std::filesystem::remove_all(data);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 
 #include <fmt/format.h>
+
+#include "engine/core/FileBytes.h"
 
 namespace Quenbrook {
 
@@ -46,12 +47,11 @@ bool IsUnicodeMap(uint16_t platform, uint16_t encoding) {
 } // namespace
 
 std::optional<FontCharacters> FontCharacters::Read(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes)) {
         error = "cannot be read";
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Parse(bytes, error);
 }
 

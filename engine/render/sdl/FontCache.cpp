@@ -1,13 +1,12 @@
 #include "engine/render/sdl/FontCache.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "engine/assets/FontCharacters.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlRuntime.h"
 
@@ -46,9 +45,7 @@ void FontCache::LoadFace(size_t index, const std::vector<std::filesystem::path>&
 }
 
 bool FontCache::LoadFaceFrom(Face& face, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in || face.bytes.empty()) {
+    if (!ReadFileBytes(path, face.bytes) || face.bytes.empty()) {
         Log::Format("[Render] Font file {} could not be read; trying the next", path.string());
         face.bytes.clear();
         return false;

@@ -77,7 +77,7 @@ private:
     struct Face {
         bool tried = false;
         bool loaded = false;
-        std::vector<char> bytes;
+        std::string bytes;
     };
 
     std::shared_ptr<TTF_Font> Font(int pixelSize, bool bold, int outline, bool fallback = false);

@@ -10,8 +10,9 @@ namespace Quenbrook {
 // pictures come back from the raster cache).
 struct ImageLibrary {
     decltype(&IMG_Init) Init = nullptr;
-    decltype(&IMG_LoadSizedSVG_RW) LoadSizedSVG_RW = nullptr; // NOLINT(readability-identifier-naming): SDL_image's
-    decltype(&IMG_LoadPNG_RW) LoadPNG_RW = nullptr;           // NOLINT(readability-identifier-naming): SDL_image's
+    decltype(&IMG_LoadSizedSVG_RW) LoadSizedSVG_RW =
+        nullptr;                                    // NOLINT(readability-identifier-naming): SDL_image's
+    decltype(&IMG_LoadPNG_RW) LoadPNG_RW = nullptr; // NOLINT(readability-identifier-naming): SDL_image's
     decltype(&IMG_SavePNG) SavePNG = nullptr;
 
     // False when the library or one of its functions could not be found (logged once).

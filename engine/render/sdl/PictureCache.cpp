@@ -5,13 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include <SDL.h>
 
 #include "engine/assets/PngHeader.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/ImageLibrary.h"
 
@@ -22,15 +21,6 @@ namespace {
 constexpr uint64_t kRetryFrames = 300;
 constexpr size_t kRasterEntries = 512;
 constexpr size_t kRasterBytes = size_t{192} * 1024 * 1024;
-
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -144,7 +134,7 @@ void PictureCache::Load(const std::string& name, Source& source) {
     source.path = *path;
     source.svg = EndsWithSvg(*path);
     if (source.svg) {
-        if (!ReadFile(*path, source.bytes)) {
+        if (!ReadFileBytes(*path, source.bytes)) {
             fail(fmt::format("could not be read from {}", path->string()));
             return;
         }
@@ -169,7 +159,7 @@ void PictureCache::Load(const std::string& name, Source& source) {
         SDL_FreeSurface(probe);
     } else {
         std::string bytes;
-        if (!ReadFile(*path, bytes)) {
+        if (!ReadFileBytes(*path, bytes)) {
             fail(fmt::format("could not be read from {}", path->string()));
             return;
         }

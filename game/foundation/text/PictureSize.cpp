@@ -1,11 +1,10 @@
 #include "game/foundation/text/PictureSize.h"
 
 #include "engine/assets/PngHeader.h"
+#include "engine/core/FileBytes.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace Quenbrook {
@@ -90,11 +89,10 @@ std::optional<Vec2> ParseSvgSize(const std::string& svg) {
 }
 
 std::optional<Vec2> ReadPictureSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    if (!ReadFileBytes(file, bytes)) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (file.extension() == ".png") {
         return ReadPng(bytes);
     }
