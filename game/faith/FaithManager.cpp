@@ -37,6 +37,14 @@ FaithManager::~FaithManager() {
     }
 }
 
+void FaithManager::Save() {
+    if (DataManager::instance) {
+        DataManager::instance->SaveValues();
+    } else {
+        m_engine.Store().Save();
+    }
+}
+
 LocalDateTime FaithManager::Today() const {
     return m_engine.GetClock().Now().Date();
 }
@@ -60,7 +68,7 @@ void FaithManager::ReportDamage(const std::string& key, const std::string& what)
 }
 
 void FaithManager::LoadFaithData() {
-    Batch together(m_values);
+    Batch together(*this);
     const LocalDateTime today = Today();
     const int64_t day = today.DayNumber();
     const std::string todayText = DataManager::DateText(today);
@@ -70,7 +78,7 @@ void FaithManager::LoadFaithData() {
             SdkManager::instance->AdjustTrackEvent("LOGIN_2");
         }
     } else {
-        m_values.Write(V::FirstDay, todayText);
+        Write(V::FirstDay, todayText);
     }
 
     if (!m_config) {
@@ -82,16 +90,16 @@ void FaithManager::LoadFaithData() {
 
     std::optional<int64_t> last = StoredDay(V::LastDay);
     if (!last) {
-        m_values.Write(V::LastDay, todayText);
+        Write(V::LastDay, todayText);
     } else if (day > *last) {
-        m_values.Write(V::LastDay, todayText);
+        Write(V::LastDay, todayText);
         if (std::optional<int64_t> signedIn = StoredDay(V::SignInTime)) {
             if (day - *signedIn >= 2) {
                 // A day was missed: the run starts again at day 1.
-                m_values.Write(V::SignInIdx, 0);
-                m_values.Write(V::SignInTime, std::string());
+                Write(V::SignInIdx, 0);
+                Write(V::SignInTime, std::string());
             } else if (SignInIdx() >= FaithDataConfig::kSignInDays && day > *signedIn) {
-                m_values.Write(V::SignInIdx, 0);
+                Write(V::SignInIdx, 0);
             }
         }
         Reset();
@@ -100,13 +108,13 @@ void FaithManager::LoadFaithData() {
 }
 
 void FaithManager::Reset() {
-    Batch together(m_values);
-    m_values.Write(V::Daily, std::string());
+    Batch together(*this);
+    Write(V::Daily, std::string());
     for (const StoredValue<int>* value :
          {&V::DailyLevelComp, &V::OnlineTime, &V::OnlineProgress, &V::OnlineStatus, &V::DailyChapter,
           &V::DailyChapterProgress, &V::DailyChapterStatus, &V::DailyProp, &V::DailyPropProgress,
           &V::DailyPropStatus}) {
-        m_values.Write(*value, 0);
+        Write(*value, 0);
     }
 }
 
@@ -131,7 +139,7 @@ std::vector<int> FaithManager::ReadDaily() const {
 }
 
 void FaithManager::WriteDaily(const std::vector<int>& list) {
-    m_values.Write(V::Daily, FaithDaily::BuildStringFromCollection(list, kSplit));
+    Write(V::Daily, FaithDaily::BuildStringFromCollection(list, kSplit));
 }
 
 std::vector<int> FaithManager::GetFaithDaily() const {
@@ -144,7 +152,7 @@ void FaithManager::SetFaithDaily(const std::vector<int>& list) {
 
 void FaithManager::AddFaithDaily(int faithValue, FaithType faithType) {
     if (m_config && faithValue > 0) {
-        Batch together(m_values);
+        Batch together(*this);
         std::vector<int> list = ReadDaily();
         const int levelSlots = m_config->PopNumFaith;
         if (faithType == FaithType::Level) {
@@ -152,7 +160,7 @@ void FaithManager::AddFaithDaily(int faithValue, FaithType faithType) {
             if (slot > levelSlots) {
                 slot = 1;
             }
-            m_values.Write(V::DailyLevelComp, slot);
+            Write(V::DailyLevelComp, slot);
             FaithDaily::FeedLevelSlot(list, slot - 1, faithValue, levelSlots, m_config->PopFaithMax);
         } else {
             // With every task slot taken the faith is dropped, as the bubbles have no room for it.
@@ -179,7 +187,7 @@ bool FaithManager::CollectFaithDaily(int faithValue, FaithType faithType) {
     if (!m_config) {
         return false;
     }
-    Batch together(m_values);
+    Batch together(*this);
     std::vector<int> list = ReadDaily();
     if (!FaithDaily::TakeByValue(list, faithValue, faithType, m_config->PopNumFaith)) {
         return false;
@@ -196,7 +204,7 @@ int FaithManager::FaithTotal() const {
 }
 
 void FaithManager::SetFaithTotal(int value) {
-    m_values.Write(V::Total, std::max(value, 0));
+    Write(V::Total, std::max(value, 0));
 }
 
 void FaithManager::AddFaithTotal(int value) {
@@ -231,22 +239,22 @@ void FaithManager::FaithLevelUp(bool /*bLvUp*/) {
     if (total < need) {
         return;
     }
-    Batch together(m_values);
+    Batch together(*this);
     SetFaithTotal(total - need);
     const int level = CurrentFaithLevel();
     if (level + 1 > static_cast<int>(m_config->FaithLevelList.size())) {
         // Paying the top level again fills the tree: a card waits on it.
-        m_values.Write(V::TreeStatus, 1);
-        m_values.Write(V::Level, level);
+        Write(V::TreeStatus, 1);
+        Write(V::Level, level);
     } else {
-        m_values.Write(V::Level, level + 1);
+        Write(V::Level, level + 1);
     }
 }
 
 void FaithManager::ResetTreeStatus() {
-    Batch together(m_values);
-    m_values.Write(V::CardIdWillGot, 0);
-    m_values.Write(V::TreeStatus, 0);
+    Batch together(*this);
+    Write(V::CardIdWillGot, 0);
+    Write(V::TreeStatus, 0);
     // The pick costs the top level's faith once more when the total has it; stored saves rely on
     // this, so it stays.
     if (m_config && FaithTotal() >= CurrentLevelFaith()) {
@@ -284,7 +292,7 @@ int FaithManager::GetWillGotLuckyCardID() {
     if (card == 0) {
         card = FaithCards::kFirstToken + random.Range(0, FaithCards::kTokenCount);
     }
-    m_values.Write(V::CardIdWillGot, card);
+    Write(V::CardIdWillGot, card);
     return card;
 }
 
@@ -303,7 +311,7 @@ void FaithManager::UnlockCard(int cardID) {
         text += std::to_string(id) + kSplit;
     }
     // Saved at once: a card the player has seen won is never lost to a crash after the pick.
-    m_values.Write(V::CardsUnlocked, text);
+    Write(V::CardsUnlocked, text);
 }
 
 std::vector<int> FaithManager::GetUnlockedCardIDList() const {

@@ -107,14 +107,32 @@ private:
     // Holds back the saves of the writes made during its life for one save at its end.
     class Batch {
     public:
-        explicit Batch(StoredValues& values) : m_values(values) { m_values.BeginBatch(); }
-        ~Batch() { m_values.EndBatch(); }
+        explicit Batch(FaithManager& faith) : m_faith(faith) { ++m_faith.m_batchDepth; }
+        ~Batch() {
+            if (--m_faith.m_batchDepth == 0 && m_faith.m_savePending) {
+                m_faith.m_savePending = false;
+                m_faith.Save();
+            }
+        }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
     private:
-        StoredValues& m_values;
+        FaithManager& m_faith;
     };
+
+    // Every write is saved: at once, or at the end of the operation's batch.
+    template <typename T> void Write(const StoredValue<T>& value, const T& v) {
+        m_values.Write(value, v);
+        if (m_batchDepth > 0) {
+            m_savePending = true;
+        } else {
+            Save();
+        }
+    }
+    // Through the player store, so that faith written while it holds back a payment's saves (a right
+    // answer's diamonds until its verdict) becomes durable with them and not before.
+    void Save();
 
     LocalDateTime Today() const;
     // The stored date, or nothing when it is empty; a date that does not parse reads as long past.
@@ -152,6 +170,8 @@ private:
     std::function<void()> m_dailyChanged;
     Scheduler::Handle m_onlineCounter = 0;
     mutable std::set<std::string> m_reported;
+    int m_batchDepth = 0;
+    bool m_savePending = false;
 };
 
 } // namespace Quenbrook

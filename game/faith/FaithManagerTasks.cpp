@@ -37,7 +37,7 @@ bool FaithManager::CanSignIn() {
     int n = SignInIdx();
     if (n == FaithDataConfig::kSignInDays && day > *signedIn) {
         // After the seventh day the next day starts a new run.
-        m_values.Write(V::SignInIdx, 0);
+        Write(V::SignInIdx, 0);
         n = 0;
     }
     return day > *signedIn && n < FaithDataConfig::kSignInDays;
@@ -48,14 +48,14 @@ void FaithManager::SignIn() {
     if (!m_config || !CanSignIn()) {
         return;
     }
-    Batch together(m_values);
+    Batch together(*this);
     const int n = SignInIdx();
     const std::vector<int>& days = m_config->FaithTask.SignInList;
     if (n < static_cast<int>(days.size())) {
         AddFaithDaily(days[static_cast<size_t>(n)], FaithType::Task);
     }
-    m_values.Write(V::SignInIdx, n + 1);
-    m_values.Write(V::SignInTime, DataManager::DateText(Today()));
+    Write(V::SignInIdx, n + 1);
+    Write(V::SignInTime, DataManager::DateText(Today()));
 }
 
 // --- the daily faith tasks
@@ -78,11 +78,11 @@ void FaithManager::CountTowardsTier(const TierKeys& task) {
     if (m_values.Read(task.Status) == 1 || tier >= static_cast<int>(task.Tiers.size())) {
         return;
     }
-    Batch together(m_values);
+    Batch together(*this);
     const int count = SaturatingAdd(m_values.Read(task.Count), 1);
-    m_values.Write(task.Count, count);
+    Write(task.Count, count);
     if (count >= task.Tiers[static_cast<size_t>(tier)].Condition) {
-        m_values.Write(task.Status, 1);
+        Write(task.Status, 1);
     }
 }
 
@@ -91,12 +91,12 @@ bool FaithManager::GainTier(const TierKeys& task, bool resetCount) {
     if (m_values.Read(task.Status) != 1 || tier >= static_cast<int>(task.Tiers.size())) {
         return false;
     }
-    Batch together(m_values);
+    Batch together(*this);
     AddFaithDaily(task.Tiers[static_cast<size_t>(tier)].Reward, FaithType::Task);
-    m_values.Write(task.Progress, tier + 1);
-    m_values.Write(task.Status, 0);
+    Write(task.Progress, tier + 1);
+    Write(task.Status, 0);
     if (resetCount) {
-        m_values.Write(task.Count, 0);
+        Write(task.Count, 0);
     }
     return true;
 }
@@ -125,12 +125,12 @@ void FaithManager::StepOnlineCounter() {
         return; // every tier is claimed: no more counting today
     }
     const int seconds = SaturatingAdd(m_values.Read(online.Count), 1);
-    m_values.Write(online.Count, seconds);
+    Write(online.Count, seconds);
     Log::Format("[FaithManager log] OnlineTime={0}", seconds);
     if (seconds < int64_t{online.Tiers[static_cast<size_t>(tier)].Condition} * 60) {
         OnlineTimeCheck();
     } else {
-        m_values.Write(online.Status, 1);
+        Write(online.Status, 1);
     }
 }
 
@@ -171,16 +171,16 @@ int FaithManager::BindFacebook() const {
 }
 
 void FaithManager::SetBindFacebook(int value) {
-    m_values.Write(V::Facebook, value);
+    Write(V::Facebook, value);
 }
 
 void FaithManager::GainBindFacebookReward() {
     if (!m_config || BindFacebook() != 1 || m_values.Read(V::FacebookStatus) != 0) {
         return;
     }
-    Batch together(m_values);
+    Batch together(*this);
     AddFaithDaily(m_config->FaithTask.BindFacebook, FaithType::Task);
-    m_values.Write(V::FacebookStatus, 1);
+    Write(V::FacebookStatus, 1);
 }
 
 FaithTaskData FaithManager::TaskRow(FaithTaskType type, const TierKeys& task) const {
