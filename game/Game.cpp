@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/BackKey.h"
+#include "game/faith/FaithFeature.h"
+#include "game/faith/FaithManager.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
@@ -33,9 +35,15 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();
     m_language = std::make_unique<LanguageManager>(engine);
+    m_faith = std::make_unique<FaithManager>(engine);
+    RegisterFaith(*m_features);
     m_language->SetInitGameInfoAction([] {
         if (DataManager::instance) {
             DataManager::instance->InitGameInfo();
+        }
+        // The faith's day starts with the game data, once the store and the services are up.
+        if (FaithManager::Instance) {
+            FaithManager::Instance->LoadFaithData();
         }
     });
     m_language->SetSavePlayerDataAction(

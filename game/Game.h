@@ -8,6 +8,7 @@ namespace Quenbrook {
 class Engine;
 class Node;
 class AudioManager;
+class FaithManager;
 class Features;
 class LanguageManager;
 
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<Features> m_features;
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<AudioManager> m_audio;
+    std::unique_ptr<FaithManager> m_faith;
 };
 
 } // namespace Quenbrook

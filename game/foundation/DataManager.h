@@ -67,6 +67,10 @@ public:
         DataManager* m_data;
     };
 
+    // Saves the settings store for values another subsystem keeps there: at once, or with the end
+    // of the open SaveTransaction, so that they are durable together with what it holds.
+    void SaveValues() { m_values.Save(); }
+
     // --- persisted values
     int Diamond() const;
     void SetDiamond(int value);

@@ -32,6 +32,7 @@
 #include "game/ui/rewards/FreeDiamondDialog.h"
 #include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/rewards/RewardDialogBuilders.h"
+#include "game/ui/seams/Features.h"
 #include "game/ui/settings/SettingsBuilders.h"
 #include "game/ui/settings/ThemeDialog.h"
 #include "game/ui/tips/TipsFloatBuilder.h"
@@ -171,6 +172,15 @@ void BuildMainScene(Node& root) {
     timer.SetRefreshDiamonds([&head] { head.Init(); });
 
     reward.SetFaithButton(&faithButton);
+    reward.SetLevelFaithQuery([] {
+        IDailyFaith* faith = RegisteredDailyFaith();
+        return faith ? faith->LevelFaithNum() : std::nullopt;
+    });
+    reward.SetAddFaithAction([](int faith) {
+        if (IDailyFaith* daily = RegisteredDailyFaith()) {
+            daily->AddLevelFaith(faith);
+        }
+    });
 
     props.SetRefreshHead([&head] { head.Init(); });
     props.SetDiamondTarget([&root] { return HeadDiamondPoint(root); });
@@ -196,6 +206,11 @@ void BuildMainScene(Node& root) {
     // The reward reads the faith of a right answer itself and flies it to the faith button.
     actions.AddFaith = [&reward](Node& from, int) { reward.ShowFaith(from.WorldPosition()); };
     actions.RefreshHead = [&head] { head.Init(); };
+    actions.DailyPropAdd = [] {
+        if (IDailyFaith* daily = RegisteredDailyFaith()) {
+            daily->DailyPropAdd();
+        }
+    };
     actions.ShowNoPropDialog = [&noProp](PropType prop, std::function<void()> onVideoDone) {
         noProp.Show(prop, std::move(onVideoDone));
     };

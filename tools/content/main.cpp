@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "game/faith/FaithContentCheck.h"
 #include "game/foundation/content/ContentValidator.h"
 
 #include <cstdio>
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
         return Usage();
     }
     std::filesystem::path dir = argc == 3 ? std::filesystem::path(argv[2]) : AssetStore::DefaultShippedDir();
-    ContentReport report = ContentValidator(dir).Validate();
+    ContentValidator validator(dir);
+    validator.AddCheck(CheckFaithContent);
+    ContentReport report = validator.Validate();
     for (const std::string& fault : report.faults) {
         fmt::print(stderr, "{}\n", fault);
     }

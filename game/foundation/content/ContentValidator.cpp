@@ -82,6 +82,9 @@ ContentReport ContentValidator::Validate() {
     CheckCountries();
     CheckGameSettings();
     CheckSharePictures();
+    for (const ConfigCheck& check : m_checks) {
+        check(m_configs, m_report.faults);
+    }
     for (const auto& [name, json] : m_configs) {
         (void)json;
         if (name.starts_with("LevelConfig") &&

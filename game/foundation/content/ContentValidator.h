@@ -4,6 +4,7 @@
 #include "game/foundation/content/TextGlyphs.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     explicit ContentValidator(std::filesystem::path contentDir);
     ContentValidator(std::filesystem::path contentDir, std::vector<FontChain> fonts);
 
+    // A subsystem's check of its own configuration: it gets every configuration file that reads
+    // as JSON, by asset name, and adds one fault a broken rule.
+    using ConfigCheck = std::function<void(const std::map<std::string, nlohmann::json>& configs,
+                                           std::vector<std::string>& faults)>;
+    void AddCheck(ConfigCheck check) { m_checks.push_back(std::move(check)); }
+
     ContentReport Validate();
 
 private:
@@ -61,6 +68,7 @@ private:
 
     std::filesystem::path m_contentDir;
     std::vector<FontChain> m_fonts;
+    std::vector<ConfigCheck> m_checks;
     // Configuration files that read as JSON, by asset name ("LevelConfig_ES").
     std::map<std::string, nlohmann::json> m_configs;
     std::vector<std::string> m_levelLists;

@@ -76,6 +76,16 @@ public:
         }
     }
 
+    // Saves the store now, or at the end of the open batch: what another reader of the same store
+    // wrote joins the values this one holds back.
+    void Save() {
+        if (m_batchDepth > 0) {
+            m_savePending = true;
+        } else {
+            m_store.Save();
+        }
+    }
+
     template <typename T> void Write(const StoredValue<T>& value, const T& v) {
         ISettingsStore::Value stored;
         if constexpr (std::is_same_v<T, bool>) {
@@ -94,11 +104,7 @@ public:
 private:
     void Finish(const std::string& key, const ISettingsStore::Value& stored, SaveMode mode) {
         if (mode == SaveMode::Save || mode == SaveMode::SaveAndMirror) {
-            if (m_batchDepth > 0) {
-                m_savePending = true;
-            } else {
-                m_store.Save();
-            }
+            Save();
         }
         if ((mode == SaveMode::Mirror || mode == SaveMode::SaveAndMirror) && m_mirror) {
             m_mirror(key, stored);

@@ -19,6 +19,7 @@
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/head/GoldFly.h"
+#include "game/ui/seams/Features.h"
 
 namespace Quenbrook::ResultUi {
 
@@ -255,6 +256,11 @@ void BuildResultDialogs(Node& canvas, MainManager& main) {
     ChapterRewardDialog& reward = BuildChapterReward(canvas);
     recovery.SetShowFail([&fail](int nType) { fail.Show(nType); });
     reward.SetShowLevelComplete([&complete](LevelRef finished) { complete.Show(false, finished); });
+    complete.SetCountChapter([] {
+        if (IDailyFaith* daily = RegisteredDailyFaith()) {
+            daily->DailyChapterAdd();
+        }
+    });
 
     LevelResultDialogs& results = canvas.AddChild("LevelResultDialogs")
                                       .AddComponent<LevelResultDialogs>(

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/seams/DailyFaithSeam.h"
 #include "game/ui/seams/FaithPanelSeam.h"
 #include "game/ui/seams/HeadCounter.h"
 #include "game/ui/seams/HomeFeature.h"
@@ -30,6 +31,7 @@ public:
     void AddPlayBarButton(std::unique_ptr<IPlayBarButton> button);
     void AddHeadCounter(std::unique_ptr<IHeadCounter> counter);
     void SetFaithPanel(std::unique_ptr<IFaithPanel> panel);
+    void SetDailyFaith(std::unique_ptr<IDailyFaith> faith) { m_dailyFaith = std::move(faith); }
     void SetOnlineRewards(std::unique_ptr<IOnlineRewardSource> source);
     void SetChallenge(std::unique_ptr<IHomeChallenge> challenge) { m_challenge = std::move(challenge); }
     void SetLuckyWheel(std::unique_ptr<ILuckyWheel> wheel) { m_wheel = std::move(wheel); }
@@ -46,6 +48,8 @@ public:
     const std::vector<std::unique_ptr<IHeadCounter>>& HeadCounters() const { return m_headCounters; }
     // The faith panel, or null while the game has none.
     IFaithPanel* FaithPanel() const { return m_faithPanel.get(); }
+    // What right answers and the daily faith tasks feed, or null while the game has no faith.
+    IDailyFaith* DailyFaith() const { return m_dailyFaith.get(); }
     // The online-time rewards behind the prop bar's gift button, or null.
     IOnlineRewardSource* OnlineRewards() const { return m_onlineRewards.get(); }
     // Each of these is null while the game has no such feature.
@@ -64,6 +68,7 @@ private:
     std::vector<std::unique_ptr<IPlayBarButton>> m_playBar;
     std::vector<std::unique_ptr<IHeadCounter>> m_headCounters;
     std::unique_ptr<IFaithPanel> m_faithPanel;
+    std::unique_ptr<IDailyFaith> m_dailyFaith;
     std::unique_ptr<IOnlineRewardSource> m_onlineRewards;
     std::unique_ptr<IHomeChallenge> m_challenge;
     std::unique_ptr<ILuckyWheel> m_wheel;
@@ -73,5 +78,11 @@ private:
     std::unique_ptr<IDailyCheckIn> m_checkIn;
     std::vector<std::function<void(const std::string&)>> m_sceneStart;
 };
+
+// The running game's daily faith, or null; looked up at each use, so a scene's callbacks never
+// hold on to a registry of another world.
+inline IDailyFaith* RegisteredDailyFaith() {
+    return Features::instance ? Features::instance->DailyFaith() : nullptr;
+}
 
 } // namespace Quenbrook

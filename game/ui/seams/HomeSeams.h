@@ -52,6 +52,8 @@ public:
     virtual void FBLogin(std::function<void(int code)> onLinked) = 0;
     // firstLogin: the first-login form; otherwise the overwrite form.
     virtual void ShowFacebookDialog(bool firstLogin) = 0;
+    // The login's faith task: a bound login is handed on to the faith progression
+    // (RegisteredDailyFaith()->BindFacebook(), Features.h), which pays it once.
     virtual void SetFaithBindFacebook(bool bound) = 0;
 };
 
