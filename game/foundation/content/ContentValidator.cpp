@@ -82,6 +82,7 @@ ContentReport ContentValidator::Validate() {
     CheckCountries();
     CheckGameSettings();
     CheckSharePictures();
+    CheckOnlineRewards();
     for (const auto& [name, json] : m_configs) {
         (void)json;
         if (name.starts_with("LevelConfig") &&
