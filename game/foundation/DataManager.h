@@ -67,6 +67,11 @@ public:
         DataManager* m_data;
     };
 
+    // The one reader and writer of the save game, for the values other subsystems keep in their
+    // own headers: their saves wait for an open SaveTransaction like the player store's own.
+    StoredValues& Values() { return m_values; }
+    const StoredValues& Values() const { return m_values; }
+
     // --- persisted values
     int Diamond() const;
     void SetDiamond(int value);

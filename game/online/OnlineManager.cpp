@@ -20,7 +20,7 @@ constexpr float kCountStep = 1.0f;
 constexpr const char* kLevelScene = "Main";
 } // namespace
 
-OnlineManager::OnlineManager(Engine& engine) : m_engine(engine), m_values(engine.Store(), {}) {
+OnlineManager::OnlineManager(Engine& engine) : m_engine(engine) {
     assert(!instance && "one online manager a world");
     instance = this;
     Platform& platform = engine.GetPlatform();
@@ -75,7 +75,11 @@ const OnlineInfo* OnlineManager::GetOnlineRewardInfo(int index) const {
 }
 
 bool OnlineManager::GetOnlineRewardCollectState(int index) const {
-    return m_values.Read(V::CollectState(index));
+    return DataManager::instance && Values().Read(V::CollectState(index));
+}
+
+StoredValues& OnlineManager::Values() const {
+    return DataManager::instance->Values();
 }
 
 std::string OnlineManager::Today() const {
@@ -92,16 +96,17 @@ int OnlineManager::FirstUncollected() const {
 }
 
 void OnlineManager::StartAddOnlineTime() {
-    if (!IsEnabled() || m_isAddTime) {
+    // The player store comes up with the home scene; nothing is counted before it.
+    if (!IsEnabled() || m_isAddTime || !DataManager::instance) {
         return;
     }
     m_canReward = false;
     const std::string today = Today();
     // A day text that does not parse back is another day.
-    std::optional<LocalDateTime> stored = DataManager::ParseDate(m_values.Read(V::OnlineTimeDay));
+    std::optional<LocalDateTime> stored = DataManager::ParseDate(Values().Read(V::OnlineTimeDay));
     if (stored && DataManager::DateText(*stored) == today) {
         m_day = today;
-        m_onlineTime = m_values.Read(V::OnlineTimeCount);
+        m_onlineTime = Values().Read(V::OnlineTimeCount);
         // The tier after the last one collected, not the first threshold at or above the count: a
         // restart right after a collect must not offer the collected tier again.
         m_currentLevel = FirstUncollected();
@@ -119,13 +124,14 @@ void OnlineManager::StartAddOnlineTime() {
 }
 
 void OnlineManager::StartNewDay(const std::string& today) {
-    m_values.BeginBatch();
-    m_values.Write(V::OnlineTimeDay, today);
-    for (int i = 0; i < TierCount(); ++i) {
-        m_values.Write(V::CollectState(i), false);
+    {
+        DataManager::SaveTransaction together;
+        Values().Write(V::OnlineTimeDay, today);
+        for (int i = 0; i < TierCount(); ++i) {
+            Values().Write(V::CollectState(i), false);
+        }
+        Values().Write(V::OnlineTimeCount, 0);
     }
-    m_values.Write(V::OnlineTimeCount, 0);
-    m_values.EndBatch();
     m_day = today;
     m_onlineTime = 0;
     m_currentLevel = 0;
@@ -188,7 +194,7 @@ void OnlineManager::Tick() {
         return;
     }
     ++m_onlineTime;
-    m_values.Write(V::OnlineTimeCount, m_onlineTime);
+    Values().Write(V::OnlineTimeCount, m_onlineTime);
     if (m_onlineTime >= tier->OnlineTime) {
         m_canReward = true;
         StopCounting();
@@ -200,18 +206,16 @@ std::vector<GoodsInfo> OnlineManager::SetOnlineRewardCollected(int /*index*/) {
     if (!m_canReward || !tier) {
         return {};
     }
-    // The collect-state and the goods it pays are durable together, in one save of the store: a
-    // kill never pays a tier twice nor loses one.
-    m_values.BeginBatch();
     {
+        // The collect-state and the goods it pays are durable together: a kill never pays a
+        // tier twice nor loses one.
         DataManager::SaveTransaction together;
-        m_values.Write(V::CollectState(m_currentLevel), true);
+        Values().Write(V::CollectState(m_currentLevel), true);
         const bool infinite = GoodsCredit::ActiveInfiniteEnabled();
         for (const GoodsInfo& goods : tier->RewardGoods) {
             GoodsCredit::Credit(*DataManager::instance, goods, infinite);
         }
     }
-    m_values.EndBatch();
     m_canReward = false;
     ++m_currentLevel;
     if (m_currentLevel < TierCount()) {

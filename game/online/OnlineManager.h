@@ -67,6 +67,8 @@ public:
 
 private:
     const OnlineConfig* Config() const;
+    // The save game, through the player store, whose transactions hold these saves too.
+    StoredValues& Values() const;
     std::string Today() const;
     int FirstUncollected() const;
     void StartNewDay(const std::string& today);
@@ -78,7 +80,6 @@ private:
     void ApplyFocus();
 
     Engine& m_engine;
-    StoredValues m_values;
     mutable std::optional<OnlineConfig> m_config;
     mutable bool m_bConfigRead = false;
     int m_onlineTime = 0;

@@ -19,8 +19,8 @@ namespace Quenbrook::OnlineUi {
 
 namespace {
 
-constexpr Vec2 kPanel{640.0f, 1060.0f};
-constexpr Vec2 kView{588.0f, 700.0f};
+constexpr Vec2 kPanel{640.0f, 990.0f};
+constexpr Vec2 kView{588.0f, 640.0f};
 constexpr Vec2 kRow{560.0f, 140.0f};
 constexpr float kRowPitch = 152.0f;
 constexpr int kGoodsSlots = 3;
@@ -84,7 +84,7 @@ OnlineRewardsDialog& BuildOnlineRewardsDialog(Node& layer, int tiers) {
     Node& back = *dialog.GetFrameParts().BackImage;
     OnlineRewardsDialog::Parts parts;
 
-    Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {500.0f, 124.0f}, {0.0f, 470.0f});
+    Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {500.0f, 124.0f}, {0.0f, 435.0f});
     Text& title = Ui::Label(ribbon.GetNode(), "TitleText", "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
     title.SetBold(true);
     title.SetBestFit(true);
@@ -96,7 +96,7 @@ OnlineRewardsDialog& BuildOnlineRewardsDialog(Node& layer, int tiers) {
         .AddListener([&dialog] { dialog.OnCloseButtonClick(); });
 
     Image& pill = Ui::Panel(back, "DiamondCounter", {200.0f, 64.0f}, Palette::BackgroundDeep(), 32.0f,
-                            {0.0f, 372.0f});
+                            {0.0f, 337.0f});
     pill.SetRaycastTarget(false);
     parts.DiamondImage =
         &Ui::Picture(pill.GetNode(), "DiamondImage", "Head/diamond", {52.0f, 52.0f}, {-68.0f, 2.0f}).GetNode();
@@ -106,11 +106,11 @@ OnlineRewardsDialog& BuildOnlineRewardsDialog(Node& layer, int tiers) {
     parts.TextCurDiamond = &diamonds;
 
     Text& played =
-        Ui::Label(back, "CurrentTimeTipsText", "", 32, Palette::InkSoft(), {560.0f, 50.0f}, {0.0f, 300.0f});
+        Ui::Label(back, "CurrentTimeTipsText", "", 32, Palette::InkSoft(), {560.0f, 50.0f}, {0.0f, 268.0f});
     played.SetBestFit(true);
     parts.CurrentTimeTipsText = &played;
 
-    Image& frame = Ui::Panel(back, "OnlineRewardsView", kView, Color::Rgb(0x000000, 0.06f), 20.0f, {0.0f, -95.0f});
+    Image& frame = Ui::Panel(back, "OnlineRewardsView", kView, Color::Rgb(0x000000, 0.06f), 20.0f, {0.0f, -120.0f});
     ScrollView& view = frame.GetNode().AddComponent<ScrollView>();
     Node& content = frame.GetNode().AddChild("Content");
     const float height = std::max(kView.y, kRowPitch * static_cast<float>(tiers) + 12.0f);
