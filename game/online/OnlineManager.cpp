@@ -180,7 +180,8 @@ void OnlineManager::ApplyFocus() {
     const Platform& platform = m_engine.GetPlatform();
     const bool run = m_bCounting && platform.HasFocus() && !platform.IsPaused();
     if (run && m_counter == 0) {
-        m_counter = m_engine.GetScheduler().ScheduleRepeating(kCountStep, [this] { Tick(); }, m_life);
+        m_counter = m_engine.GetScheduler().ScheduleRepeating(
+            kCountStep, [this] { Tick(); }, m_life);
     } else if (!run && m_counter != 0) {
         m_engine.GetScheduler().Cancel(m_counter);
         m_counter = 0;

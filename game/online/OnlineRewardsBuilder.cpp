@@ -47,8 +47,8 @@ OnlineRewardCtrl& TierRow(Node& content, OnlineRewardsDialog& dialog, int index,
     for (int j = 0; j < kGoodsSlots; ++j) {
         const float x = -218.0f + kSlotPitch * static_cast<float>(j);
         Image& slot = Ui::Picture(node, "Goods" + std::to_string(j), "", {52.0f, 52.0f}, {x, -26.0f});
-        Text& count = Ui::Label(slot.GetNode(), "GoodsCount", "", 28, Palette::Ink(), {64.0f, 40.0f},
-                                {54.0f, -4.0f});
+        Text& count =
+            Ui::Label(slot.GetNode(), "GoodsCount", "", 28, Palette::Ink(), {64.0f, 40.0f}, {54.0f, -4.0f});
         count.SetBold(true);
         count.SetAlign(TextAlign::Left);
         count.SetBestFit(true);
@@ -57,7 +57,8 @@ OnlineRewardCtrl& TierRow(Node& content, OnlineRewardsDialog& dialog, int index,
     }
     parts.GoodsSprites = {"Head/diamond", "Props/time", "Props/hint", "Props/delete"};
 
-    Button& collect = Ui::RoundButton(node, "CollectButton", "", {170.0f, 76.0f}, Palette::Action(), {180.0f, 0.0f});
+    Button& collect =
+        Ui::RoundButton(node, "CollectButton", "", {170.0f, 76.0f}, Palette::Action(), {180.0f, 0.0f});
     Node& label = *collect.GetNode().Find("Text");
     label.SetName("CollectText");
     label.SetSize({140.0f, 70.0f});
@@ -85,7 +86,8 @@ OnlineRewardsDialog& BuildOnlineRewardsDialog(Node& layer, int tiers) {
     OnlineRewardsDialog::Parts parts;
 
     Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {500.0f, 124.0f}, {0.0f, 435.0f});
-    Text& title = Ui::Label(ribbon.GetNode(), "TitleText", "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
+    Text& title =
+        Ui::Label(ribbon.GetNode(), "TitleText", "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
     title.SetBold(true);
     title.SetBestFit(true);
     title.SetOutline(Color::Rgb(0x000000, 0.25f), 2.0f);
@@ -95,13 +97,14 @@ OnlineRewardsDialog& BuildOnlineRewardsDialog(Node& layer, int tiers) {
                     {kPanel.x * 0.5f - 44.0f, kPanel.y * 0.5f - 44.0f})
         .AddListener([&dialog] { dialog.OnCloseButtonClick(); });
 
-    Image& pill = Ui::Panel(back, "DiamondCounter", {200.0f, 64.0f}, Palette::BackgroundDeep(), 32.0f,
-                            {0.0f, 337.0f});
+    Image& pill =
+        Ui::Panel(back, "DiamondCounter", {200.0f, 64.0f}, Palette::BackgroundDeep(), 32.0f, {0.0f, 337.0f});
     pill.SetRaycastTarget(false);
     parts.DiamondImage =
-        &Ui::Picture(pill.GetNode(), "DiamondImage", "Head/diamond", {52.0f, 52.0f}, {-68.0f, 2.0f}).GetNode();
-    Text& diamonds =
-        Ui::Label(pill.GetNode(), "TextCurDiamond", "0", 34, Palette::Light(), {120.0f, 56.0f}, {22.0f, 0.0f});
+        &Ui::Picture(pill.GetNode(), "DiamondImage", "Head/diamond", {52.0f, 52.0f}, {-68.0f, 2.0f})
+             .GetNode();
+    Text& diamonds = Ui::Label(pill.GetNode(), "TextCurDiamond", "0", 34, Palette::Light(), {120.0f, 56.0f},
+                               {22.0f, 0.0f});
     diamonds.SetBold(true);
     parts.TextCurDiamond = &diamonds;
 
@@ -110,7 +113,8 @@ OnlineRewardsDialog& BuildOnlineRewardsDialog(Node& layer, int tiers) {
     played.SetBestFit(true);
     parts.CurrentTimeTipsText = &played;
 
-    Image& frame = Ui::Panel(back, "OnlineRewardsView", kView, Color::Rgb(0x000000, 0.06f), 20.0f, {0.0f, -120.0f});
+    Image& frame =
+        Ui::Panel(back, "OnlineRewardsView", kView, Color::Rgb(0x000000, 0.06f), 20.0f, {0.0f, -120.0f});
     ScrollView& view = frame.GetNode().AddComponent<ScrollView>();
     Node& content = frame.GetNode().AddChild("Content");
     const float height = std::max(kView.y, kRowPitch * static_cast<float>(tiers) + 12.0f);

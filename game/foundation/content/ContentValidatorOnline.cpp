@@ -47,13 +47,14 @@ void ContentValidator::CheckOnlineRewards() {
     for (const char* key : kTextKeys) {
         const CountryTextItem* item = nullptr;
         if (language != languages.end()) {
-            auto found = std::find_if(language->CountryTextItemList.begin(), language->CountryTextItemList.end(),
-                                      [key](const CountryTextItem& entry) { return entry.Key == key; });
+            auto found =
+                std::find_if(language->CountryTextItemList.begin(), language->CountryTextItemList.end(),
+                             [key](const CountryTextItem& entry) { return entry.Key == key; });
             item = found != language->CountryTextItemList.end() ? &*found : nullptr;
         }
         if (!item || item->Text.empty()) {
-            Fault(fmt::format("{}: text \"{}\" has no {} text; the online rewards dialog shows it", textFile, key,
-                              kShippedLanguage));
+            Fault(fmt::format("{}: text \"{}\" has no {} text; the online rewards dialog shows it", textFile,
+                              key, kShippedLanguage));
         } else if (std::string(key) == "online_3" && item->Text.find(kMinutesMark) == std::string::npos) {
             Fault(fmt::format("{}: text \"online_3\" lacks \"{}\", where a tier's minutes go", textFile,
                               kMinutesMark));

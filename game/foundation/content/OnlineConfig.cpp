@@ -27,7 +27,8 @@ std::string TierLabel(const std::string& file, size_t index) {
     return fmt::format("{}: tier {}", file, index);
 }
 
-bool ReadGoods(const Json& entry, const std::string& label, GoodsInfo& goods, std::vector<std::string>& faults) {
+bool ReadGoods(const Json& entry, const std::string& label, GoodsInfo& goods,
+               std::vector<std::string>& faults) {
     JsonFields reader(entry, label, JsonFields::Missing::Fault);
     if (reader.IsObject()) {
         reader.Int("GoodsId", goods.GoodsId);
@@ -39,16 +40,19 @@ bool ReadGoods(const Json& entry, const std::string& label, GoodsInfo& goods, st
     }
     if (reader.Faults().empty()) {
         if (!OnlineRules::IsPayableGoods(goods.GoodsId)) {
-            reader.Fault(fmt::format("goods {} is not one a tier can pay (1001, 1002 or 2001)", goods.GoodsId));
+            reader.Fault(
+                fmt::format("goods {} is not one a tier can pay (1001, 1002 or 2001)", goods.GoodsId));
         } else if (goods.GoodsNum <= 0) {
-            reader.Fault(fmt::format("goods {} pays {}, not a positive amount", goods.GoodsId, goods.GoodsNum));
+            reader.Fault(
+                fmt::format("goods {} pays {}, not a positive amount", goods.GoodsId, goods.GoodsNum));
         }
     }
     faults.insert(faults.end(), reader.Faults().begin(), reader.Faults().end());
     return reader.Faults().empty();
 }
 
-bool ReadTier(const Json& entry, const std::string& label, OnlineInfo& tier, std::vector<std::string>& faults) {
+bool ReadTier(const Json& entry, const std::string& label, OnlineInfo& tier,
+              std::vector<std::string>& faults) {
     JsonFields reader(entry, label, JsonFields::Missing::Fault);
     bool whole = false;
     if (reader.IsObject()) {
@@ -104,7 +108,8 @@ Parsed<OnlineConfig> ParseOnlineConfig(const nlohmann::json& json, const std::st
             continue;
         }
         if (tier.OnlineTime <= 0) {
-            parsed.Faults.push_back(fmt::format("{}: OnlineTime {} is not above zero", label, tier.OnlineTime));
+            parsed.Faults.push_back(
+                fmt::format("{}: OnlineTime {} is not above zero", label, tier.OnlineTime));
         } else if (!tiers.empty() && tier.OnlineTime <= tiers.back().OnlineTime) {
             parsed.Faults.push_back(fmt::format("{}: OnlineTime {} does not rise above the tier before ({})",
                                                 label, tier.OnlineTime, tiers.back().OnlineTime));
@@ -121,8 +126,8 @@ void CheckShippedOnlineTiers(const OnlineConfig& config, const std::string& file
                              std::vector<std::string>& faults) {
     const std::vector<OnlineInfo>& tiers = config.OnlineRewards;
     if (tiers.size() < kFewestShippedTiers) {
-        faults.push_back(fmt::format("{}: {} tiers; the game ships at least {}", file, tiers.size(),
-                                     kFewestShippedTiers));
+        faults.push_back(
+            fmt::format("{}: {} tiers; the game ships at least {}", file, tiers.size(), kFewestShippedTiers));
     }
     if (!tiers.empty() && tiers.front().OnlineTime > kFirstTierAtMost) {
         faults.push_back(fmt::format("{}: the first tier takes {} s, more than {} s", file,
@@ -138,8 +143,8 @@ void CheckShippedOnlineTiers(const OnlineConfig& config, const std::string& file
         const std::string label = TierLabel(file, i);
         // The tip shows whole minutes; a threshold between them would read wrong.
         if (tier.OnlineTime % 60 != 0) {
-            faults.push_back(fmt::format("{}: OnlineTime {} is not a whole number of minutes", label,
-                                         tier.OnlineTime));
+            faults.push_back(
+                fmt::format("{}: OnlineTime {} is not a whole number of minutes", label, tier.OnlineTime));
         }
         if (tier.RewardGoods.empty() || tier.RewardGoods.size() > kMostGoodsPerTier) {
             faults.push_back(fmt::format("{}: pays {} goods, not 1 to {}", label, tier.RewardGoods.size(),

@@ -34,7 +34,9 @@ struct OnlineRewardsDialogTest : OnlineFixture {
     }
     OnlineRewardsDialog& Dialog() { return *OnlineRewardsDialog::instance; }
     Node& Row(int i) { return Dialog().GetParts().AllOnlineRewards[static_cast<size_t>(i)]->GetNode(); }
-    std::string TextAt(Node& row, const std::string& path) { return row.Find(path)->GetComponent<Text>()->GetText(); }
+    std::string TextAt(Node& row, const std::string& path) {
+        return row.Find(path)->GetComponent<Text>()->GetText();
+    }
     void OnProp(int, const EventParams&) { ++props; }
 };
 
@@ -44,8 +46,9 @@ TEST(OnlineRewardCtrlTips, TheMinutesTakeThePlaceOfTheMark) {
         int seconds;
         const char* tips;
     };
-    for (Case c : {Case{"Juega X minutos", 90, "Juega 1 minutos"}, Case{"Juega X minutos", 600, "Juega 10 minutos"},
-                   Case{"Play X minutes", 59, "Play 0 minutes"}, Case{"Sin marca", 120, "Sin marca"}}) {
+    for (Case c :
+         {Case{"Juega X minutos", 90, "Juega 1 minutos"}, Case{"Juega X minutos", 600, "Juega 10 minutos"},
+          Case{"Play X minutes", 59, "Play 0 minutes"}, Case{"Sin marca", 120, "Sin marca"}}) {
         EXPECT_EQ(OnlineRewardCtrl::TimeTips(c.text, c.seconds), c.tips) << c.text << " " << c.seconds;
     }
     EXPECT_EQ(OnlineRewardsDialog::TimeTips("Tiempo de juego: ", 125), "Tiempo de juego: 2 min 5 s");
@@ -114,7 +117,8 @@ TEST_F(OnlineRewardsDialogTest, TheBackKeyClosesItAndItsRefreshStops) {
 
 TEST_F(OnlineRewardsDialogTest, ClosingItInTheLevelSceneRedrawsTheBarThere) {
     Start();
-    EnumEventSystem::RegisterEvent(EnumEvent::Prop, EventListener::Make(this, &OnlineRewardsDialogTest::OnProp));
+    EnumEventSystem::RegisterEvent(EnumEvent::Prop,
+                                   EventListener::Make(this, &OnlineRewardsDialogTest::OnProp));
     for (auto [scene, expected] : {std::pair{"Start", 0}, std::pair{"Main", 1}}) {
         props = 0;
         LoadScene(scene);
