@@ -69,7 +69,8 @@ OnlineRewardCtrl& TierRow(Node& content, OnlineRewardsDialog& dialog, int index,
 
     Image& over = Ui::Panel(node, "OverObject", {84.0f, 84.0f}, Palette::Action(), 42.0f, {180.0f, 0.0f});
     over.SetRaycastTarget(false);
-    Ui::Picture(over.GetNode(), "Check", "Rewards/check", {60.0f, 60.0f});
+    Ui::Panel(over.GetNode(), "Face", {72.0f, 72.0f}, Palette::Light(), 36.0f).SetRaycastTarget(false);
+    Ui::Picture(over.GetNode(), "Check", "Rewards/check", {56.0f, 56.0f});
     parts.OverObject = &over.GetNode();
 
     OnlineRewardCtrl& ctrl = node.AddComponent<OnlineRewardCtrl>();

@@ -82,7 +82,8 @@ TEST(OnlineDriverSession, TheGiftPaysEachTierOnceAndTheNextDayStartsOver) {
         EXPECT_EQ(game.Send("tap BtOnlineReward")["hit"], "Canvas/HomePart/LeftRail/BtOnlineReward");
         EXPECT_TRUE(game.Send("wait 0.8")["ok"]);
         EXPECT_EQ(TextOf(game, "OnlineRewardsDialog/TitleText"), "Premios por jugar");
-        EXPECT_EQ(TextOf(game, "OnlineRewardsDialog/CurrentTimeTipsText").substr(0, 23), "Tiempo de juego: 0 min ");
+        EXPECT_EQ(TextOf(game, "OnlineRewardsDialog/CurrentTimeTipsText").substr(0, 23),
+                  "Tiempo de juego: 0 min ");
         EXPECT_EQ(TextOf(game, "OnlineReward0/TimeTipsText"), "Juega 2 minutos");
         EXPECT_EQ(game.Send("exists OnlineReward0/CollectButton")["found"], true);
         EXPECT_EQ(game.Send("exists OnlineReward0/OverObject")["found"], false);
