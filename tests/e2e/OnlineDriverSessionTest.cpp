@@ -14,6 +14,13 @@ std::string TextOf(DriverProcess& game, const std::string& query) {
     return answer.value("text", std::string{"<" + answer.dump() + ">"});
 }
 
+// A player who has played this many seconds on 2026-12-23, on the home screen after its loading.
+void PlayedToday(DriverProcess& game, int seconds) {
+    EXPECT_TRUE(game.Send("setpref onlinetimeday string 2026-12-23 00:00:00")["ok"]);
+    EXPECT_TRUE(game.Send("setpref onlinetimecount int " + std::to_string(seconds))["ok"]);
+    EXPECT_TRUE(game.Send("wait 3")["ok"]);
+}
+
 // A player with 1:55 played today reaches the first tier in the level, collects it from the gift,
 // comes back later the same day to the count where it stood, and the next day sees every tier
 // afresh in the home's rewards dialog.
@@ -23,9 +30,7 @@ TEST(OnlineDriverSession, TheGiftPaysEachTierOnceAndTheNextDayStartsOver) {
         DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
         ASSERT_TRUE(game.Started());
         EXPECT_TRUE(game.Send("setpref SP_GuideNormal int 1")["ok"]);
-        EXPECT_TRUE(game.Send("setpref onlinetimeday string 2026-12-23 00:00:00")["ok"]);
-        EXPECT_TRUE(game.Send("setpref onlinetimecount int 115")["ok"]);
-        EXPECT_TRUE(game.Send("wait 3")["ok"]);
+        PlayedToday(game, 115);
         EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
         ASSERT_TRUE(game.Send("waitfor BtOnline/OnlineTime 3")["ok"]);
         ASSERT_EQ(game.Send("scene")["scene"], "Main");
@@ -105,9 +110,7 @@ TEST(OnlineDriverSession, TheHomeDialogCollectsAReachedTierAndAKillKeepsIt) {
     {
         DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
         ASSERT_TRUE(game.Started());
-        EXPECT_TRUE(game.Send("setpref onlinetimeday string 2026-12-23 00:00:00")["ok"]);
-        EXPECT_TRUE(game.Send("setpref onlinetimecount int 120")["ok"]);
-        EXPECT_TRUE(game.Send("wait 3")["ok"]);
+        PlayedToday(game, 120);
         EXPECT_EQ(game.Send("tap BtOnlineReward")["ok"], true);
         EXPECT_TRUE(game.Send("wait 0.8")["ok"]);
         EXPECT_EQ(game.Send("get OnlineReward1/CollectButton")["active"], true);
