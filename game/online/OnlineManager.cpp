@@ -232,16 +232,21 @@ bool OnlineManager::LastRewardCollected() const {
 
 std::vector<int> OnlineManager::RewardTimes() const {
     std::vector<int> times;
-    for (int i = 0; i < TierCount(); ++i) {
-        times.push_back(GetOnlineRewardInfo(i)->OnlineTime);
+    if (const OnlineConfig* config = Config()) {
+        times.reserve(config->OnlineRewards.size());
+        for (const OnlineInfo& tier : config->OnlineRewards) {
+            times.push_back(tier.OnlineTime);
+        }
     }
     return times;
 }
 
 std::vector<OnlineRewardGoods> OnlineManager::Collect() {
+    const std::vector<GoodsInfo> goods = SetOnlineRewardCollected(m_currentLevel);
     std::vector<OnlineRewardGoods> paid;
-    for (const GoodsInfo& goods : SetOnlineRewardCollected(m_currentLevel)) {
-        paid.push_back({goods.GoodsId, goods.GoodsNum});
+    paid.reserve(goods.size());
+    for (const GoodsInfo& entry : goods) {
+        paid.push_back({entry.GoodsId, entry.GoodsNum});
     }
     return paid;
 }
