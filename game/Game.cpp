@@ -11,6 +11,7 @@
 #include "game/foundation/text/LanguageManager.h"
 #include "game/home/StartScene.h"
 #include "game/level/MainScene.h"
+#include "game/online/OnlineRewards.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/seams/Features.h"
 
@@ -32,6 +33,7 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     SdkManager::CreateIfMissing();
     RegisterScene("Start", BuildStartScene);
     RegisterScene("Main", BuildMainScene);
+    RegisterOnlineRewards(engine, *m_features);
     m_audio = std::make_unique<AudioManager>(engine);
     m_engine.Scenes().PersistentRoot().AddChild("AudioManager").AddComponent<AudioTicker>();
     m_language = std::make_unique<LanguageManager>(engine);

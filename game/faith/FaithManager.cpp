@@ -39,7 +39,7 @@ FaithManager::~FaithManager() {
 
 void FaithManager::Save() {
     if (DataManager::instance) {
-        DataManager::instance->SaveValues();
+        DataManager::instance->Values().Save();
     } else {
         m_engine.Store().Save();
     }

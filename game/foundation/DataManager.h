@@ -67,9 +67,11 @@ public:
         DataManager* m_data;
     };
 
-    // Saves the settings store for values another subsystem keeps there: at once, or with the end
-    // of the open SaveTransaction, so that they are durable together with what it holds.
-    void SaveValues() { m_values.Save(); }
+    // The one reader and writer of the save game, for the values other subsystems keep in their
+    // own headers: their saves (Values().Save()) wait for an open SaveTransaction like the player
+    // store's own, so that they are durable together with what it holds.
+    StoredValues& Values() { return m_values; }
+    const StoredValues& Values() const { return m_values; }
 
     // --- persisted values
     int Diamond() const;

@@ -41,6 +41,7 @@ TEST(ContentTool, PassesTheShippedContentAndNamesTheFaultInABrokenCopy) {
     ToolRun shipped = RunTool("validate");
     EXPECT_EQ(shipped.status, 0) << shipped.output;
     EXPECT_EQ(LastLine(shipped.output).rfind("chapters=", 0), 0u) << shipped.output;
+    EXPECT_NE(LastLine(shipped.output).find(" online=7"), std::string::npos) << shipped.output;
 
     auto copy = FreshTempDir("content-copy");
     std::filesystem::copy(std::string(QUEN_SOURCE_DIR) + "/content", copy,

@@ -85,6 +85,7 @@ ContentReport ContentValidator::Validate() {
     for (const ConfigCheck& check : m_checks) {
         check(m_configs, m_report.faults);
     }
+    CheckOnlineRewards();
     for (const auto& [name, json] : m_configs) {
         (void)json;
         if (name.starts_with("LevelConfig") &&

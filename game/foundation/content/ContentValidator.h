@@ -27,6 +27,8 @@ struct ContentReport {
     // is one, else the first bundle's, else the first LevelConfig*.json; "" for none.
     std::string levelList;
     LevelListCounts counts;
+    // The tiers of the online-time rewards.
+    int onlineTiers = 0;
 
     bool Ok() const { return faults.empty(); }
 };
@@ -36,7 +38,8 @@ struct ContentReport {
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
 // 4 distinct answers, no empty text, pictures that exist, a picture for every chapter),
-// the rules on its texts (see QuestionRules) and the game settings' types and ranges; every
+// the rules on its texts (see QuestionRules), the game settings' types and ranges and the tiers of
+// the online-time rewards with their texts; every
 // character of every text in the configuration has a glyph in the fonts the game draws it with.
 class ContentValidator {
 public:
@@ -58,6 +61,8 @@ private:
     void CheckGlyphs();
     void CheckGameSettings();
     void CheckSharePictures();
+    // The online-time tiers and the texts their dialog shows (ContentValidatorOnline.cpp).
+    void CheckOnlineRewards();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);

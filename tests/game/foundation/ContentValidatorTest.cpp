@@ -4,6 +4,7 @@
 
 #include "tests/game/foundation/ContentFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Quenbrook {
@@ -299,10 +300,81 @@ TEST(ContentValidator, ChecksEveryTextAgainstEachStyleOfFont) {
                   game[1].fonts[0].filename().string() + ")\n");
 }
 
+// Six tiers that keep every rule of the shipped content, and the texts their dialog shows.
+json ShippedTiers() {
+    json tiers = json::array();
+    const int ids[] = {2001, 1002, 1001};
+    for (int i = 0; i < 6; ++i) {
+        json goods = json::array();
+        for (int j = 0; j <= std::min(i, 2); ++j) {
+            goods.push_back({{"GoodsId", ids[j]}, {"GoodsNum", 10 * (i + 1) + j}, {"GoodsExtraNum", 0}});
+        }
+        tiers.push_back({{"OnlineTime", 120 * (i + 1)}, {"RewardGoods", goods}});
+    }
+    return {{"OnlineRewards", tiers}};
+}
+
+const char* const kOnlineTexts = R"({"Texts": [{"Key": "online_1", "ES": "Premios"},
+    {"Key": "online_2", "ES": "Tiempo: "}, {"Key": "online_3", "ES": "Juega X minutos"},
+    {"Key": "online_4", "ES": "Recoger"}]})";
+
+TEST(ContentValidator, ChecksTheOnlineTiersAndTheirTexts) {
+    struct Case {
+        const char* name;
+        std::function<void(json& tiers)> breakIt;
+        const char* texts;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"valid", [](json&) {}, kOnlineTexts, ""},
+        {"too few", [](json& t) { t["OnlineRewards"].erase(5); }, kOnlineTexts,
+         "5 tiers; the game ships at least 6"},
+        {"first too late", [](json& t) { t["OnlineRewards"][0]["OnlineTime"] = 200; }, kOnlineTexts,
+         "the first tier takes 200 s"},
+        {"not whole minutes", [](json& t) { t["OnlineRewards"][1]["OnlineTime"] = 250; }, kOnlineTexts,
+         "tier 1: OnlineTime 250 is not a whole number of minutes"},
+        {"last too late", [](json& t) { t["OnlineRewards"][5]["OnlineTime"] = 3660; }, kOnlineTexts,
+         "the last tier takes 3660 s"},
+        {"not rising", [](json& t) { t["OnlineRewards"][2]["OnlineTime"] = 240; }, kOnlineTexts,
+         "tier 2: OnlineTime 240 does not rise above the tier before (240)"},
+        {"unknown goods", [](json& t) { t["OnlineRewards"][0]["RewardGoods"][0]["GoodsId"] = 4001; },
+         kOnlineTexts, "tier 0: goods 0: goods 4001 is not one a tier can pay"},
+        {"goods twice", [](json& t) { t["OnlineRewards"][1]["RewardGoods"][1]["GoodsId"] = 2001; },
+         kOnlineTexts, "tier 1: pays goods 2001 twice"},
+        {"paying less", [](json& t) { t["OnlineRewards"][3]["RewardGoods"][0]["GoodsNum"] = 1; },
+         kOnlineTexts, "tier 3: pays 84 in all, no more than the tier before (93)"},
+        {"no amount", [](json& t) { t["OnlineRewards"][0]["RewardGoods"][0]["GoodsNum"] = 0; }, kOnlineTexts,
+         "goods 2001 pays 0, not a positive amount"},
+        {"no minutes mark", [](json&) {}, R"({"Texts": [{"Key": "online_1", "ES": "Premios"},
+            {"Key": "online_2", "ES": "Tiempo: "}, {"Key": "online_3", "ES": "Juega minutos"},
+            {"Key": "online_4", "ES": "Recoger"}]})",
+         "text \"online_3\" lacks \" X \""},
+        {"missing text", [](json&) {}, R"({"Texts": [{"Key": "online_1", "ES": "Premios"}]})",
+         "text \"online_2\" has no ES text"},
+    };
+    for (const Case& c : cases) {
+        ContentFolder folder;
+        json tiers = ShippedTiers();
+        c.breakIt(tiers);
+        Fx::WriteText(folder.dir.path / "config/OnlineConfig.json", tiers.dump());
+        Fx::WriteText(folder.dir.path / "config/LanguageTextConfig.json", c.texts);
+        ContentReport report = folder.Validate();
+        if (std::string(c.fault).empty()) {
+            EXPECT_TRUE(report.Ok()) << Joined(report.faults);
+            EXPECT_EQ(report.onlineTiers, 6);
+            continue;
+        }
+        const std::string faults = Joined(report.faults);
+        EXPECT_NE(faults.find(c.fault), std::string::npos) << c.name << ":\n" << faults;
+        EXPECT_NE(faults.find("config/"), std::string::npos) << c.name;
+    }
+}
+
 TEST(ShippedContent, PassesTheValidator) {
     ContentReport report = ContentValidator(QUEN_SOURCE_DIR "/content").Validate();
     EXPECT_TRUE(report.Ok()) << Joined(report.faults);
     EXPECT_GT(report.counts.questions, 0);
+    EXPECT_GE(report.onlineTiers, 6);
 }
 
 } // namespace

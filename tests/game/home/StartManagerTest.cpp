@@ -85,7 +85,7 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
     for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet",
-                             "BtOnlineReward", "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+                             "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     EXPECT_TRUE(Shown("BtPlay"));
@@ -93,7 +93,7 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
 }
 
 HomeHooks AllFeatures() {
-    for (const char* button : {"BtAchievemet", "BtCollect", "BtOnlineReward"}) {
+    for (const char* button : {"BtAchievemet", "BtCollect"}) {
         Features::instance->AddHomeFeature(std::make_unique<ActionFeature>(button, nullptr));
     }
     HomeHooks h;
@@ -137,7 +137,7 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
     hooks.ShowChallenge = [&](bool returning) {
         actions.push_back(returning ? "challenge-return" : "challenge");
     };
-    AddFeature("BtOnlineReward", [&](Node&) { actions.push_back("online"); });
+    // The online rewards are the game's own: their button opens their dialog.
     hooks.GetWheelState = [] { return WheelState::Free; };
     hooks.ShowLuckyWheel = [&](WheelState) { actions.push_back("wheel"); };
     hooks.SetWheelState = [&](WheelState) { actions.push_back("wheel-state"); };
@@ -172,8 +172,9 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
         EXPECT_EQ(Events(), c.events) << c.button;
         EXPECT_EQ(Effects(), c.click ? Strings{"Click"} : Strings{}) << c.button;
     }
-    EXPECT_EQ(actions, (Strings{"profile", "moregames", "achievements", "collection", "challenge", "online",
-                                "wheel", "wheel-state", "facebook-first", "faith"}));
+    EXPECT_EQ(actions, (Strings{"profile", "moregames", "achievements", "collection", "challenge", "wheel",
+                                "wheel-state", "facebook-first", "faith"}));
+    EXPECT_TRUE(Shown("OnlineRewardsDialog"));
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Infinite");
 }
