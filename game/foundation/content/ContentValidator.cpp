@@ -4,6 +4,8 @@
 #include "game/foundation/content/ContentParse.h"
 #include "game/foundation/content/GameSettings.h"
 #include "game/foundation/content/QuestionRules.h"
+#include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/LanguageTextConfig.h"
 
 #include <algorithm>
 #include <fstream>
@@ -82,6 +84,7 @@ ContentReport ContentValidator::Validate() {
     CheckCountries();
     CheckGameSettings();
     CheckSharePictures();
+    CheckTextTable();
     for (const ConfigCheck& check : m_checks) {
         check(m_configs, m_report.faults);
     }
@@ -139,6 +142,17 @@ void ContentValidator::ReadConfigs() {
         } catch (const nlohmann::json::parse_error& parseError) {
             Fault(JsonErrorLine(file, parseError));
         }
+    }
+}
+
+void ContentValidator::CheckTextTable() {
+    auto texts = m_configs.find(LanguageManager::TextConfigAsset);
+    if (texts == m_configs.end()) {
+        return; // the checks that need a text say so
+    }
+    for (std::string& fault :
+         ParseLanguageTextConfig(texts->second, ConfigFile(LanguageManager::TextConfigAsset)).Faults) {
+        Fault(std::move(fault));
     }
 }
 

@@ -63,6 +63,7 @@ private:
     void CheckSharePictures();
     // The online-time tiers and the texts their dialog shows (ContentValidatorOnline.cpp).
     void CheckOnlineRewards();
+    void CheckTextTable();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);

@@ -57,10 +57,17 @@ Parsed<LanguageTextConfig> ParseLanguageTextConfig(const nlohmann::json& json, c
     }
 
     std::vector<KeyRecord> records;
-    std::vector<std::string> codes; // in order of first use
+    std::vector<std::string> codes;      // in order of first use
+    std::map<std::string, size_t> first; // each key's first record
     for (size_t i = 0; i < list->size(); ++i) {
         KeyRecord record;
         if (!ReadRecord((*list)[i], i, file, record, parsed.Faults)) {
+            continue;
+        }
+        // Lookups answer a key's first record, so a second one would never be seen.
+        if (auto [seen, isNew] = first.emplace(record.Key, i); !isNew) {
+            parsed.Faults.push_back(fmt::format("{}: record #{} repeats key \"{}\" of record #{}", file, i,
+                                                record.Key, seen->second));
             continue;
         }
         for (const auto& [code, text] : record.Texts) {

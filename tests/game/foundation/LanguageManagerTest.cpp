@@ -173,11 +173,12 @@ TEST_F(LanguageFixture, BadRecordsAreLeftOutWithOneLogLine) {
     auto manager = Make(texts);
     EXPECT_EQ(manager->GetTextByKey("bad", "????"), "????");
     EXPECT_EQ(manager->GetTextById(17), "Pregunta");
+    EXPECT_EQ(manager->GetTextById(0), "Nivel "); // the first record of a repeated key holds
     size_t tableLines = std::count_if(log.begin(), log.end(), [](const std::string& line) {
         return line.find("LanguageTextConfig") != std::string::npos;
     });
     EXPECT_EQ(tableLines, 1u);
-    EXPECT_NE(log.back().find("3 faults"), std::string::npos) << log.back();
+    EXPECT_NE(log.back().find("4 faults"), std::string::npos) << log.back();
 }
 
 TEST_F(LanguageFixture, FollowingTheDevicePicksTheBundleByEnglishName) {
