@@ -51,6 +51,8 @@ private:
     void CheckGlyphs();
     void CheckGameSettings();
     void CheckSharePictures();
+    // The daily tasks and the gift chest (TaskConfigs).
+    void CheckTasks();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);
