@@ -142,8 +142,11 @@ void TaskGiftPanel::MinusGiftCount() {
     m_parts.TipsGoodsNumText->SetText("x" + std::to_string(amount));
     ++m_goodsindex;
     --m_remainingnum;
+    Node& lid = m_parts.GiftTopPart->GetNode();
+    lid.SetLocalPosition({0.0f, 100.0f});
+    lid.SetLocalRotation(0.0f);
     m_parts.GiftEffects->SetActive(true);
-    m_parts.GoodsImage->GetNode().SetActive(true);
+    m_parts.GoodsImage->GetNode().SetActive(false);
     m_parts.GiftObject->Play("open", false);
     const int remaining = m_remainingnum;
     m_reveal = Tweens::NewSequence();
@@ -151,6 +154,10 @@ void TaskGiftPanel::MinusGiftCount() {
     m_reveal.InsertCallback(kOpenSoundAt, [this, remaining] {
         AudioManager::instance->PlayAudioEffect(AudioEffect::CardOpen);
         m_parts.RemainText->SetText(RemainLine(remaining));
+        Node& goods = m_parts.GoodsImage->GetNode();
+        goods.SetActive(true);
+        goods.SetLocalScale(0.3f);
+        Tweens::Scale(goods, 1.0f, 0.3f).SetEase(Ease::OutBack).SetLink(GetNode());
     });
     m_reveal.InsertCallback(kCloseSoundAt,
                             [] { AudioManager::instance->PlayAudioEffect(AudioEffect::CardClose); });

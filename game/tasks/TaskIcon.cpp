@@ -74,6 +74,10 @@ void TaskIcon::OnTaskIconInit(int /*key*/, const EventParams& params) {
     const int country = static_cast<int>(LanguageManager::instance->GetCurrentCountryType());
     const float width = country == 0 ? 215.0f : (country == 1 ? 340.0f : 270.0f);
     m_parts.TipImageGO->SetSize({width, 63.0f});
+    // The tip leans towards the middle of the screen, so it never runs off the edge it stands by.
+    const float side = GetNode().WorldPosition().x > 0.0f ? -1.0f : 1.0f;
+    const Vec2 place = m_parts.TipImageGO->LocalPosition();
+    m_parts.TipImageGO->SetLocalPosition({side * (width * 0.5f - 44.0f), place.y});
     m_parts.TipText->GetNode().SetSize({width - 16.0f, 55.0f});
     m_parts.TipText->SetText(LanguageManager::instance->GetTextById(kTipTextId));
     const std::vector<Task>& tiers = tasks->GetCurrentTaskList();

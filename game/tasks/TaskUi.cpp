@@ -1,5 +1,6 @@
 #include "game/tasks/TaskUi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -94,15 +95,22 @@ void AddChestClips(ClipPlayer& clip) {
     clip.AddClip("open", TaskGiftPanel::kRevealTime, [](Node& node, float t) {
         float shake = t < 1.2f ? 6.0f * std::sin(t * 40.0f) * (1.2f - t) : 0.0f;
         node.SetLocalRotation(shake);
-        float grow = t < 1.37f ? 1.0f : 1.0f + 0.08f * std::sin((t - 1.37f) * 5.0f);
-        node.SetLocalScale(grow);
+        // The lid springs open just before the goods come out, and the light behind turns.
+        if (Node* lid = node.Find("GiftTopPart")) {
+            float open = std::clamp((t - 1.2f) / 0.17f, 0.0f, 1.0f);
+            lid->SetLocalPosition({-30.0f * open, 100.0f + 70.0f * open});
+            lid->SetLocalRotation(18.0f * open);
+        }
+        if (Node* panel = node.Parent(); panel && panel->Find("GiftEffects")) {
+            panel->Find("GiftEffects")->SetLocalRotation(-40.0f * t);
+        }
     });
 }
 
 TaskGiftPanel& BuildGiftPanel(Node& dialogNode, TaskDialog& dialog) {
     Node& panel = dialogNode.AddChild("GiftPanel");
     panel.SetStretch(true);
-    Image& shade = Ui::Panel(panel, "GiftShade", {720, 1280}, Palette::Backdrop());
+    Image& shade = Ui::Panel(panel, "GiftShade", {720, 1280}, Color::Rgb(0x0B1420, 0.94f));
     shade.GetNode().SetStretch(true);
     TaskGiftPanel& gift = panel.AddComponent<TaskGiftPanel>();
     TaskGiftPanel::Parts parts;
