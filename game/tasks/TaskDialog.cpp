@@ -41,6 +41,11 @@ std::string Ratio(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
 
+// How full the star bar stands with STARS of NEED.
+float BarFill(int stars, int need) {
+    return need > 0 ? std::min(1.0f, static_cast<float>(stars) / static_cast<float>(need)) : 0.0f;
+}
+
 } // namespace
 
 void TaskDialog::SetParts(const Parts& parts) {
@@ -77,7 +82,6 @@ void TaskDialog::BindButtons() {
 
 void TaskDialog::OnEnable() {
     DialogBase::OnEnable();
-    Instance = this;
     auto listen = [this](TaskEvent event, void (TaskDialog::*handler)(int, const EventParams&)) {
         EnumEventSystem::RegisterEvent(event, EventListener::Make(this, handler, GetNode().Life()));
     };
@@ -127,10 +131,7 @@ void TaskDialog::Show() {
     m_currentTime = SecondsToMidnight() + 1;
     m_oneTime = 0.0f;
     if (tasks.CanGotGift()) {
-        tasks.SetIsGetting(true);
-        m_parts.GiftTimeText->SetText("00:00:00");
-        m_parts.TaskTimeText->SetText("00:00:00");
-        ShowGiftPanel();
+        OpenChest();
     } else {
         tasks.SetIsGetting(false);
         m_parts.GiftPanel->GetNode().SetActive(false);
@@ -178,8 +179,7 @@ void TaskDialog::ShowBar(int level, int stars) {
         m_parts.GiftFillImage->SetFillAmount(1.0f);
     } else {
         m_parts.GiftFillText->SetText(Ratio(stars, need));
-        m_parts.GiftFillImage->SetFillAmount(need > 0 ? std::min(1.0f, static_cast<float>(stars) / need)
-                                                      : 0.0f);
+        m_parts.GiftFillImage->SetFillAmount(BarFill(stars, need));
     }
 }
 
@@ -380,13 +380,16 @@ void TaskDialog::RowsToNextTask() {
 }
 
 void TaskDialog::OnGiftCanGot(int /*key*/, const EventParams& /*params*/) {
-    TaskManager& tasks = Tasks();
-    if (tasks.CanGotGift()) {
-        tasks.SetIsGetting(true);
-        m_parts.GiftTimeText->SetText("00:00:00");
-        m_parts.TaskTimeText->SetText("00:00:00");
-        ShowGiftPanel();
+    if (Tasks().CanGotGift()) {
+        OpenChest();
     }
+}
+
+void TaskDialog::OpenChest() {
+    Tasks().SetIsGetting(true);
+    m_parts.GiftTimeText->SetText("00:00:00");
+    m_parts.TaskTimeText->SetText("00:00:00");
+    ShowGiftPanel();
 }
 
 void TaskDialog::OnGotTaskReward(int /*key*/, const EventParams& params) {
@@ -451,8 +454,7 @@ void TaskDialog::FlyStar(const Task& tier, Vec2 start, int flyer) {
             const int stars = manager.CurrentStar();
             const TaskGiftInfo* next = manager.GetGiftInfo(level + 1);
             const int need = next ? next->Star : 0;
-            Tweens::Fill(*m_parts.GiftFillImage,
-                         need > 0 ? std::min(1.0f, static_cast<float>(stars) / need) : 0.0f, 0.3f)
+            Tweens::Fill(*m_parts.GiftFillImage, BarFill(stars, need), 0.3f)
                 .SetLink(GetNode())
                 .OnComplete([this, stars, need] { m_parts.GiftFillText->SetText(Ratio(stars, need)); });
             FinishClaim(ownId);
@@ -495,8 +497,7 @@ void TaskDialog::FlyStar(const Task& tier, Vec2 start, int flyer) {
                 finish();
                 return;
             }
-            Tweens::Fill(*m_parts.GiftFillImage,
-                         need > 0 ? std::min(1.0f, static_cast<float>(stars) / need) : 0.0f, 0.3f)
+            Tweens::Fill(*m_parts.GiftFillImage, BarFill(stars, need), 0.3f)
                 .SetLink(GetNode())
                 .OnComplete([this, stars, need, finish] {
                     m_parts.GiftFillText->SetText(Ratio(stars, need));

@@ -25,10 +25,9 @@ struct Task;
 // The daily tasks: the three tiers of the current task and the extra task, the star bar with
 // the gift chest and its level, and the countdown to the next day. Claiming a row pays its goods
 // here and flies its diamonds and stars; the chest panel opens over it when the gift may be
-// opened. One per scene, in the scene's dialog layer.
+// opened. One per scene, in the scene's dialog layer, found there by name.
 class TaskDialog : public DialogBase {
 public:
-    static inline TaskDialog* Instance = nullptr;
     static constexpr int kRows = 3;
     static constexpr int kFlyers = 4;
     static constexpr int kChestSizes = 5;
@@ -113,6 +112,8 @@ private:
     void SetChest(int level);
     void ShowBar(int level, int stars);
     void ShowCountdown();
+    // The chest may be opened: the countdown and counting stop while its panel runs.
+    void OpenChest();
     void FlyStar(const Task& tier, Vec2 start, int flyer);
     void FinishClaim(int ownId);
     void GiftDefaultMove();

@@ -27,6 +27,15 @@ void Send(TaskEvent event, std::vector<int> args) {
     EnumEventSystem::SendEvent(event, std::move(args));
 }
 
+// A tier of a task as the configuration gives it, not yet reached.
+Task TierOf(const TaskInfo& info, const TaskReward& tier) {
+    Task built;
+    built.ID = info.ID;
+    built.Cost = tier.Cost;
+    built.RewardList = tier.taskRewardItemList;
+    return built;
+}
+
 bool IsNormalKind(int kind) {
     return kind >= kFirstTask && kind <= kChainEnd;
 }
@@ -145,10 +154,7 @@ void TaskManager::LoadData() {
     } else if (const TaskInfo* info = GetTaskInfo(task)) {
         m_currentTaskList.clear();
         for (const TaskReward& tier : info->taskRewardList) {
-            Task built;
-            built.ID = info->ID;
-            built.Cost = tier.Cost;
-            built.RewardList = tier.taskRewardItemList;
+            Task built = TierOf(*info, tier);
             built.LoadCache(statuses);
             m_currentTaskList.push_back(std::move(built));
         }
@@ -176,11 +182,7 @@ void TaskManager::RefreshTask(bool isInit) {
         return;
     }
     for (const TaskReward& tier : info->taskRewardList) {
-        Task built;
-        built.ID = info->ID;
-        built.Cost = tier.Cost;
-        built.RewardList = tier.taskRewardItemList;
-        m_currentTaskList.push_back(std::move(built));
+        m_currentTaskList.push_back(TierOf(*info, tier));
     }
 }
 
@@ -419,11 +421,8 @@ void TaskManager::CreateCurrentExtra(int curExtraID) {
     if (!info || info->taskRewardList.empty()) {
         return;
     }
-    Task extra;
-    extra.ID = curExtraID;
+    Task extra = TierOf(*info, info->taskRewardList.front());
     extra.Desc = info->Desc;
-    extra.Cost = info->taskRewardList.front().Cost;
-    extra.RewardList = info->taskRewardList.front().taskRewardItemList;
     extra.Status = static_cast<TaskStatus>(CurrentExtraStatus());
     m_currentExtraTask = std::move(extra);
 }

@@ -31,7 +31,8 @@ struct TaskSession : LevelSession {
         return value.is_string() ? value.get<std::string>() : "";
     }
     std::string Clock() {
-        return Send("get TimeCount/ImgTen")["picture"].dump() + Send("get TimeCount/ImgOne")["picture"].dump() +
+        return Send("get TimeCount/ImgTen")["picture"].dump() +
+               Send("get TimeCount/ImgOne")["picture"].dump() +
                Send("get TimeCount/ImgLoading")["fill"].dump();
     }
 };
@@ -59,7 +60,7 @@ TEST(TaskDriverSession, AFirstTierEarnedInTheFirstLevelIsClaimedOnceBehindAHeldC
     const int diamonds = s.Pref("Diamond");
     ASSERT_EQ(s.Send("tap TaskView0/CollectButton")["ok"], true);
     EXPECT_FALSE(s.Found("TaskView0/CollectButton")); // a second tap finds nothing to press
-    s.Send("wait 2.5"); // the star flight and the chest's first level-up
+    s.Send("wait 2.5");                               // the star flight and the chest's first level-up
     EXPECT_EQ(s.Clock(), held);
     EXPECT_EQ(s.Pref("Diamond"), diamonds + 10);
     EXPECT_EQ(s.PrefText("Task_CurrentTaskStatus"), "101_3_2;101_6_0;101_12_0;");

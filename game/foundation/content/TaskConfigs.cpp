@@ -90,7 +90,12 @@ Parsed<TaskConfig> ParseTaskConfig(const Json& json, const std::string& file) {
         TaskInfo info;
         if (fields.IsObject()) {
             fields.Int("ID", info.ID);
-            JsonFields(((*list)[i]), "").String("Desc", info.Desc);
+            // The description is the content's note; the dialog shows the localized text.
+            JsonFields optional((*list)[i], fmt::format("{}: task entry {}", file, i));
+            optional.String("Desc", info.Desc);
+            for (const std::string& fault : optional.Faults()) {
+                fields.Fault(fault);
+            }
             std::string label = fmt::format("{}: task {}", file, info.ID);
             if (const Json* tiers = ListField(fields, "taskRewardList")) {
                 for (size_t t = 0; t < tiers->size(); ++t) {
