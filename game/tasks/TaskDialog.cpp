@@ -1,6 +1,7 @@
 #include "game/tasks/TaskDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -101,14 +102,14 @@ void TaskDialog::OnDisable() {
     EnumEventSystem::UnRegisterEvent(TaskEvent::GiftCanGot,
                                      EventListener::Make(this, &TaskDialog::OnGiftCanGot));
     // A claim paid as its row was tapped is marked claimed even when its flight is cut short.
-    std::vector<int> pending;
-    pending.swap(m_pendingClaims);
+    const std::vector<int> pending = m_pendingClaims;
     for (int ownId : pending) {
         FinishClaim(ownId);
     }
     m_rowMove.Kill();
     m_chestMove.Kill();
     m_levelUp.Kill();
+    m_levelUpClaim = 0;
     m_isAddGiftLevel = false;
     for (Node* star : m_parts.StarFlyImage) {
         star->SetActive(false);
@@ -461,8 +462,13 @@ void TaskDialog::FlyStar(const Task& tier, Vec2 start, int flyer) {
             return;
         }
         // The chest grows: the bar fills, the chest shrinks away and comes back at its next size.
+        // A second level-up cuts the first one short; its claim is finished here, not lost.
         m_levelUp.Kill();
         m_chestMove.Kill();
+        if (m_levelUpClaim != 0) {
+            FinishClaim(std::exchange(m_levelUpClaim, 0));
+        }
+        m_levelUpClaim = ownId;
         m_isAddGiftLevel = true;
         Node& chest = *m_parts.GiftObject;
         m_levelUp = Tweens::NewSequence();
@@ -487,6 +493,7 @@ void TaskDialog::FlyStar(const Task& tier, Vec2 start, int flyer) {
             const TaskGiftInfo* next = now.GetGiftInfo(level + 1);
             const int need = next ? next->Star : 0;
             auto finish = [this, ownId] {
+                m_levelUpClaim = 0;
                 m_isAddGiftLevel = false;
                 m_parts.GiftAnimator->SetEnabled(false);
                 GiftDefaultMove();

@@ -129,6 +129,8 @@ private:
     bool m_isShowGiftPanel = false;
     // Claims whose star flight has not ended: the dialog closing finishes them at once.
     std::vector<int> m_pendingClaims;
+    // The claim whose chest level-up is running, 0 for none.
+    int m_levelUpClaim = 0;
     Sequence m_rowMove;
     Sequence m_chestMove;
     Sequence m_levelUp;

@@ -76,6 +76,25 @@ TEST(TaskDriverSession, AFirstTierEarnedInTheFirstLevelIsClaimedOnceBehindAHeldC
     EXPECT_NE(s.Clock(), held);
 }
 
+TEST(TaskDriverSession, ADialogClosedDuringAStarFlightStillMarksItsTierClaimedOnce) {
+    TaskSession s(FreshTempDir("tasks-impatient"));
+    ASSERT_EQ(s.Send("setpref Diamond int 500")["ok"], true);
+    ASSERT_EQ(s.Send("setpref Task_CurrentTaskData int 3")["ok"], true);
+    ASSERT_EQ(s.Send("setpref Task_CurrentTaskStatus string 101_3_1;101_6_0;101_12_0;")["ok"], true);
+    s.Home();
+    const int diamonds = s.Pref("Diamond");
+    ASSERT_EQ(s.Send("tap TaskView0/CollectButton")["ok"], true);
+    ASSERT_EQ(s.Send("tap TaskDialog/BtClose")["ok"], true);
+    s.Send("wait 1");
+    EXPECT_EQ(s.PrefText("Task_CurrentTaskStatus"), "101_3_2;101_6_0;101_12_0;");
+    EXPECT_EQ(s.Pref("Diamond"), diamonds + 10);
+    ASSERT_EQ(s.Send("tap TaskIcon")["ok"], true);
+    s.Send("wait 0.7");
+    EXPECT_TRUE(s.Found("TaskView0/XzImage"));
+    EXPECT_FALSE(s.Found("TaskView0/CollectButton"));
+    EXPECT_EQ(s.Pref("Diamond"), diamonds + 10);
+}
+
 TEST(TaskDriverSession, ClaimingTheThirdTierMovesTheChainToTheNextTaskWithItsRows) {
     TaskSession s(FreshTempDir("tasks-chain"));
     ASSERT_EQ(s.Send("setpref Task_CurrentTaskData int 12")["ok"], true);
