@@ -9,10 +9,12 @@
 #include "game/foundation/events/EnumEventSystem.h"
 #include "game/foundation/events/FaithEventManager.h"
 #include "game/foundation/text/LanguageManager.h"
+#include "game/home/StartManager.h"
 #include "game/home/StartScene.h"
 #include "game/level/MainScene.h"
 #include "game/online/OnlineRewards.h"
 #include "game/services/SdkManager.h"
+#include "game/tasks/TaskFeature.h"
 #include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
@@ -50,6 +52,12 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     });
     m_language->SetSavePlayerDataAction(
         [](const std::string& key, int value) { SdkManager::instance->SavePlayerData(key, value); });
+    m_features->SetHomePlay([] {
+        if (StartManager::instance) {
+            StartManager::instance->OnClickBtPlay();
+        }
+    });
+    RegisterTasks(engine, *m_features);
 }
 
 Game::~Game() {

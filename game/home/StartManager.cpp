@@ -217,6 +217,8 @@ void StartManager::ShowUI() {
     EnumEventSystem::SendEvent(TaskEvent::TaskIconInit, 0);
     if (IDailyCheckIn* checkIn = Registered().DailyCheckIn()) {
         checkIn->DailyCheckInStart();
+    } else {
+        After(0.0f, [] { Registered().RunAfterCheckIn(); });
     }
     CheckUpdate();
 }

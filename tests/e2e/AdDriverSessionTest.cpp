@@ -1,4 +1,5 @@
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ bool HasEvent(const Json& events, const std::string& service, const std::string&
 // The player has finished the tutorial, whose mask would cover the bar.
 void EnterLevel(DriverProcess& game) {
     EXPECT_EQ(game.Send("setpref SP_GuideNormal int 1")["ok"], true);
+    EXPECT_EQ(game.Send(kOpenTodaysChest)["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]); // the loading bar; the ad service comes up and loads
     EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);

@@ -1,4 +1,5 @@
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ struct BackSession {
     Json Send(const std::string& command) { return game.Send(command); }
     void Home() {
         ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true); // past the tutorial
+        ASSERT_EQ(Send(kOpenTodaysChest)["ok"], true);
         ASSERT_EQ(Send("waitfor BtPlay")["ok"], true);
     }
     // A level whose question clock has been running a while.

@@ -1,4 +1,5 @@
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST(DriverSession, PlaysTheHomeSceneLikeAPlayer) {
     EXPECT_FALSE(Contains(tree["nodes"], "Canvas/NoLevelDialog")); // held inactive
     EXPECT_EQ(game.Send("tap BtPlay")["error"], "not found");
     EXPECT_EQ(game.Send("get ImgLogo")["picture"], "logo_es");
+    EXPECT_EQ(game.Send(kOpenTodaysChest)["ok"], true);
 
     EXPECT_EQ(game.Send("wait 2.6")["t"], 2.6);
     EXPECT_EQ(game.Send("exists LoadingPart")["found"], false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 namespace Quenbrook::Testing {
 
@@ -46,6 +47,7 @@ struct LevelSession {
         if (pastTutorial) {
             ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true);
         }
+        ASSERT_EQ(Send(kOpenTodaysChest)["ok"], true);
         ASSERT_EQ(Send("waitfor BtPlay")["ok"], true); // past the cold start's loading bar
         ASSERT_EQ(Send("tap BtPlay")["ok"], true);
         ASSERT_EQ(Send("wait 0.7")["ok"], true);

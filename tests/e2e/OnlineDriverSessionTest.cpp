@@ -1,4 +1,5 @@
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ std::string TextOf(DriverProcess& game, const std::string& query) {
 void PlayedToday(DriverProcess& game, int seconds) {
     EXPECT_TRUE(game.Send("setpref onlinetimeday string 2026-12-23 00:00:00")["ok"]);
     EXPECT_TRUE(game.Send("setpref onlinetimecount int " + std::to_string(seconds))["ok"]);
+    EXPECT_TRUE(game.Send(kOpenTodaysChest)["ok"]);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);
 }
 

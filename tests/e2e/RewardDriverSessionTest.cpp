@@ -1,4 +1,5 @@
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ TEST(RewardDriverSession, TheFreeDiamondOfferIsSkippedAfterItsVideoWasWatched) {
     DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
     ASSERT_TRUE(game.Started());
     EXPECT_TRUE(game.Send("setpref SP_GuideNormal int 1")["ok"]); // past the tutorial
+    EXPECT_TRUE(game.Send(kOpenTodaysChest)["ok"]);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);
     EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);

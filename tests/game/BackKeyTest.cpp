@@ -31,6 +31,7 @@
 #include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/rewards/RewardVideoDialog.h"
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 namespace Quenbrook::Testing {
 namespace {
@@ -70,6 +71,7 @@ struct World {
         setup.clock = Clock::Simulated({2026, 12, 23, 10, 0, 0});
         setup.persistentDir = FreshTempDir("back-key");
         engine = std::make_unique<Engine>(std::move(setup));
+        Testing::OpenTodaysChest(engine->Store(), "2026-12-23");
         game = std::make_unique<Game>(*engine);
         game->Start();
         engine->Scenes().ApplyPendingLoad();

@@ -21,6 +21,7 @@
 #include "game/ui/tips/TipsFloatDialog.h"
 #include "tests/support/DrawnRects.h"
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 namespace Quenbrook::Testing {
 namespace {
@@ -42,6 +43,7 @@ struct CoveredTextTest : ::testing::Test {
         setup.persistentDir = FreshTempDir("covered-text");
         engine = std::make_unique<Engine>(std::move(setup));
         engine->Store().SetInt("SP_GuideNormal", pastTutorial ? 1 : 0);
+        Testing::OpenTodaysChest(engine->Store(), "2026-12-23");
         for (const auto& [key, value] : stored) {
             engine->Store().SetInt(key, value);
         }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/Game.h"
 #include "tests/support/DriverProcess.h"
+#include "tests/support/TaskDialogOff.h"
 
 namespace Quenbrook {
 namespace {
@@ -21,6 +22,7 @@ struct SceneCheck : ::testing::Test {
         setup.persistentDir = Testing::FreshTempDir("scene-check");
         engine = std::make_unique<Engine>(std::move(setup));
         engine->Store().SetInt("SP_GuideNormal", 1); // the tutorial has its own checks
+        Testing::OpenTodaysChest(engine->Store(), "2026-12-23");
         game = std::make_unique<Game>(*engine);
         game->Start();
         engine->Scenes().ApplyPendingLoad();

@@ -4,6 +4,7 @@
 #include "game/foundation/content/ContentParse.h"
 #include "game/foundation/content/GameSettings.h"
 #include "game/foundation/content/QuestionRules.h"
+#include "game/foundation/content/TaskConfigs.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/text/LanguageTextConfig.h"
 
@@ -89,6 +90,7 @@ ContentReport ContentValidator::Validate() {
         check(m_configs, m_report.faults);
     }
     CheckOnlineRewards();
+    CheckTasks();
     for (const auto& [name, json] : m_configs) {
         (void)json;
         if (name.starts_with("LevelConfig") &&
@@ -107,6 +109,28 @@ ContentReport ContentValidator::Validate() {
     }
     m_report.levelList = m_countedList;
     return m_report;
+}
+
+void ContentValidator::CheckTasks() {
+    auto check = [this](const char* name, auto parse, auto rules) {
+        const std::string file = ConfigFile(name);
+        auto found = m_configs.find(name);
+        if (found == m_configs.end()) {
+            Fault(file + ": missing (the daily tasks need it)");
+            return;
+        }
+        auto parsed = parse(found->second, file);
+        for (const std::string& fault : parsed.Faults) {
+            Fault(fault);
+        }
+        if (parsed.Ok()) {
+            for (const std::string& fault : rules(parsed.Value, file)) {
+                Fault(fault);
+            }
+        }
+    };
+    check(TaskConfigs::kTaskConfig, TaskConfigs::ParseTaskConfig, TaskConfigs::CheckTaskConfig);
+    check(TaskConfigs::kTaskGiftConfig, TaskConfigs::ParseTaskGiftConfig, TaskConfigs::CheckTaskGiftConfig);
 }
 
 void ContentValidator::ReadConfigs() {

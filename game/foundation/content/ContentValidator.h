@@ -64,6 +64,8 @@ private:
     // The online-time tiers and the texts their dialog shows (ContentValidatorOnline.cpp).
     void CheckOnlineRewards();
     void CheckTextTable();
+    // The daily tasks and the gift chest (TaskConfigs).
+    void CheckTasks();
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);

@@ -39,6 +39,21 @@ public:
     void SetSocialLogin(std::unique_ptr<ISocialLogin> social) { m_social = std::move(social); }
     void SetHomeMessages(std::unique_ptr<IHomeMessages> messages) { m_messages = std::move(messages); }
     void SetDailyCheckIn(std::unique_ptr<IDailyCheckIn> checkIn) { m_checkIn = std::move(checkIn); }
+    // The home's step after the daily check-in: the check-in runs it once it is done with (or has
+    // nothing to show); without a check-in the home runs it one frame after it shows.
+    void SetAfterCheckIn(std::function<void()> step) { m_afterCheckIn = std::move(step); }
+    void RunAfterCheckIn() const {
+        if (m_afterCheckIn) {
+            m_afterCheckIn();
+        }
+    }
+    // Starts play from the home screen as its play button does (the game sets it).
+    void SetHomePlay(std::function<void()> play) { m_homePlay = std::move(play); }
+    void StartHomePlay() const {
+        if (m_homePlay) {
+            m_homePlay();
+        }
+    }
     // Hears the start of every scene, by name, after the scene is built.
     void OnSceneStart(std::function<void(const std::string& scene)> listener);
 
@@ -77,6 +92,8 @@ private:
     std::unique_ptr<IHomeMessages> m_messages;
     std::unique_ptr<IDailyCheckIn> m_checkIn;
     std::vector<std::function<void(const std::string&)>> m_sceneStart;
+    std::function<void()> m_afterCheckIn;
+    std::function<void()> m_homePlay;
 };
 
 // The running game's daily faith, or null; looked up at each use, so a scene's callbacks never

@@ -69,8 +69,8 @@ public:
     virtual void ShowUpdateDialog(bool forced) = 0;
 };
 
-// The daily check-in's start routine, run when the home screen opens (it hands over to the task
-// engine itself).
+// The daily check-in's start routine, run when the home screen opens. When its dialog has closed,
+// or when it has nothing to show, it hands over with Features::RunAfterCheckIn.
 class IDailyCheckIn {
 public:
     virtual ~IDailyCheckIn() = default;

@@ -26,6 +26,12 @@ struct ContentFolder {
         Fx::WriteText(dir.path / "pictures/logo_es.svg", kSvg);
         Fx::WriteText(dir.path / "pictures/LevelImages/arca.png", "png");
         Fx::WriteText(dir.path / "pictures/Chapters/chapter_01.svg", kSvg);
+        // The daily tasks as they ship; their rules have their own tests.
+        std::filesystem::create_directories(dir.path / "config");
+        for (const char* name : {"TaskConfig.json", "TaskGiftConfig.json"}) {
+            std::filesystem::copy_file(std::filesystem::path(QUEN_SOURCE_DIR) / "content/config" / name,
+                                       dir.path / "config" / name);
+        }
     }
 
     ContentReport Validate(const std::string& levelText = "") {
@@ -276,7 +282,10 @@ TEST(ContentValidator, MissingBundleFileIsAFault) {
     Fx::WriteText(dir.path / "pictures/LevelImages/arca.svg", kSvg);
     Fx::WriteText(dir.path / "pictures/Chapters/chapter_01.svg", kSvg);
     ContentReport report = ContentValidator(dir.path).Validate();
-    EXPECT_EQ(report.faults, std::vector<std::string>{"config/Countries.json: missing"});
+    EXPECT_EQ(report.faults,
+              (std::vector<std::string>{"config/Countries.json: missing",
+                                        "config/TaskConfig.json: missing (the daily tasks need it)",
+                                        "config/TaskGiftConfig.json: missing (the daily tasks need it)"}));
     // With no bundle, the level list found by its name is still checked and counted.
     EXPECT_EQ(report.levelList, "LevelConfig_ES");
     EXPECT_EQ(report.counts.questions, 12);

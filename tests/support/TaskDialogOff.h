@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/store/SettingsStore.h"
+
+namespace Quenbrook::Testing {
+
+// The home screen opens the daily tasks' dialog while the day's gift chest is unopened. Tests of
+// other screens start from a save whose chest of DAY ("YYYY-MM-DD") was opened already.
+inline void OpenTodaysChest(ISettingsStore& store, const std::string& day) {
+    store.SetString("Task_GiftCycle", day + " 00:00:00");
+    store.SetInt("Task_CurrentGiftStatus", 2);
+}
+
+// The same for a driver session, sent before the home screen shows.
+inline constexpr const char* kOpenTodaysChest = "setpref Task_CurrentGiftStatus int 2";
+
+} // namespace Quenbrook::Testing
