@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/BackKey.h"
+#include "game/challenge/ChallengeMode.h"
 #include "game/foundation/DataManager.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/events/EnumEventSystem.h"
@@ -40,6 +41,7 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     });
     m_language->SetSavePlayerDataAction(
         [](const std::string& key, int value) { SdkManager::instance->SavePlayerData(key, value); });
+    RegisterChallengeMode(engine, *m_features);
 }
 
 Game::~Game() {

@@ -76,6 +76,7 @@ ContentReport ContentValidator::Validate() {
     m_configs.clear();
     m_levelLists.clear();
     m_countedList.clear();
+    m_countries.clear();
 
     ReadConfigs();
     CheckGlyphs();
@@ -99,6 +100,7 @@ ContentReport ContentValidator::Validate() {
         }
     }
     m_report.levelList = m_countedList;
+    CheckChallengeContent();
     return m_report;
 }
 
@@ -209,6 +211,7 @@ void ContentValidator::CheckCountries() {
     for (const std::string& fault : parsed.Faults) {
         Fault(fault);
     }
+    m_countries = parsed.Value;
     const fs::path pictures = m_contentDir / "pictures";
     std::set<CountryType> types;
     std::set<int> ids;
