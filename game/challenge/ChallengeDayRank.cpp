@@ -28,9 +28,9 @@ struct EstimatedPlace {
 
 // A player last of the 31 is told where they would stand among all players.
 constexpr EstimatedPlace kEstimatedPlaces[] = {
-    {95, 30, 40},     {90, 41, 60},     {85, 61, 80},       {80, 81, 100},      {75, 101, 200},
-    {70, 201, 400},   {65, 401, 600},   {60, 601, 800},     {55, 801, 1000},    {50, 1001, 1500},
-    {45, 1500, 2499}, {40, 2500, 2501}, {35, 3000, 3001},   {20, 5000, 5001},
+    {95, 30, 40},     {90, 41, 60},     {85, 61, 80},     {80, 81, 100},    {75, 101, 200},
+    {70, 201, 400},   {65, 401, 600},   {60, 601, 800},   {55, 801, 1000},  {50, 1001, 1500},
+    {45, 1500, 2499}, {40, 2500, 2501}, {35, 3000, 3001}, {20, 5000, 5001},
 };
 constexpr int kFurthestPlace = 8000;
 
@@ -52,8 +52,9 @@ int ChallengeManager::HandleMinePlayerRank(int baseScore, int myScore) {
     const double x = baseScore > 0 ? myScore * 100.0 / baseScore : 100.0;
     for (const EstimatedPlace& bracket : kEstimatedPlaces) {
         if (x >= bracket.fromPercent) {
-            return bracket.end - bracket.lowest == 1 ? bracket.lowest
-                                                     : Engine::Instance()->GetRandom().Range(bracket.lowest, bracket.end);
+            return bracket.end - bracket.lowest == 1
+                       ? bracket.lowest
+                       : Engine::Instance()->GetRandom().Range(bracket.lowest, bracket.end);
         }
     }
     return kFurthestPlace;
@@ -61,14 +62,16 @@ int ChallengeManager::HandleMinePlayerRank(int baseScore, int myScore) {
 
 void ChallengeManager::RankingPass(std::vector<ChallengeRankPlayer>& list) {
     // Stable: equal entries keep their order, so a seed replays a ranking exactly.
-    std::stable_sort(list.begin(), list.end(), [](const ChallengeRankPlayer& a, const ChallengeRankPlayer& b) {
-        return a.Score != b.Score ? a.Score > b.Score : a.Role < b.Role;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ChallengeRankPlayer& a, const ChallengeRankPlayer& b) {
+                         return a.Score != b.Score ? a.Score > b.Score : a.Role < b.Role;
+                     });
     for (size_t i = 0; i < list.size(); ++i) {
         list[i].Rank = static_cast<int>(i) + 1;
     }
     const std::string nick = GetMinePlayer().Nick;
-    auto mine = std::find_if(list.begin(), list.end(), [&](const ChallengeRankPlayer& p) { return p.Nick == nick; });
+    auto mine =
+        std::find_if(list.begin(), list.end(), [&](const ChallengeRankPlayer& p) { return p.Nick == nick; });
     if (mine == list.end()) {
         return; // the record keeps its last place and score
     }
@@ -92,7 +95,8 @@ std::vector<ChallengeRankPlayer> ChallengeManager::BuildDayList(int playerScore)
     return list;
 }
 
-void ChallengeManager::MergeBetter(std::vector<ChallengeRankPlayer>& list, std::vector<ChallengeRankPlayer> earlier) {
+void ChallengeManager::MergeBetter(std::vector<ChallengeRankPlayer>& list,
+                                   std::vector<ChallengeRankPlayer> earlier) {
     for (ChallengeRankPlayer& entry : list) {
         auto partner = std::find_if(earlier.begin(), earlier.end(),
                                     [&](const ChallengeRankPlayer& p) { return p.Nick == entry.Nick; });
@@ -106,8 +110,8 @@ void ChallengeManager::MergeBetter(std::vector<ChallengeRankPlayer>& list, std::
 void ChallengeManager::AddScoresByNick(std::vector<ChallengeRankPlayer>& list,
                                        const std::vector<ChallengeRankPlayer>& day) {
     for (ChallengeRankPlayer& entry : list) {
-        auto partner =
-            std::find_if(day.begin(), day.end(), [&](const ChallengeRankPlayer& p) { return p.Nick == entry.Nick; });
+        auto partner = std::find_if(day.begin(), day.end(),
+                                    [&](const ChallengeRankPlayer& p) { return p.Nick == entry.Nick; });
         if (partner != day.end()) {
             entry.Score += partner->Score;
         }
@@ -131,7 +135,8 @@ int ChallengeManager::BestRoundScore() const {
 std::vector<ChallengeRankPlayer> ChallengeManager::GetTodayRank() {
     if (AfterRoundOne(m_status)) {
         if (DayRankFirstFlag()) {
-            if (std::vector<ChallengeRankPlayer> stored = ReadList(V::DayRank, RankListKind::Ranking); !stored.empty()) {
+            if (std::vector<ChallengeRankPlayer> stored = ReadList(V::DayRank, RankListKind::Ranking);
+                !stored.empty()) {
                 return stored;
             }
         }

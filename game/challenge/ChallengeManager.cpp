@@ -36,10 +36,12 @@ void ChallengeManager::Init() {
         return;
     }
     std::shared_ptr<const NameConfig> names = language->GetNameConfig();
-    Init(language->GetChallengeConfig(), names ? ChallengeContent::DistinctNames(*names) : std::vector<std::string>{});
+    Init(language->GetChallengeConfig(),
+         names ? ChallengeContent::DistinctNames(*names) : std::vector<std::string>{});
 }
 
-void ChallengeManager::Init(std::shared_ptr<const LevelConfig> questions, const std::vector<std::string>& names) {
+void ChallengeManager::Init(std::shared_ptr<const LevelConfig> questions,
+                            const std::vector<std::string>& names) {
     if (!m_challengeAsset) {
         m_challengeAsset = std::move(questions);
     }
@@ -56,7 +58,9 @@ void ChallengeManager::Init(std::shared_ptr<const LevelConfig> questions, const 
 }
 
 void ChallengeManager::FillRewardTables() {
-    const auto fixed = [](PropType id, int count) { return TaskRewardItem{static_cast<int>(id), count, 0, true}; };
+    const auto fixed = [](PropType id, int count) {
+        return TaskRewardItem{static_cast<int>(id), count, 0, true};
+    };
     if (m_boxGiftMap.empty()) {
         m_boxGiftMap[1] = {fixed(PropType::Time, 4), fixed(PropType::Diamond, 300), fixed(PropType::Hint, 4)};
         m_boxGiftMap[2] = {fixed(PropType::Time, 3), fixed(PropType::Diamond, 200), fixed(PropType::Hint, 2)};
@@ -85,7 +89,8 @@ void ChallengeManager::CheckReset() {
         CreateNewWeekRank();
     } else if (std::optional<LocalDateTime> last = DataManager::ParseDate(stored); !last) {
         // Kept round scores would lock today's rounds: start the day afresh from an unknown one.
-        Log::Format("[ChallengeManager] \"{}\" does not read as a date; the day starts anew", V::ResetCycle.key);
+        Log::Format("[ChallengeManager] \"{}\" does not read as a date; the day starts anew",
+                    V::ResetCycle.key);
         DayChange(std::nullopt);
     } else if (today.DayNumber() > last->DayNumber()) {
         DayChange(*last);
@@ -127,7 +132,8 @@ std::vector<ChallengeRankPlayer> ChallengeManager::ReadList(const StoredValue<st
     return std::move(read.list);
 }
 
-void ChallengeManager::WriteList(const StoredValue<std::string>& key, const std::vector<ChallengeRankPlayer>& list) {
+void ChallengeManager::WriteList(const StoredValue<std::string>& key,
+                                 const std::vector<ChallengeRankPlayer>& list) {
     m_values.Write(key, RankListText::Write(list));
 }
 

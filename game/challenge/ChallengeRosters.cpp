@@ -25,8 +25,9 @@ void ChallengeManager::FillNameList(const std::vector<std::string>& names) {
 void ChallengeManager::RemoveNames(const std::vector<ChallengeRankPlayer>& taken) {
     const std::string mine = PlayerIdentity::Current().CurrentNickName();
     std::erase_if(m_nameList, [&](const std::string& name) {
-        return name == mine || std::any_of(taken.begin(), taken.end(),
-                                           [&](const ChallengeRankPlayer& rival) { return rival.Nick == name; });
+        return name == mine || std::any_of(taken.begin(), taken.end(), [&](const ChallengeRankPlayer& rival) {
+                   return rival.Nick == name;
+               });
     });
 }
 
@@ -89,7 +90,8 @@ bool ChallengeManager::CheckNick(const std::string& nick) const {
 
 void ChallengeManager::ResetMinePlayer(const std::string& oldNick) {
     const ChallengeRankPlayer& mine = GetMinePlayer();
-    for (const StoredValue<std::string>* key : {&V::DayRank, &V::WeekRank, &V::WeekDayRankNext, &V::WeekDayRankFirst}) {
+    for (const StoredValue<std::string>* key :
+         {&V::DayRank, &V::WeekRank, &V::WeekDayRankNext, &V::WeekDayRankFirst}) {
         std::vector<ChallengeRankPlayer> list = ReadList(*key, RankListKind::Ranking);
         if (list.empty()) {
             continue;

@@ -64,7 +64,8 @@ std::vector<ChallengeRankPlayer> ChallengeManager::GetWeekRank() {
 std::vector<ChallengeRankPlayer> ChallengeManager::WeekView(const StoredValue<std::string>& view,
                                                             const StoredValue<bool>& flag) {
     if (m_values.Read(flag)) {
-        if (std::vector<ChallengeRankPlayer> stored = ReadList(view, RankListKind::Ranking); !stored.empty()) {
+        if (std::vector<ChallengeRankPlayer> stored = ReadList(view, RankListKind::Ranking);
+            !stored.empty()) {
             return stored;
         }
     }

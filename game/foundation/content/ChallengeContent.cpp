@@ -44,8 +44,9 @@ std::shared_ptr<const LevelConfig> LoadQuestions(AssetStore& assets, const std::
     auto questions = std::make_shared<LevelConfig>();
     for (const LevelItem& item : whole->LevelList) {
         if (item.Level < kLowestTier || item.Level > kHighestTier) {
-            Log::Format("[Catalogue] challenge question ID {} of '{}' has tier {}, outside {} to {}; left out",
-                        item.ID, name, item.Level, kLowestTier, kHighestTier);
+            Log::Format(
+                "[Catalogue] challenge question ID {} of '{}' has tier {}, outside {} to {}; left out",
+                item.ID, name, item.Level, kLowestTier, kHighestTier);
             continue;
         }
         questions->LevelList.push_back(item);

@@ -50,13 +50,16 @@ void ContentValidator::CheckChallengeContent() {
         ChallengeCounts counts;
         if (!country.ChallengeConfigData.empty() && m_configs.contains(country.ChallengeConfigData)) {
             // Bundles that share both lists report their faults once.
-            const bool report = checked.insert(country.ChallengeConfigData + "|" + country.LevelWordData).second;
-            ChallengeCounts list = CheckChallengeList(country.ChallengeConfigData, country.LevelWordData, report);
+            const bool report =
+                checked.insert(country.ChallengeConfigData + "|" + country.LevelWordData).second;
+            ChallengeCounts list =
+                CheckChallengeList(country.ChallengeConfigData, country.LevelWordData, report);
             counts.questions = list.questions;
             counts.tiers = list.tiers;
         }
         if (!country.NamesData.empty() && m_configs.contains(country.NamesData)) {
-            counts.names = CheckNameList(country.NamesData, checked.insert("names|" + country.NamesData).second);
+            counts.names =
+                CheckNameList(country.NamesData, checked.insert("names|" + country.NamesData).second);
         }
         if (&country == counted) {
             m_report.challenge = counts;
@@ -94,13 +97,15 @@ ChallengeCounts ContentValidator::CheckChallengeList(const std::string& name, co
             const auto begin = item.Answer.begin();
             if (item.Answer[i].empty()) {
                 faults.push_back(fmt::format("{}: empty Answer entry {}", label, i));
-            } else if (std::find(begin, begin + static_cast<long>(i), item.Answer[i]) != begin + static_cast<long>(i)) {
+            } else if (std::find(begin, begin + static_cast<long>(i), item.Answer[i]) !=
+                       begin + static_cast<long>(i)) {
                 faults.push_back(fmt::format("{}: duplicate answer '{}'", label, item.Answer[i]));
             }
         }
-        if (!item.ImageTips.empty() && !PictureExists(m_contentDir / "pictures" / "LevelImages", item.ImageTips)) {
-            faults.push_back(fmt::format("{}: ImageTips picture '{}' not found in pictures/LevelImages", label,
-                                         item.ImageTips));
+        if (!item.ImageTips.empty() &&
+            !PictureExists(m_contentDir / "pictures" / "LevelImages", item.ImageTips)) {
+            faults.push_back(fmt::format("{}: ImageTips picture '{}' not found in pictures/LevelImages",
+                                         label, item.ImageTips));
         }
     }
     if (parsed.Ok() && items.empty()) {
@@ -116,13 +121,14 @@ ChallengeCounts ContentValidator::CheckChallengeList(const std::string& name, co
     // A question of the level list would come round twice for the same player.
     if (auto levels = m_configs.find(levelList); levels != m_configs.end()) {
         std::set<std::string> levelQuestions;
-        for (const LevelItem& item : ParseLevelConfig(levels->second, ConfigFile(levelList)).Value.LevelList) {
+        for (const LevelItem& item :
+             ParseLevelConfig(levels->second, ConfigFile(levelList)).Value.LevelList) {
             levelQuestions.insert(QuestionRules::NormalisedText(item.Tips));
         }
         for (const LevelItem& item : items) {
             if (levelQuestions.contains(QuestionRules::NormalisedText(item.Tips))) {
-                faults.push_back(fmt::format("{}: record ID {}: the same question as one of {}", file, item.ID,
-                                             ConfigFile(levelList)));
+                faults.push_back(fmt::format("{}: record ID {}: the same question as one of {}", file,
+                                             item.ID, ConfigFile(levelList)));
             }
         }
     }
@@ -157,7 +163,7 @@ int ContentValidator::CheckNameList(const std::string& name, bool report) {
     const int distinct = static_cast<int>(ChallengeContent::DistinctNames(parsed.Value).size());
     if (parsed.Ok() && distinct < ChallengeContent::kFewestNames) {
         addFault(fmt::format("{}: {} distinct names; thirty rivals need at least {}", file, distinct,
-                          ChallengeContent::kFewestNames));
+                             ChallengeContent::kFewestNames));
     }
     if (report) {
         m_report.faults.insert(m_report.faults.end(), faults.begin(), faults.end());
