@@ -41,6 +41,11 @@ TEST(ContentTool, PassesTheShippedContentAndNamesTheFaultInABrokenCopy) {
     ToolRun shipped = RunTool("validate");
     EXPECT_EQ(shipped.status, 0) << shipped.output;
     EXPECT_EQ(LastLine(shipped.output).rfind("chapters=", 0), 0u) << shipped.output;
+    // The challenge content's counts come just before.
+    EXPECT_NE(
+        shipped.output.find("challenge=209 level1=22 level2=61 level3=69 level4=57 names=80\nchapters="),
+        std::string::npos)
+        << shipped.output;
 
     auto copy = FreshTempDir("content-copy");
     std::filesystem::copy(std::string(QUEN_SOURCE_DIR) + "/content", copy,
