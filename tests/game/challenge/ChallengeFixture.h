@@ -29,11 +29,11 @@ inline LocalDateTime Day(int fromMonday, int hour = 7, int minute = 0, int secon
 
 inline std::vector<std::string> RivalNames() {
     std::vector<std::string> names;
-    for (const char* name : {"José",   "Iñigo",  "Álvaro", "Andrés", "Pablo",   "Javier", "Sergio", "Rubén",
-                             "Hugo",   "Martín", "Diego",  "Adrián", "Mario",   "Manuel", "Raúl",   "Óscar",
-                             "Víctor", "Iván",   "María",  "Lucía",  "Sofía",   "Paula",  "Laura",  "Marta",
-                             "Carmen", "Elena",  "Sara",   "Alba",   "Irene",   "Raquel", "Inés",   "Julia",
-                             "Rocío",  "Nuria",  "Pilar",  "Teresa", "Isabel",  "Ángela", "Eva",    "Celia"}) {
+    for (const char* name :
+         {"José",  "Iñigo",  "Álvaro", "Andrés", "Pablo",  "Javier", "Sergio", "Rubén",  "Hugo",  "Martín",
+          "Diego", "Adrián", "Mario",  "Manuel", "Raúl",   "Óscar",  "Víctor", "Iván",   "María", "Lucía",
+          "Sofía", "Paula",  "Laura",  "Marta",  "Carmen", "Elena",  "Sara",   "Alba",   "Irene", "Raquel",
+          "Inés",  "Julia",  "Rocío",  "Nuria",  "Pilar",  "Teresa", "Isabel", "Ángela", "Eva",   "Celia"}) {
         names.emplace_back(name);
     }
     return names;
@@ -94,7 +94,8 @@ struct ChallengeFixture : ::testing::Test {
         }
         return week;
     }
-    static const ChallengeRankPlayer* Find(const std::vector<ChallengeRankPlayer>& list, const std::string& nick) {
+    static const ChallengeRankPlayer* Find(const std::vector<ChallengeRankPlayer>& list,
+                                           const std::string& nick) {
         for (const ChallengeRankPlayer& entry : list) {
             if (entry.Nick == nick) {
                 return &entry;
@@ -113,14 +114,16 @@ struct ChallengeFixture : ::testing::Test {
         return none;
     }
     size_t LinesWith(const std::string& text) const {
-        return static_cast<size_t>(
-            std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
     }
 };
 
 // Each rival's score grew by `days` drawn days (and `extra` more at most) from `before` to `after`.
-inline void ExpectDrawnDays(const std::vector<ChallengeRankPlayer>& before, const std::vector<ChallengeRankPlayer>& after,
-                            int days, int extraAtLeast = 0, int extraAtMost = 0) {
+inline void ExpectDrawnDays(const std::vector<ChallengeRankPlayer>& before,
+                            const std::vector<ChallengeRankPlayer>& after, int days, int extraAtLeast = 0,
+                            int extraAtMost = 0) {
     ASSERT_EQ(after.size(), 31u);
     for (const ChallengeRankPlayer& entry : after) {
         if (entry.IsMe) {

@@ -19,7 +19,8 @@ using ChallengeState = ChallengeFixture;
 TEST_F(ChallengeState, StartUpFillsTheRewardTablesAndThirtyRivalsWithDistinctNames) {
     const auto& boxes = challenge->BoxGiftMap();
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes.at(2), (std::vector<TaskRewardItem>{{1001, 3, 0, true}, {2001, 200, 0, true}, {1002, 2, 0, true}}));
+    EXPECT_EQ(boxes.at(2),
+              (std::vector<TaskRewardItem>{{1001, 3, 0, true}, {2001, 200, 0, true}, {1002, 2, 0, true}}));
     EXPECT_EQ(challenge->BaseWeekRewardItem(), (TaskRewardItem{2001, 70, 0, true}));
     ASSERT_EQ(challenge->DayRankRewardItems().size(), 4u);
     EXPECT_EQ(challenge->DayRankRewardItems()[3].Count, 70);

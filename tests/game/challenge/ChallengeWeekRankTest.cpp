@@ -146,12 +146,12 @@ TEST_F(ChallengeWeekRank, ADayNeverLookedAtIsDrawnWithTheCatchUpAndThePlayerKeep
 
 struct WeekUpdateCase {
     const char* name;
-    int lastDay;     // days from this week's Monday to the last day change
+    int lastDay; // days from this week's Monday to the last day change
     LocalDateTime now;
-    int drawnDays;   // added to the week the rivals had
-    bool fromFresh;  // the week was started over (from zeros)
-    int mine;        // the player's week score after
-    bool cleared;    // the week is left empty (the Monday restart)
+    int drawnDays;  // added to the week the rivals had
+    bool fromFresh; // the week was started over (from zeros)
+    int mine;       // the player's week score after
+    bool cleared;   // the week is left empty (the Monday restart)
 };
 
 TEST_F(ChallengeWeekRank, EachBranchOfTheUpdateAtADayChange) {

@@ -36,12 +36,12 @@ json ValidChallengeList() {
 
 json ValidNames() {
     json names = {{"BoyNameList", json::array()}, {"GirlNameList", json::array()}};
-    for (const char* name : {"José", "Iñigo", "Pablo", "Hugo", "Diego", "Mario", "Raúl", "Óscar", "Iván", "Jorge",
-                             "Luis", "Jaime", "Rubén", "Adrián", "Martín", "Álvaro"}) {
+    for (const char* name : {"José", "Iñigo", "Pablo", "Hugo", "Diego", "Mario", "Raúl", "Óscar", "Iván",
+                             "Jorge", "Luis", "Jaime", "Rubén", "Adrián", "Martín", "Álvaro"}) {
         names["BoyNameList"].push_back(name);
     }
-    for (const char* name : {"María", "Lucía", "Sofía", "Paula", "Laura", "Marta", "Elena", "Sara", "Alba", "Irene",
-                             "Inés", "Julia", "Rocío", "Nuria", "Pilar", "Eva"}) {
+    for (const char* name : {"María", "Lucía", "Sofía", "Paula", "Laura", "Marta", "Elena", "Sara", "Alba",
+                             "Irene", "Inés", "Julia", "Rocío", "Nuria", "Pilar", "Eva"}) {
         names["GirlNameList"].push_back(name);
     }
     return names;
@@ -98,21 +98,27 @@ TEST(ChallengeContentValidator, NamesEachBrokenRule) {
          [](ChallengeFolder& f) { f.challenge["LevelList"].erase(179); }},
         {"ChallengeConfig_ES.json: record ID 100: Level 5 is outside 1..4",
          [](ChallengeFolder& f) { f.Question(0)["Level"] = 5; }},
-        {"ChallengeConfig_ES.json: record ID 100: duplicate ID", [](ChallengeFolder& f) { f.Question(1)["ID"] = 100; }},
+        {"ChallengeConfig_ES.json: record ID 100: duplicate ID",
+         [](ChallengeFolder& f) { f.Question(1)["ID"] = 100; }},
         {"ChallengeConfig_ES.json: record ID 102: duplicate answer 'No'",
-         [](ChallengeFolder& f) { f.Question(2)["Answer"] = {"Sí", "No", "No"}; }},
+         [](ChallengeFolder& f) {
+             f.Question(2)["Answer"] = {"Sí", "No", "No"};
+         }},
         {"ChallengeConfig_ES.json: record ID 103: 1 answers",
          [](ChallengeFolder& f) { f.Question(3)["Answer"] = {"Sí"}; }},
         {"ChallengeConfig_ES.json: record ID 104: the same question as one of config/LevelConfig_ES.json",
          [](ChallengeFolder& f) { f.Question(4)["Tips"] = "¡Pregunta 3!"; }},
         {"ChallengeConfig_ES.json: record ID 105: Ref 'Juan 3' does not read",
          [](ChallengeFolder& f) { f.Question(5)["Ref"] = "Juan 3"; }},
-        {"ChallengeConfig_ES.json: record ID 106: empty Ref", [](ChallengeFolder& f) { f.Question(6)["Ref"] = ""; }},
+        {"ChallengeConfig_ES.json: record ID 106: empty Ref",
+         [](ChallengeFolder& f) { f.Question(6)["Ref"] = ""; }},
         {"ChallengeConfig_ES.json: the challenge list is empty",
          [](ChallengeFolder& f) { f.challenge["LevelList"] = json::array(); }},
         {"NameConfig_ES.json: 29 distinct names; thirty rivals need at least 30",
-         [](ChallengeFolder& f) { f.names["GirlNameList"] = {"María", "Lucía", "Sofía", "Paula", "Laura", "Marta",
-                                                             "Elena", "Sara", "Alba", "Irene", "Inés", "Julia", "Rocío"}; }},
+         [](ChallengeFolder& f) {
+             f.names["GirlNameList"] = {"María", "Lucía", "Sofía", "Paula", "Laura", "Marta", "Elena",
+                                        "Sara",  "Alba",  "Irene", "Inés",  "Julia", "Rocío"};
+         }},
         {"NameConfig_ES.json: GirlNameList entry 0: 'Ana María' is more than one word",
          [](ChallengeFolder& f) { f.names["GirlNameList"][0] = "Ana María"; }},
         {"NameConfig_ES.json: BoyNameList entry 3: 'You' is the player's own default nickname",
