@@ -61,11 +61,22 @@ int ChallengeManager::HandleMinePlayerRank(int baseScore, int myScore) {
 }
 
 void ChallengeManager::RankingPass(std::vector<ChallengeRankPlayer>& list) {
-    // Stable: equal entries keep their order, so a seed replays a ranking exactly.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ChallengeRankPlayer& a, const ChallengeRankPlayer& b) {
-                         return a.Score != b.Score ? a.Score > b.Score : a.Role < b.Role;
-                     });
+    // Entries equal in score and role keep whole-list order (regulars, others, then the player)
+    // whatever order a stored list came in, so a seed replays a ranking exactly.
+    std::vector<std::pair<size_t, ChallengeRankPlayer>> keyed;
+    keyed.reserve(list.size());
+    for (ChallengeRankPlayer& entry : list) {
+        keyed.emplace_back(WholeListPlace(entry), std::move(entry));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.second.Score != b.second.Score) {
+            return a.second.Score > b.second.Score;
+        }
+        return a.second.Role != b.second.Role ? a.second.Role < b.second.Role : a.first < b.first;
+    });
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i] = std::move(keyed[i].second);
+    }
     for (size_t i = 0; i < list.size(); ++i) {
         list[i].Rank = static_cast<int>(i) + 1;
     }
@@ -81,6 +92,21 @@ void ChallengeManager::RankingPass(std::vector<ChallengeRankPlayer>& list) {
         m_minePlayer.Rank = HandleMinePlayerRank(list[kRankingSize - 2].Score, m_minePlayer.Score);
         mine->Rank = m_minePlayer.Rank;
     }
+}
+
+size_t ChallengeManager::WholeListPlace(const ChallengeRankPlayer& entry) const {
+    if (entry.IsMe) {
+        return kRegulars + kOthers;
+    }
+    const auto carries = [&](const ChallengeRankPlayer& rival) { return rival.Nick == entry.Nick; };
+    auto regular = std::find_if(m_tenPlayers.begin(), m_tenPlayers.end(), carries);
+    if (regular != m_tenPlayers.end()) {
+        return static_cast<size_t>(regular - m_tenPlayers.begin());
+    }
+    auto other = std::find_if(m_otherPlayers.begin(), m_otherPlayers.end(), carries);
+    // A name no roster knows (an edited list) goes after everyone of its score and role.
+    return kRegulars + static_cast<size_t>(other - m_otherPlayers.begin()) +
+           (other == m_otherPlayers.end() ? kOthers + 1 : 0);
 }
 
 std::vector<ChallengeRankPlayer> ChallengeManager::BuildDayList(int playerScore) {

@@ -160,6 +160,8 @@ private:
 
     // Ranking: order by score, then role; places; the player's record; the rule for place 31.
     void RankingPass(std::vector<ChallengeRankPlayer>& list);
+    // The entry's place in whole-list order: the regulars, the others, then the player.
+    size_t WholeListPlace(const ChallengeRankPlayer& entry) const;
     // The rivals with fresh day scores, then the player with playerScore.
     std::vector<ChallengeRankPlayer> BuildDayList(int playerScore);
     // Each entry takes the better of its score and that of its first partner left in earlier.

@@ -1,6 +1,7 @@
 // Generated day scores, the place of a player last of 31, and the two day rankings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/challenge/ChallengeManager.h"
@@ -115,12 +116,13 @@ TEST_F(ChallengeDayRank, BothDayRankingsHoldAllDayAndTheFinalOneKeepsEachRivalsB
     EXPECT_EQ(challenge->GetTodayRank(), night);
 }
 
-TEST_F(ChallengeDayRank, EqualScoresPutThePlayerFirstThenRegularsThenOthersInListOrder) {
+TEST_F(ChallengeDayRank, EqualScoresPutThePlayerFirstThenRegularsThenOthersInRosterOrder) {
     RefreshAt(Day(2, 9, 0, 0));
     std::vector<ChallengeRankPlayer> week = WeekWith(100, 100);
     // Drop a few below the tie so the order of the rest shows.
     week[1].Score = 50;
     week[12].Score = 50;
+    std::reverse(week.begin(), week.end()); // stored in another order: the rosters' order still decides
     Store(V::WeekRank, week);
     RefreshAt(Day(2, 12, 0, 0));
     const std::vector<ChallengeRankPlayer> view = challenge->GetWeekRank();
