@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/driver/DriverCommands.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
@@ -50,6 +51,8 @@ public:
     IAudioDevice& Audio() { return *m_audio; }
     Platform& GetPlatform() { return *m_platform; }
     AssetStore& Assets() { return *m_assets; }
+    // What the game adds to the driver's commands; the window never asks.
+    DriverCommands& ExtraDriverCommands() { return m_driverCommands; }
     // The window swaps in the real sound device once the assets can be found.
     void ReplaceAudio(std::unique_ptr<IAudioDevice> audio) { m_audio = std::move(audio); }
 
@@ -63,6 +66,7 @@ private:
     Clock m_clock;
     Random m_random;
     Scheduler m_scheduler;
+    DriverCommands m_driverCommands;
     std::unique_ptr<AssetStore> m_assets;
     std::unique_ptr<ISettingsStore> m_store;
     std::unique_ptr<IAudioDevice> m_audio;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/BackKey.h"
+#include "game/challenge/ChallengeMode.h"
 #include "game/faith/FaithFeature.h"
 #include "game/faith/FaithManager.h"
 #include "game/foundation/DataManager.h"
@@ -58,6 +59,7 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
         }
     });
     RegisterTasks(engine, *m_features);
+    RegisterChallengeMode(engine, *m_features);
 }
 
 Game::~Game() {

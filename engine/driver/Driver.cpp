@@ -179,6 +179,9 @@ Json Driver::Dispatch(const std::string& command, const std::string& rest) {
             return (this->*c.run)(rest);
         }
     }
+    if (const DriverCommands::Handler* extra = m_engine.ExtraDriverCommands().Find(command)) {
+        return (*extra)(rest);
+    }
     return Fail("unknown command");
 }
 

@@ -42,6 +42,11 @@ TEST(ContentTool, PassesTheShippedContentAndNamesTheFaultInABrokenCopy) {
     EXPECT_EQ(shipped.status, 0) << shipped.output;
     EXPECT_EQ(LastLine(shipped.output).rfind("chapters=", 0), 0u) << shipped.output;
     EXPECT_NE(LastLine(shipped.output).find(" online=7"), std::string::npos) << shipped.output;
+    // The challenge content's counts come just before.
+    EXPECT_NE(
+        shipped.output.find("challenge=209 level1=22 level2=61 level3=69 level4=57 names=80\nchapters="),
+        std::string::npos)
+        << shipped.output;
 
     auto copy = FreshTempDir("content-copy");
     std::filesystem::copy(std::string(QUEN_SOURCE_DIR) + "/content", copy,

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "game/Game.h"
+#include "game/challenge/ChallengeManager.h"
 #include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
@@ -24,6 +25,24 @@ TEST(GameTest, EveryFeatureHearsEachSceneStartOnceItIsBuilt) {
     engine.Scenes().LoadScene("Main");
     engine.Scenes().ApplyPendingLoad();
     EXPECT_EQ(started, (std::vector<std::string>{"Start", "Main"}));
+}
+
+TEST(GameTest, TheChallengeStartsWithTheFirstSceneAndTheLevelSceneEndsAnyRound) {
+    Engine engine{EngineSetup{}};
+    Game game{engine};
+    const DriverCommands::Handler* command = engine.ExtraDriverCommands().Find("challenge");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ((*command)(""), (nlohmann::json{{"ok", false}, {"error", "challenge off"}}));
+
+    game.Start();
+    engine.Scenes().ApplyPendingLoad();
+    ASSERT_NE(ChallengeManager::instance, nullptr);
+    EXPECT_TRUE(ChallengeManager::instance->IsInitialised());
+    EXPECT_EQ((*command)("")["ok"], true);
+    ChallengeManager::instance->SetMode(ChallengeMode::Next);
+    engine.Scenes().LoadScene("Main");
+    engine.Scenes().ApplyPendingLoad();
+    EXPECT_EQ(ChallengeManager::instance->Mode(), ChallengeMode::None);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 //   quenbrook-content validate [DIR]
 //
 // DIR defaults to the shipped content folder. Faults go to standard error, one a
-// line; standard output always ends with the counts of the level list that was read.
+// line; standard output gives the counts of the challenge content, then always ends with the
+// counts of the level list that was read.
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     for (const std::string& fault : report.faults) {
         fmt::print(stderr, "{}\n", fault);
     }
+    const ChallengeCounts& challenge = report.challenge;
+    fmt::print("challenge={} level1={} level2={} level3={} level4={} names={}\n", challenge.questions,
+               challenge.tiers[0], challenge.tiers[1], challenge.tiers[2], challenge.tiers[3],
+               challenge.names);
     fmt::print("chapters={} questions={} pictures={} online={}\n", report.counts.chapters,
                report.counts.questions, report.counts.pictures, report.onlineTiers);
     return report.Ok() ? 0 : 1;

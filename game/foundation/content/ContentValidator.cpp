@@ -79,6 +79,7 @@ ContentReport ContentValidator::Validate() {
     m_configs.clear();
     m_levelLists.clear();
     m_countedList.clear();
+    m_countries.clear();
 
     ReadConfigs();
     CheckGlyphs();
@@ -108,6 +109,7 @@ ContentReport ContentValidator::Validate() {
         }
     }
     m_report.levelList = m_countedList;
+    CheckChallengeContent();
     return m_report;
 }
 
@@ -251,6 +253,7 @@ void ContentValidator::CheckCountries() {
     for (const std::string& fault : parsed.Faults) {
         Fault(fault);
     }
+    m_countries = parsed.Value;
     const fs::path pictures = m_contentDir / "pictures";
     std::set<CountryType> types;
     std::set<int> ids;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/foundation/content/Country.h"
 #include "game/foundation/content/LevelItem.h"
 #include "game/foundation/content/TextGlyphs.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +22,15 @@ struct LevelListCounts {
     int pictures = 0;
 };
 
+// The challenge content of the bundle the counts are for.
+struct ChallengeCounts {
+    int questions = 0;
+    // Questions of tiers 1 to 4.
+    std::array<int, 4> tiers{};
+    // Distinct names for the generated rivals.
+    int names = 0;
+};
+
 struct ContentReport {
     // "FILE: record ID N: RULE", or "FILE:LINE:COL: ..." for a file that is not JSON.
     std::vector<std::string> faults;
@@ -29,6 +40,7 @@ struct ContentReport {
     LevelListCounts counts;
     // The tiers of the online-time rewards.
     int onlineTiers = 0;
+    ChallengeCounts challenge;
 
     bool Ok() const { return faults.empty(); }
 };
@@ -38,8 +50,9 @@ struct ContentReport {
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
 // 4 distinct answers, no empty text, pictures that exist, a picture for every chapter),
-// the rules on its texts (see QuestionRules), the game settings' types and ranges and the tiers of
-// the online-time rewards with their texts; every
+// the rules on its texts (see QuestionRules), the game settings' types and ranges, the tiers of
+// the online-time rewards with their texts, and the challenge questions and rival names a bundle
+// names (ContentValidatorChallenge.cpp); every
 // character of every text in the configuration has a glyph in the fonts the game draws it with.
 class ContentValidator {
 public:
@@ -72,6 +85,11 @@ private:
     void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items);
     void CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items);
     bool PictureExists(const std::filesystem::path& folder, const std::string& name) const;
+    // The challenge questions and names of every bundle that names them or runs the mode.
+    void CheckChallengeContent();
+    // Counts the list; its faults are added when `report`.
+    ChallengeCounts CheckChallengeList(const std::string& name, const std::string& levelList, bool report);
+    int CheckNameList(const std::string& name, bool report);
     void Fault(const std::string& line) { m_report.faults.push_back(line); }
 
     std::filesystem::path m_contentDir;
@@ -82,6 +100,8 @@ private:
     std::vector<std::string> m_levelLists;
     std::string m_countedList;
     ContentReport m_report;
+    // The bundles as read, for the checks that look at more than one file.
+    std::vector<Country> m_countries;
 };
 
 } // namespace Quenbrook

@@ -183,7 +183,7 @@ std::optional<std::string> RefFault(std::string_view ref) {
 }
 
 void CheckQuestions(const std::string& file, const std::vector<LevelItem>& items,
-                    std::vector<std::string>& faults) {
+                    std::vector<std::string>& faults, bool needsPictures) {
     std::map<std::string, int> firstByQuestion;
     int rightLongest = 0;
     int pictures = 0;
@@ -226,7 +226,7 @@ void CheckQuestions(const std::string& file, const std::vector<LevelItem>& items
                                      file, rightLongest, questions, 100.0 * rightLongest / questions,
                                      kMaxRightLongestPercent));
     }
-    if (pictures * kQuestionsPerPicture < questions) {
+    if (needsPictures && pictures * kQuestionsPerPicture < questions) {
         faults.push_back(fmt::format(
             "{}: {} of {} questions show a picture; at least one in {} must ({} here)", file, pictures,
             questions, kQuestionsPerPicture, (questions + kQuestionsPerPicture - 1) / kQuestionsPerPicture));

@@ -29,8 +29,9 @@ std::optional<std::string> RefFault(std::string_view ref);
 
 // The rules on the texts of a level list: a reference that reads, no answer inside its own
 // question, no question asked twice, the right answer not the longest too often, and enough
-// picture questions. `file` labels the faults, which are appended to `faults`.
+// picture questions (unless the list shows none by design). `file` labels the faults, which are
+// appended to `faults`.
 void CheckQuestions(const std::string& file, const std::vector<LevelItem>& items,
-                    std::vector<std::string>& faults);
+                    std::vector<std::string>& faults, bool needsPictures = true);
 
 } // namespace Quenbrook::QuestionRules

@@ -4,8 +4,8 @@
 
 namespace Quenbrook {
 
-// One goods of a task tier or a gift chest: a goods id (a PropType id, or 4001 for stars) and its
-// amount, fixed or drawn from [Count, MaxCount).
+// One goods of a task tier, a gift chest or a challenge rank: a goods id (a PropType id, or 4001
+// for stars) and its amount, fixed or drawn from [Count, MaxCount).
 struct TaskRewardItem {
     static constexpr int kStarGoodsId = 4001;
 
@@ -18,6 +18,8 @@ struct TaskRewardItem {
     std::string GetCountString() const {
         return Fixed ? std::to_string(Count) : std::to_string(Count) + "-" + std::to_string(MaxCount);
     }
+
+    bool operator==(const TaskRewardItem&) const = default;
 };
 
 } // namespace Quenbrook

@@ -66,7 +66,7 @@ LanguageTextConfig LoadTextConfig(AssetStore& assets) {
 } // namespace
 
 LanguageManager::LanguageManager(AssetStore& assets, ISettingsStore& store, const Platform& platform)
-    : m_store(store), m_platform(platform), m_countryList(LoadCountries(assets)),
+    : m_assets(assets), m_store(store), m_platform(platform), m_countryList(LoadCountries(assets)),
       m_textConfig(LoadTextConfig(assets)) {
     instance = this;
 }
@@ -148,7 +148,42 @@ bool LanguageManager::IsGuideEnabled() {
 
 bool LanguageManager::IsChallengeEnbled() {
     const Country* country = GetCountryData();
-    return country && country->ChallengeEnbled;
+    if (!country || !country->ChallengeEnbled) {
+        return false;
+    }
+    LoadChallengeAssets();
+    return m_challengePlayable;
+}
+
+std::shared_ptr<const LevelConfig> LanguageManager::GetChallengeConfig() {
+    LoadChallengeAssets();
+    return m_challengeConfig;
+}
+
+std::shared_ptr<const NameConfig> LanguageManager::GetNameConfig() {
+    LoadChallengeAssets();
+    return m_nameConfig;
+}
+
+void LanguageManager::LoadChallengeAssets() {
+    const Country* country = GetCountryData();
+    if (!country || country == m_challengeBundle) {
+        return;
+    }
+    m_challengeBundle = country;
+    m_challengeConfig = country->ChallengeConfigData.empty()
+                            ? nullptr
+                            : ChallengeContent::LoadQuestions(m_assets, country->ChallengeConfigData);
+    m_nameConfig =
+        country->NamesData.empty() ? nullptr : ChallengeContent::LoadNames(m_assets, country->NamesData);
+    const size_t names = m_nameConfig ? ChallengeContent::DistinctNames(*m_nameConfig).size() : 0;
+    m_challengePlayable = m_challengeConfig && names >= ChallengeContent::kFewestNames;
+    if (country->ChallengeEnbled && !m_challengePlayable) {
+        Log::Format("[LanguageManager] challenge mode off for {}: {} questions and {} distinct names "
+                    "(it needs questions and at least {} names)",
+                    country->EnglishName, m_challengeConfig ? m_challengeConfig->LevelList.size() : 0, names,
+                    ChallengeContent::kFewestNames);
+    }
 }
 
 void LanguageManager::SetCurrentCountry(CountryType type) {
@@ -190,6 +225,7 @@ std::string LanguageManager::LanguageCode(CountryType type) {
 void LanguageManager::SetCountryList(std::vector<Country> list) {
     m_countryList = std::move(list);
     m_countryData = nullptr;
+    m_challengeBundle = nullptr;
 }
 
 void LanguageManager::SetTextConfig(LanguageTextConfig config) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/foundation/content/ChallengeContent.h"
 #include "game/foundation/content/Country.h"
 #include "game/foundation/content/CountryType.h"
 #include "game/foundation/text/LanguageTextConfig.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +66,13 @@ public:
     const Country* GetCountryData();
     CountryType GetCurrentCountryType() const;
     bool IsGuideEnabled();
-    // The active language runs Challenge mode ("Enbled": enabled).
+    // The active language runs Challenge mode ("Enbled": enabled): its bundle says so and ships
+    // the questions and at least 30 names the mode needs (else false, with one log line).
     bool IsChallengeEnbled();
+    // The active bundle's challenge questions and rival names, read on first use; null when it
+    // has none that can be used.
+    std::shared_ptr<const LevelConfig> GetChallengeConfig();
+    std::shared_ptr<const NameConfig> GetNameConfig();
     // Stored for the cloud save; the stored value never chooses the language.
     void SetCurrentCountry(CountryType type);
 
@@ -87,7 +94,10 @@ public:
 
 private:
     const Country* FindBundle(CountryType type) const;
+    // Reads the active bundle's challenge assets once for that bundle.
+    void LoadChallengeAssets();
 
+    AssetStore& m_assets;
     ISettingsStore& m_store;
     const Platform& m_platform;
     std::function<void()> m_initGameInfo;
@@ -99,6 +109,11 @@ private:
     const CountryText* m_countryTextData = nullptr;
     const Country* m_countryData = nullptr;
     CountryType m_choosenCountry = CountryType::Spain;
+    // The bundle the challenge assets below were read for, if any.
+    const Country* m_challengeBundle = nullptr;
+    std::shared_ptr<const LevelConfig> m_challengeConfig;
+    std::shared_ptr<const NameConfig> m_nameConfig;
+    bool m_challengePlayable = false;
 };
 
 } // namespace Quenbrook

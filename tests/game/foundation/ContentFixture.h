@@ -54,6 +54,16 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The daily tasks' files as they ship, so a folder made for another check is complete; their
+// rules have their own tests.
+inline void CopyShippedTaskConfigs(const std::filesystem::path& contentDir) {
+    std::filesystem::create_directories(contentDir / "config");
+    for (const char* name : {"TaskConfig.json", "TaskGiftConfig.json"}) {
+        std::filesystem::copy_file(std::filesystem::path(QUEN_SOURCE_DIR) / "content/config" / name,
+                                   contentDir / "config" / name);
+    }
+}
+
 // A fresh folder below the system temp folder, removed with the object.
 struct TempDir {
     std::filesystem::path path;

@@ -26,12 +26,7 @@ struct ContentFolder {
         Fx::WriteText(dir.path / "pictures/logo_es.svg", kSvg);
         Fx::WriteText(dir.path / "pictures/LevelImages/arca.png", "png");
         Fx::WriteText(dir.path / "pictures/Chapters/chapter_01.svg", kSvg);
-        // The daily tasks as they ship; their rules have their own tests.
-        std::filesystem::create_directories(dir.path / "config");
-        for (const char* name : {"TaskConfig.json", "TaskGiftConfig.json"}) {
-            std::filesystem::copy_file(std::filesystem::path(QUEN_SOURCE_DIR) / "content/config" / name,
-                                       dir.path / "config" / name);
-        }
+        Fx::CopyShippedTaskConfigs(dir.path);
     }
 
     ContentReport Validate(const std::string& levelText = "") {

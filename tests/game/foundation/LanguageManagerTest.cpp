@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -79,7 +81,7 @@ TEST_F(LanguageFixture, StartsInSpanishAndAnswersTextsByKeyAndId) {
     ASSERT_NE(manager->GetCountryData(), nullptr);
     EXPECT_EQ(manager->GetCountryData()->EnglishName, "Spanish");
     EXPECT_TRUE(manager->IsGuideEnabled());
-    EXPECT_TRUE(manager->IsChallengeEnbled());
+    EXPECT_FALSE(manager->IsChallengeEnbled()); // the bundle's questions and names are not here
 
     struct Case {
         std::string key;
@@ -105,6 +107,36 @@ TEST_F(LanguageFixture, StartsInSpanishAndAnswersTextsByKeyAndId) {
     }
     manager.reset();
     EXPECT_EQ(LanguageManager::instance, nullptr);
+}
+
+TEST_F(LanguageFixture, ChallengesRunOnlyWithTheirQuestionsAndThirtyNames) {
+    Json bundles = Bundles();
+    bundles["Countries"][0]["ChallengeConfigData"] = "ChallengeConfig_ES";
+    bundles["Countries"][0]["NamesData"] = "NameConfig_ES";
+    Json questions = Fx::ValidLevelList();
+    questions["LevelList"][0]["Level"] = 7; // cannot be drawn: left out
+    Write("ChallengeConfig_ES", questions.dump());
+    Json names = {{"BoyNameList", Json::array()}, {"GirlNameList", Json::array()}};
+    for (int i = 0; i < 29; ++i) {
+        names[i % 2 ? "GirlNameList" : "BoyNameList"].push_back("Nombre" + std::to_string(i));
+    }
+    names["GirlNameList"].push_back("Nombre0"); // the same name twice counts once
+    Write("NameConfig_ES", names.dump());
+    auto manager = Make(Texts(), bundles);
+    EXPECT_FALSE(manager->IsChallengeEnbled());
+    EXPECT_FALSE(manager->IsChallengeEnbled());
+    const auto off = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("challenge mode off for Spanish: 11 questions and 29 distinct names") !=
+               std::string::npos;
+    });
+    EXPECT_EQ(off, 1);
+
+    names["GirlNameList"].push_back("Nombre29");
+    Write("NameConfig_ES", names.dump());
+    manager = Make(Texts(), bundles);
+    EXPECT_TRUE(manager->IsChallengeEnbled());
+    EXPECT_EQ(manager->GetChallengeConfig()->LevelList.size(), 11u);
+    EXPECT_EQ(ChallengeContent::DistinctNames(*manager->GetNameConfig()).size(), 30u);
 }
 
 TEST_F(LanguageFixture, RunsTheGameDataHookOnceWithTheBundleChosenAndBeforeTheTexts) {
