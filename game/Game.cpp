@@ -8,6 +8,9 @@
 #include "game/foundation/events/FaithEventManager.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/home/StartScene.h"
+#include "game/infinite/InfiniteHomeButton.h"
+#include "game/infinite/InfiniteManager.h"
+#include "game/infinite/InfiniteScene.h"
 #include "game/level/MainScene.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/seams/Features.h"
@@ -40,6 +43,12 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     });
     m_language->SetSavePlayerDataAction(
         [](const std::string& key, int value) { SdkManager::instance->SavePlayerData(key, value); });
+    // The endless mode: its manager takes the language's statement bank now, and a refused bank
+    // keeps its home button hidden.
+    m_infinite = std::make_unique<InfiniteManager>(engine);
+    m_infinite->Start();
+    RegisterScene("Infinite", BuildInfiniteScene);
+    m_features->AddHomeFeature(std::make_unique<InfiniteHomeButton>());
 }
 
 Game::~Game() {

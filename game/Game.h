@@ -9,6 +9,7 @@ class Engine;
 class Node;
 class AudioManager;
 class Features;
+class InfiniteManager;
 class LanguageManager;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<Features> m_features;
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<AudioManager> m_audio;
+    std::unique_ptr<InfiniteManager> m_infinite;
 };
 
 } // namespace Quenbrook

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     for (const std::string& fault : report.faults) {
         fmt::print(stderr, "{}\n", fault);
     }
-    fmt::print("chapters={} questions={} pictures={}\n", report.counts.chapters, report.counts.questions,
-               report.counts.pictures);
+    fmt::print("chapters={} questions={} pictures={} infinite={}\n", report.counts.chapters,
+               report.counts.questions, report.counts.pictures, report.infinite);
     return report.Ok() ? 0 : 1;
 }

@@ -26,6 +26,8 @@ struct ContentReport {
     // is one, else the first bundle's, else the first LevelConfig*.json; "" for none.
     std::string levelList;
     LevelListCounts counts;
+    // Statements of the endless mode's bank the Spanish bundle names (0 for none).
+    int infinite = 0;
 
     bool Ok() const { return faults.empty(); }
 };
@@ -35,8 +37,9 @@ struct ContentReport {
 // at assets that exist, and every level list keeps the shape the level flow relies on
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
 // 4 distinct answers, no empty text, pictures that exist, a picture for every chapter),
-// the rules on its texts (see QuestionRules) and the game settings' types and ranges; every
-// character of every text in the configuration has a glyph in the fonts the game draws it with.
+// the rules on its texts (see QuestionRules), every statement bank of the endless mode keeps the
+// game's shape and the shipped rules (InfiniteContent, InfiniteRules), and the game settings' types and
+// ranges; every character of every text in the configuration has a glyph in the fonts the game draws it with.
 class ContentValidator {
 public:
     // Checks the texts against the fonts the game would find for this folder.
@@ -55,6 +58,8 @@ private:
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);
     void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items);
+    // Checks one statement bank of the endless mode and returns how many statements it holds.
+    int CheckInfiniteBank(const std::string& name);
     void CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items);
     bool PictureExists(const std::filesystem::path& folder, const std::string& name) const;
     void Fault(const std::string& line) { m_report.faults.push_back(line); }
@@ -65,6 +70,9 @@ private:
     std::map<std::string, nlohmann::json> m_configs;
     std::vector<std::string> m_levelLists;
     std::string m_countedList;
+    // The endless mode's statement banks the bundles name, and the Spanish bundle's.
+    std::vector<std::string> m_infiniteBanks;
+    std::string m_countedBank;
     ContentReport m_report;
 };
 

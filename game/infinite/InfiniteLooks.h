@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Quenbrook::InfiniteLooks {
+
+// The pictures of the endless mode, in the game's one flat style.
+inline const std::vector<std::string> kAnswerSprites = {"Board/answer_0_normal", "Board/answer_right",
+                                                        "Board/answer_wrong"};
+inline const std::vector<std::string> kDiamondSprites = {"Head/diamond", "Infinite/diamond_dim"};
+inline const std::vector<std::string> kHeartSprites = {"Infinite/heart_full", "Infinite/heart_lost"};
+inline constexpr const char* kLightHeart = "Infinite/heart_light";
+
+inline std::vector<std::string> NumberSprites() {
+    std::vector<std::string> digits;
+    for (int d = 0; d < 10; ++d) {
+        digits.push_back("Infinite/num_" + std::to_string(d));
+    }
+    return digits;
+}
+
+} // namespace Quenbrook::InfiniteLooks
