@@ -57,9 +57,14 @@ void InfiniteAccountPanel::WriteNumber(const std::vector<Image*>& row, const std
     }
     // A number longer than the row reads as its largest, never as a cut-off.
     const std::string text = std::to_string(std::clamp(number, 0, kLargestShown));
-    for (size_t i = 0; i < text.size() && i < row.size(); ++i) {
+    const size_t shown = std::min(text.size(), row.size());
+    for (size_t i = 0; i < shown; ++i) {
+        Node& digit = row[i]->GetNode();
         row[i]->SetPicture(digits[static_cast<size_t>(text[i] - '0')]);
-        row[i]->GetNode().SetActive(true);
+        // The digits shown stand centred on their row, however many there are.
+        const float offset = static_cast<float>(i) - static_cast<float>(shown - 1) * 0.5f;
+        digit.SetLocalPosition({offset * digit.Size().x, digit.LocalPosition().y});
+        digit.SetActive(true);
     }
 }
 

@@ -59,7 +59,8 @@ public:
     static constexpr int kScorePicture = 6;
 
     // Writes a number with a row of digit images, from the left; the rest stay hidden.
-    static void WriteNumber(const std::vector<Image*>& row, const std::vector<std::string>& digits, int number);
+    static void WriteNumber(const std::vector<Image*>& row, const std::vector<std::string>& digits,
+                            int number);
 
 private:
     void ShowLocalisedPicture(Image& image, int id);

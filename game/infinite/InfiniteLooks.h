@@ -6,8 +6,8 @@
 namespace Quenbrook::InfiniteLooks {
 
 // The pictures of the endless mode, in the game's one flat style.
-inline const std::vector<std::string> kAnswerSprites = {"Board/answer_0_normal", "Board/answer_right",
-                                                        "Board/answer_wrong"};
+inline const std::vector<std::string> kAnswerSprites = {"Infinite/answer_normal", "Infinite/answer_right",
+                                                        "Infinite/answer_wrong"};
 inline const std::vector<std::string> kDiamondSprites = {"Head/diamond", "Infinite/diamond_dim"};
 inline const std::vector<std::string> kHeartSprites = {"Infinite/heart_full", "Infinite/heart_lost"};
 inline constexpr const char* kLightHeart = "Infinite/heart_light";

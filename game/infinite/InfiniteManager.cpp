@@ -28,7 +28,8 @@ InfiniteManager::~InfiniteManager() {
 }
 
 void InfiniteManager::Start() {
-    const Country* country = LanguageManager::instance ? LanguageManager::instance->GetCountryData() : nullptr;
+    const Country* country =
+        LanguageManager::instance ? LanguageManager::instance->GetCountryData() : nullptr;
     if (!country || !country->InfiniteEnabled) {
         m_levelAsset.reset();
         return;
@@ -42,7 +43,8 @@ void InfiniteManager::SetLevelAsset(std::shared_ptr<const InfiniteLevelConfig> a
 }
 
 bool InfiniteManager::IsAvailable() const {
-    const Country* country = LanguageManager::instance ? LanguageManager::instance->GetCountryData() : nullptr;
+    const Country* country =
+        LanguageManager::instance ? LanguageManager::instance->GetCountryData() : nullptr;
     return m_levelAsset && country && country->InfiniteEnabled;
 }
 
@@ -170,8 +172,8 @@ const InfiniteLevelItem* InfiniteManager::GetCurrentInfiniteLevel(bool isFirst, 
         return nullptr;
     }
     AnswerTrue = item->IsTrue();
-    Log::Write("-------Level---" + std::to_string(id) + "---D---" + std::to_string(m_nCurrentDiffcult) + "-----" +
-               (AnswerTrue ? "True" : "False"));
+    Log::Write("-------Level---" + std::to_string(id) + "---D---" + std::to_string(m_nCurrentDiffcult) +
+               "-----" + (AnswerTrue ? "True" : "False"));
     return item;
 }
 

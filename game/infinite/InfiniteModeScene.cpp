@@ -70,8 +70,9 @@ void InfiniteModeScene::SetParts(const Parts& parts) {
     const bool rowsWhole = parts.AnswerImages.size() == 2 && parts.AnswerSprites.size() == 3 &&
                            parts.DiamondSprites.size() == 2 &&
                            parts.DiamondImages.size() == static_cast<size_t>(kMostDiamonds - 1) &&
-                           parts.FlyDiamonds.size() == parts.DiamondImages.size() && parts.DropCounts.size() == 3 &&
-                           parts.DropPrices.size() == 3;
+                           parts.FlyDiamonds.size() == parts.DiamondImages.size() &&
+                           parts.DropCounts.size() == 3 && parts.DropPrices.size() == 3 &&
+                           parts.DropCountBadges.size() == 3;
     if (!rowsWhole) {
         RequireParts("InfiniteModeScene", {{"the answer, diamond and prop rows", nullptr}});
     }
@@ -92,7 +93,8 @@ void InfiniteModeScene::OnEnable() {
 }
 
 void InfiniteModeScene::OnDisable() {
-    EnumEventSystem::UnRegisterEvent(EnumEvent::PlayPause, OnEvent::Make(this, &InfiniteModeScene::OnPauseEvent));
+    EnumEventSystem::UnRegisterEvent(EnumEvent::PlayPause,
+                                     OnEvent::Make(this, &InfiniteModeScene::OnPauseEvent));
 }
 
 void InfiniteModeScene::Start() {
@@ -122,7 +124,8 @@ void InfiniteModeScene::Start() {
         Node& part = *parts[i];
         part.SetLocalScale(0.0f);
         Sequence grow = Tweens::NewSequence();
-        grow.Append(Tweens::Scale(part, kIntroOvershoot, kIntroGrow)).Append(Tweens::Scale(part, 1.0f, kIntroSettle));
+        grow.Append(Tweens::Scale(part, kIntroOvershoot, kIntroGrow))
+            .Append(Tweens::Scale(part, 1.0f, kIntroSettle));
         if (i == 0) {
             m_intro.Append(grow);
         } else {
@@ -293,9 +296,8 @@ void InfiniteModeScene::RefreshQuestionEvent() {
     m_transition.AppendInterval(kShowResultTime)
         .AppendCallback([this] { m_parts.Head->SetParticleState(false); })
         .Append(Tweens::Scale(text, Vec2{1.0f, 0.0f}, kSquashTime))
-        .AppendCallback([this] {
-            m_parts.QuestionText->SetText(m_currentLevelItem ? m_currentLevelItem->Tips : "");
-        })
+        .AppendCallback(
+            [this] { m_parts.QuestionText->SetText(m_currentLevelItem ? m_currentLevelItem->Tips : ""); })
         .Append(Tweens::Scale(text, Vec2{1.0f, 0.0f}, kSwapSquashTime))
         .InsertCallback(startsSwap + kButtonResetDelay,
                         [this] {
@@ -338,7 +340,7 @@ void InfiniteModeScene::InitDropCount() {
     const int owned[] = {data.PropTime(), data.PropHint(), 0};
     for (size_t slot = TimeSlot; slot <= SkipSlot; ++slot) {
         const bool counted = owned[slot] > 0;
-        m_parts.DropCounts[slot]->GetNode().SetActive(counted);
+        m_parts.DropCountBadges[slot]->SetActive(counted);
         m_parts.DropCounts[slot]->SetText(std::to_string(owned[slot]));
         m_parts.DropPrices[slot]->SetActive(!counted);
     }
@@ -350,7 +352,8 @@ void InfiniteModeScene::OnPauseEvent(int /*key*/, const EventParams& param) {
 
 void InfiniteModeScene::OnFocusEvent(bool focused) {
     // Coming back, the player resumes by choice from the dialog; nothing opens over the end.
-    if (focused || m_bGameIsOver || m_parts.Setting->IsOpen() || m_parts.AccountPanel->GetNode().ActiveSelf()) {
+    if (focused || m_bGameIsOver || m_parts.Setting->IsOpen() ||
+        m_parts.AccountPanel->GetNode().ActiveSelf()) {
         return;
     }
     m_parts.Setting->Show();

@@ -56,6 +56,8 @@ public:
         // Per prop (0 time, 1 hint, 2 skip): the owned count and the price tag.
         std::vector<Text*> DropCounts;
         std::vector<Node*> DropPrices;
+        // The badge each count sits on; it shows and hides with its count.
+        std::vector<Node*> DropCountBadges;
         InfiniteTime* Time = nullptr;
         InfiniteAddLifePanel* AddLifePanel = nullptr;
         InfiniteAccountPanel* AccountPanel = nullptr;

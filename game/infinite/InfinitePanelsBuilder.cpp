@@ -25,15 +25,16 @@ Node& PanelFrame(Node& canvas, const std::string& name, Vec2 cardSize, Node*& ca
     Image& backdrop = Ui::Panel(node, "PanelImage", {720.0f, 1280.0f}, Palette::Backdrop());
     backdrop.GetNode().SetStretch(true);
     Image& back = Ui::Panel(node, "BackImage", cardSize, Palette::Panel(), 36.0f);
-    Ui::Panel(back.GetNode(), "Edge", {cardSize.x - 24.0f, cardSize.y - 24.0f}, Color::Rgb(0xFFFFFF, 0.0f), 30.0f)
+    Ui::Panel(back.GetNode(), "Edge", {cardSize.x - 24.0f, cardSize.y - 24.0f}, Color::Rgb(0xFFFFFF, 0.0f),
+              30.0f)
         .SetRaycastTarget(false);
     card = &back.GetNode();
     node.SetActive(false);
     return node;
 }
 
-Button& WideButton(Node& card, const std::string& name, const std::string& textName, Color color, Vec2 position,
-                   Text*& label) {
+Button& WideButton(Node& card, const std::string& name, const std::string& textName, Color color,
+                   Vec2 position, Text*& label) {
     Button& button = Ui::RoundButton(card, name, "", {400.0f, 108.0f}, color, position);
     Node& text = *button.GetNode().Find("Text");
     text.SetName(textName);
@@ -41,15 +42,16 @@ Button& WideButton(Node& card, const std::string& name, const std::string& textN
     return button;
 }
 
-std::vector<Image*> DigitRow(Node& parent, const std::string& name, const std::string& digitName, Vec2 position,
-                             float digitHeight) {
+std::vector<Image*> DigitRow(Node& parent, const std::string& name, const std::string& digitName,
+                             Vec2 position, float digitHeight) {
     Node& row = parent.AddChild(name);
     row.SetLocalPosition(position);
     const float width = digitHeight * 0.68f;
     std::vector<Image*> digits;
     for (size_t i = 0; i < InfiniteAccountPanel::kDigits; ++i) {
         const float x = (static_cast<float>(i) - 3.0f) * width;
-        Image& digit = Ui::Picture(row, digitName + std::to_string(i), "Infinite/num_0", {width, digitHeight}, {x, 0});
+        Image& digit =
+            Ui::Picture(row, digitName + std::to_string(i), "Infinite/num_0", {width, digitHeight}, {x, 0});
         digit.SetRaycastTarget(false);
         digits.push_back(&digit);
     }
@@ -68,8 +70,10 @@ InfiniteAddLifePanel& BuildAddLifePanel(Node& canvas) {
     parts.TitleText->SetBestFit(true);
     Ui::Panel(*card, "HeartGlow", {220.0f, 220.0f}, Color::Rgb(0xE0564B, 0.15f), 110.0f, {0.0f, 50.0f})
         .SetRaycastTarget(false);
-    Ui::Picture(*card, "Heart", InfiniteLooks::kLightHeart, {170.0f, 170.0f}, {0.0f, 50.0f}).SetRaycastTarget(false);
-    parts.GetButton = &WideButton(*card, "GetButton", "GetText", Palette::Action(), {0.0f, -130.0f}, parts.GetText);
+    Ui::Picture(*card, "Heart", InfiniteLooks::kLightHeart, {170.0f, 170.0f}, {0.0f, 50.0f})
+        .SetRaycastTarget(false);
+    parts.GetButton =
+        &WideButton(*card, "GetButton", "GetText", Palette::Action(), {0.0f, -130.0f}, parts.GetText);
     Node& get = parts.GetButton->GetNode();
     Ui::Picture(get, "Icon", "Props/video", {66.0f, 66.0f}, {-140.0f, 0.0f}).SetRaycastTarget(false);
     get.Find("GetText")->SetLocalPosition({30.0f, 0.0f});
@@ -91,7 +95,8 @@ InfiniteAccountPanel& BuildAccountPanel(Node& canvas) {
     parts.HighScoreObject->SetLocalPosition({0.0f, 470.0f});
     Ui::Panel(*parts.HighScoreObject, "Glow", {460.0f, 130.0f}, Color::Rgb(0xF2B233, 0.35f), 65.0f)
         .SetRaycastTarget(false);
-    parts.HighScoreTipsImage = &Ui::Picture(*parts.HighScoreObject, "HighScoreTipsImage", "", {420.0f, 100.0f});
+    parts.HighScoreTipsImage =
+        &Ui::Picture(*parts.HighScoreObject, "HighScoreTipsImage", "", {420.0f, 100.0f});
     parts.HighScoreObject->SetActive(false);
 
     parts.CurrentScoreText = &Ui::Picture(*card, "CurrentScoreText", "", {240.0f, 60.0f}, {0.0f, 330.0f});
@@ -99,15 +104,17 @@ InfiniteAccountPanel& BuildAccountPanel(Node& canvas) {
     parts.HighScoreText = &Ui::Picture(*card, "HighScoreText", "", {240.0f, 60.0f}, {0.0f, 130.0f});
     parts.HighScoreImages = DigitRow(*card, "HighScoreImages", "HighScore", {0.0f, 60.0f}, 70.0f);
 
-    Image& pill = Ui::Panel(*card, "DiamondRow", {360.0f, 90.0f}, Palette::BackgroundDeep(), 45.0f, {0.0f, -60.0f});
+    Image& pill =
+        Ui::Panel(*card, "DiamondRow", {360.0f, 90.0f}, Palette::BackgroundDeep(), 45.0f, {0.0f, -60.0f});
     pill.SetRaycastTarget(false);
-    Ui::Picture(pill.GetNode(), "Icon", "Head/diamond", {64.0f, 64.0f}, {-130.0f, 0.0f}).SetRaycastTarget(false);
+    Ui::Picture(pill.GetNode(), "Icon", "Head/diamond", {64.0f, 64.0f}, {-130.0f, 0.0f})
+        .SetRaycastTarget(false);
     parts.DiamondImages = DigitRow(pill.GetNode(), "DiamondImages", "Diamond", {60.0f, 0.0f}, 52.0f);
 
-    parts.NewGameButton =
-        &WideButton(*card, "NewGameButton", "NewGameText", Palette::Action(), {0.0f, -200.0f}, parts.NewGameText);
-    parts.HomeButton = &WideButton(*card, "HomeButton", "HomeText", Palette::Secondary(), {0.0f, -330.0f},
-                                   parts.HomeText);
+    parts.NewGameButton = &WideButton(*card, "NewGameButton", "NewGameText", Palette::Action(),
+                                      {0.0f, -200.0f}, parts.NewGameText);
+    parts.HomeButton =
+        &WideButton(*card, "HomeButton", "HomeText", Palette::Secondary(), {0.0f, -330.0f}, parts.HomeText);
     for (Image* image : {parts.HighScoreTipsImage, parts.HighScoreText, parts.CurrentScoreText}) {
         image->SetRaycastTarget(false);
     }

@@ -34,12 +34,12 @@ namespace Quenbrook {
 
 namespace {
 
-constexpr float kTimeBarY = 420.0f;
-constexpr float kScoreY = 505.0f;
-constexpr Vec2 kQuestionPosition{0.0f, 120.0f};
+constexpr float kTimeBarY = 395.0f;
+constexpr float kScoreY = 470.0f;
+constexpr Vec2 kQuestionPosition{0.0f, 95.0f};
 constexpr Vec2 kQuestionSize{640.0f, 440.0f};
-constexpr float kAnswerY = -250.0f;
-constexpr float kDropY = -470.0f;
+constexpr float kAnswerY = -245.0f;
+constexpr float kDropY = -430.0f;
 // The marks and the flying diamonds draw above the boards; the panels and dialogs above them.
 constexpr int kMarkSortOrder = 8;
 constexpr int kFlySortOrder = 12;
@@ -67,12 +67,13 @@ InfiniteTime& BuildTimeBar(Node& canvas) {
     InfiniteTime::Parts parts;
     parts.HeartSprites = InfiniteLooks::kHeartSprites;
     for (int i = 0; i < InfiniteTime::kHearts; ++i) {
-        Image& heart = Ui::Picture(bar, "HeartImage" + std::to_string(i), parts.HeartSprites[0], {64.0f, 64.0f},
-                                   {-300.0f + 62.0f * static_cast<float>(i), 0.0f});
+        Image& heart = Ui::Picture(bar, "HeartImage" + std::to_string(i), parts.HeartSprites[0],
+                                   {64.0f, 64.0f}, {-300.0f + 62.0f * static_cast<float>(i), 0.0f});
         heart.SetRaycastTarget(false);
         parts.HeartImages.push_back(&heart);
     }
-    Image& light = Ui::Picture(bar, "LightHeart", InfiniteLooks::kLightHeart, {76.0f, 76.0f}, {-300.0f, 0.0f});
+    Image& light =
+        Ui::Picture(bar, "LightHeart", InfiniteLooks::kLightHeart, {76.0f, 76.0f}, {-300.0f, 0.0f});
     light.SetRaycastTarget(false);
     parts.LightHeart = &light.GetNode();
 
@@ -110,10 +111,12 @@ struct QuestionParts {
 
 QuestionParts BuildQuestionPart(Node& canvas) {
     QuestionParts out;
-    Image& board = Ui::Panel(canvas, "QuestionPart", kQuestionSize, Palette::Panel(), 36.0f, kQuestionPosition);
+    Image& board =
+        Ui::Panel(canvas, "QuestionPart", kQuestionSize, Palette::Panel(), 36.0f, kQuestionPosition);
     board.SetRaycastTarget(false);
     out.part = &board.GetNode();
-    Ui::Panel(*out.part, "Edge", {kQuestionSize.x - 20.0f, kQuestionSize.y - 20.0f}, Palette::PanelEdge(), 30.0f)
+    Ui::Panel(*out.part, "Edge", {kQuestionSize.x - 20.0f, kQuestionSize.y - 20.0f}, Palette::PanelEdge(),
+              30.0f)
         .SetRaycastTarget(false);
     Ui::Panel(*out.part, "Face", {kQuestionSize.x - 36.0f, kQuestionSize.y - 36.0f}, Palette::Panel(), 26.0f)
         .SetRaycastTarget(false);
@@ -124,8 +127,9 @@ QuestionParts BuildQuestionPart(Node& canvas) {
     Node& row = out.part->AddChild("DiamondRow");
     row.SetLocalPosition({0.0f, -165.0f});
     for (int i = 0; i < InfiniteModeScene::kMostDiamonds - 1; ++i) {
-        Image& diamond = Ui::Picture(row, "DiamondImage" + std::to_string(i), InfiniteLooks::kDiamondSprites[0],
-                                     {50.0f, 50.0f}, {-120.0f + 60.0f * static_cast<float>(i), 0.0f});
+        Image& diamond =
+            Ui::Picture(row, "DiamondImage" + std::to_string(i), InfiniteLooks::kDiamondSprites[0],
+                        {50.0f, 50.0f}, {-120.0f + 60.0f * static_cast<float>(i), 0.0f});
         diamond.SetRaycastTarget(false);
         out.diamonds.push_back(&diamond);
     }
@@ -134,6 +138,7 @@ QuestionParts BuildQuestionPart(Node& canvas) {
 
 Button& AnswerButton(Node& part, const std::string& name, const std::string& label, float x, Image*& face) {
     Image& image = Ui::Picture(part, name, InfiniteLooks::kAnswerSprites[0], {300.0f, 140.0f}, {x, 0.0f});
+    image.SetRaycastTarget(true);
     face = &image;
     Text& text = Ui::Label(image.GetNode(), "Text", label, 46, Palette::Light(), {270.0f, 110.0f});
     text.SetBold(true);
@@ -153,7 +158,7 @@ ClipPlayer& Mark(Node& canvas, const std::string& name, const std::string& pictu
 
 // One prop: a round button with its icon, an owned count in a badge and a price tag under it.
 Button& DropButton(Node& bar, const std::string& name, const std::string& icon, float x, PropType kind,
-                   Text*& count, Node*& price) {
+                   Text*& count, Node*& badgeNode, Node*& price) {
     Image& face = Ui::Panel(bar, name, {150.0f, 150.0f}, Palette::Panel(), 75.0f, {x, 20.0f});
     Node& node = face.GetNode();
     Ui::Picture(node, "Icon", icon, {100.0f, 100.0f}).SetRaycastTarget(false);
@@ -161,13 +166,14 @@ Button& DropButton(Node& bar, const std::string& name, const std::string& icon, 
     badge.SetRaycastTarget(false);
     count = &Ui::Label(badge.GetNode(), "DropCount", "0", 30, Palette::Light(), {56.0f, 50.0f});
     count->SetBold(true);
-    // The count shows its badge; the badge goes with it.
-    badge.GetNode().SetActive(true);
-    Image& tag = Ui::Panel(node, "DropPrice", {130.0f, 50.0f}, Palette::BackgroundDeep(), 25.0f, {0.0f, -100.0f});
+    badgeNode = &badge.GetNode();
+    Image& tag =
+        Ui::Panel(node, "DropPrice", {130.0f, 50.0f}, Palette::BackgroundDeep(), 25.0f, {0.0f, -100.0f});
     tag.SetRaycastTarget(false);
-    Ui::Picture(tag.GetNode(), "Diamond", "Head/diamond", {36.0f, 36.0f}, {-38.0f, 0.0f}).SetRaycastTarget(false);
-    Ui::Label(tag.GetNode(), "Text", std::to_string(InfiniteManager::GetDropPrice(kind)), 28, Palette::Light(),
-              {80.0f, 44.0f}, {16.0f, 0.0f})
+    Ui::Picture(tag.GetNode(), "Diamond", "Head/diamond", {36.0f, 36.0f}, {-38.0f, 0.0f})
+        .SetRaycastTarget(false);
+    Ui::Label(tag.GetNode(), "Text", std::to_string(InfiniteManager::GetDropPrice(kind)), 28,
+              Palette::Light(), {80.0f, 44.0f}, {16.0f, 0.0f})
         .SetBold(true);
     price = &tag.GetNode();
     return node.AddComponent<Button>();
@@ -196,7 +202,8 @@ void BuildInfiniteScene(Node& root) {
     InfiniteModeScene& scene = canvas.AddChild("InfiniteModeScene").AddComponent<InfiniteModeScene>();
     InfiniteModeScene::Parts parts;
 
-    parts.ScoreText = &Ui::Label(canvas, "ScoreText", "0", 64, Palette::Gold(), {400.0f, 80.0f}, {0.0f, kScoreY});
+    parts.ScoreText =
+        &Ui::Label(canvas, "ScoreText", "0", 64, Palette::Gold(), {400.0f, 80.0f}, {0.0f, kScoreY});
     parts.ScoreText->SetBold(true);
     parts.ScoreText->SetOutline(Color::Rgb(0x000000, 0.35f), 3.0f);
     parts.Time = &BuildTimeBar(canvas);
@@ -209,25 +216,29 @@ void BuildInfiniteScene(Node& root) {
 
     Node& answers = canvas.AddChild("AnswerPart");
     answers.SetLocalPosition({0.0f, kAnswerY});
+    parts.AnswerPart = &answers;
     parts.AnswerImages.resize(2);
-    parts.AnswerTrueButton = &AnswerButton(answers, "AnswerTrueButton", TextOf("infinite_true"), -162.0f,
-                                           parts.AnswerImages[0]);
-    parts.AnswerFalseButton = &AnswerButton(answers, "AnswerFalseButton", TextOf("infinite_false"), 162.0f,
-                                            parts.AnswerImages[1]);
+    parts.AnswerTrueButton =
+        &AnswerButton(answers, "AnswerTrueButton", TextOf("infinite_true"), -162.0f, parts.AnswerImages[0]);
+    parts.AnswerFalseButton =
+        &AnswerButton(answers, "AnswerFalseButton", TextOf("infinite_false"), 162.0f, parts.AnswerImages[1]);
     parts.AnswerSprites = InfiniteLooks::kAnswerSprites;
     parts.AnswerTrueObject = &Mark(canvas, "AnswerTrueObject", "Board/badge_right", "duihao");
     parts.AnswerFalseObject = &Mark(canvas, "AnswerFalseObject", "Board/badge_wrong", "cuohao");
 
     Node& drops = canvas.AddChild("DropPart");
     drops.SetLocalPosition({0.0f, kDropY});
+    parts.DropPart = &drops;
     parts.DropCounts.resize(3);
     parts.DropPrices.resize(3);
+    parts.DropCountBadges.resize(3);
     parts.DropAddTimeButton = &DropButton(drops, "DropAddTimeButton", "Props/time", -200.0f, PropType::Time,
-                                          parts.DropCounts[0], parts.DropPrices[0]);
+                                          parts.DropCounts[0], parts.DropCountBadges[0], parts.DropPrices[0]);
     parts.DropHintButton = &DropButton(drops, "DropHintButton", "Props/hint", 0.0f, PropType::Hint,
-                                       parts.DropCounts[1], parts.DropPrices[1]);
-    parts.DropPassLevelButton = &DropButton(drops, "DropPassLevelButton", "Infinite/skip", 200.0f,
-                                            PropType::PassLevel, parts.DropCounts[2], parts.DropPrices[2]);
+                                       parts.DropCounts[1], parts.DropCountBadges[1], parts.DropPrices[1]);
+    parts.DropPassLevelButton =
+        &DropButton(drops, "DropPassLevelButton", "Infinite/skip", 200.0f, PropType::PassLevel,
+                    parts.DropCounts[2], parts.DropCountBadges[2], parts.DropPrices[2]);
 
     GameHead& head = HeadUi::BuildGameHead(canvas);
     head.GetParts().TextLevel->GetNode().SetActive(false);

@@ -70,7 +70,8 @@ void ReadBlock(const Json& block, const std::string& file, size_t index, Infinit
 }
 
 // The rules the selection of statements relies on, on blocks whose records all read.
-void CheckShape(const InfiniteLevelConfig& config, const std::string& file, std::vector<std::string>& faults) {
+void CheckShape(const InfiniteLevelConfig& config, const std::string& file,
+                std::vector<std::string>& faults) {
     const auto& blocks = config.LevelDifficultList;
     if (blocks.size() != kDifficulties) {
         faults.push_back(fmt::format("{}: {} difficulty blocks; the game climbs through exactly {}", file,
@@ -81,19 +82,22 @@ void CheckShape(const InfiniteLevelConfig& config, const std::string& file, std:
         const InfiniteLevelDifficult& block = blocks[b];
         const int expected = static_cast<int>(b) + 1;
         if (block.Difficult != expected) {
-            faults.push_back(fmt::format("{}: block #{} is difficulty {}; the blocks must be 1 to {} in order",
-                                         file, b, block.Difficult, kDifficulties));
+            faults.push_back(
+                fmt::format("{}: block #{} is difficulty {}; the blocks must be 1 to {} in order", file, b,
+                            block.Difficult, kDifficulties));
         }
         const size_t fewest = FewestStatements(expected);
         if (block.LevelList.size() < fewest) {
-            faults.push_back(fmt::format("{}: difficulty {} holds {} statements, fewer than the {} a game needs",
-                                         file, block.Difficult, block.LevelList.size(), fewest));
+            faults.push_back(
+                fmt::format("{}: difficulty {} holds {} statements, fewer than the {} a game needs", file,
+                            block.Difficult, block.LevelList.size(), fewest));
         }
         for (size_t i = 0; i < block.LevelList.size(); ++i) {
             const InfiniteLevelItem& item = block.LevelList[i];
             if (i > 0 && item.ID != block.LevelList[i - 1].ID + 1) {
-                faults.push_back(fmt::format("{}: difficulty {}: record ID {}: ids must rise by one inside a block",
-                                             file, block.Difficult, item.ID));
+                faults.push_back(
+                    fmt::format("{}: difficulty {}: record ID {}: ids must rise by one inside a block", file,
+                                block.Difficult, item.ID));
             }
             if (!seen.insert(item.ID).second) {
                 faults.push_back(fmt::format("{}: difficulty {}: record ID {}: the id is used twice", file,
@@ -130,7 +134,8 @@ Parsed<InfiniteLevelConfig> ParseInfiniteLevelConfig(const nlohmann::json& json,
     return parsed;
 }
 
-std::shared_ptr<const InfiniteLevelConfig> LoadInfiniteLevelConfig(AssetStore& assets, const std::string& name) {
+std::shared_ptr<const InfiniteLevelConfig> LoadInfiniteLevelConfig(AssetStore& assets,
+                                                                   const std::string& name) {
     if (name.empty()) {
         Log::Write("[InfiniteManager] the language bundle names no statement bank; the endless mode is off");
         return nullptr;

@@ -30,7 +30,8 @@ Parsed<InfiniteLevelConfig> ParseInfiniteLevelConfig(const nlohmann::json& json,
 
 // The bank NAME from the store, or null with one log line naming the asset and the rule it
 // breaks (and one per further fault) when it is missing, is no JSON or has the wrong shape.
-std::shared_ptr<const InfiniteLevelConfig> LoadInfiniteLevelConfig(AssetStore& assets, const std::string& name);
+std::shared_ptr<const InfiniteLevelConfig> LoadInfiniteLevelConfig(AssetStore& assets,
+                                                                   const std::string& name);
 
 } // namespace InfiniteContent
 } // namespace Quenbrook

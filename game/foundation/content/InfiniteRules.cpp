@@ -16,15 +16,15 @@ void CheckRecord(const std::string& label, int difficult, const InfiniteLevelIte
         faults.push_back(fmt::format("{}: Answer is \"{}\", not \"TRUE\" or \"FALSE\"", label, item.Answer));
     }
     if (item.Difficult != difficult) {
-        faults.push_back(
-            fmt::format("{}: Difficult is {} in the block of difficulty {}", label, item.Difficult, difficult));
+        faults.push_back(fmt::format("{}: Difficult is {} in the block of difficulty {}", label,
+                                     item.Difficult, difficult));
     }
     const size_t length = QuestionRules::CharacterCount(item.Tips);
     if (QuestionRules::NormalisedText(item.Tips).empty()) {
         faults.push_back(label + ": empty Tips");
     } else if (length > kMaxStatementCharacters) {
-        faults.push_back(fmt::format("{}: Tips has {} characters, more than {}", label, length,
-                                     kMaxStatementCharacters));
+        faults.push_back(
+            fmt::format("{}: Tips has {} characters, more than {}", label, length, kMaxStatementCharacters));
     }
     if (std::optional<std::string> fault = QuestionRules::RefFault(item.Ref)) {
         faults.push_back(fmt::format("{}: Ref: {}", label, *fault));
@@ -33,7 +33,8 @@ void CheckRecord(const std::string& label, int difficult, const InfiniteLevelIte
 
 } // namespace
 
-void CheckStatements(const std::string& file, const InfiniteLevelConfig& config, std::vector<std::string>& faults) {
+void CheckStatements(const std::string& file, const InfiniteLevelConfig& config,
+                     std::vector<std::string>& faults) {
     int nextId = 1;
     std::map<std::string, int> texts;
     for (const InfiniteLevelDifficult& block : config.LevelDifficultList) {
@@ -46,7 +47,8 @@ void CheckStatements(const std::string& file, const InfiniteLevelConfig& config,
         for (const InfiniteLevelItem& item : block.LevelList) {
             const std::string label = fmt::format("{}: record ID {}", blockLabel, item.ID);
             if (item.ID != nextId) {
-                faults.push_back(fmt::format("{}: ids run 1, 2, 3 ... through the bank; {} expected", label, nextId));
+                faults.push_back(
+                    fmt::format("{}: ids run 1, 2, 3 ... through the bank; {} expected", label, nextId));
             }
             nextId = item.ID + 1;
             CheckRecord(label, block.Difficult, item, faults);

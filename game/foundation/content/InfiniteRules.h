@@ -20,6 +20,7 @@ inline constexpr size_t kMaxStatementCharacters = 110;
 // "TRUE" or "FALSE", the record's difficulty that of its block, a balance of true and false in each
 // block, a statement of readable length that is never repeated, and a reference that reads.
 // `file` labels the faults, which are appended to `faults`.
-void CheckStatements(const std::string& file, const InfiniteLevelConfig& config, std::vector<std::string>& faults);
+void CheckStatements(const std::string& file, const InfiniteLevelConfig& config,
+                     std::vector<std::string>& faults);
 
 } // namespace Quenbrook::InfiniteRules
