@@ -23,8 +23,8 @@ inline std::shared_ptr<const InfiniteLevelConfig> BankOfSizes(const std::vector<
         InfiniteLevelDifficult block;
         block.Difficult = static_cast<int>(b) + 1;
         for (int i = 0; i < sizes[b]; ++i, ++id) {
-            block.LevelList.push_back({id, "statement " + std::to_string(id), id % 2 == 0 ? "TRUE" : "FALSE",
-                                       block.Difficult, ""});
+            block.LevelList.push_back(
+                {id, "statement " + std::to_string(id), id % 2 == 0 ? "TRUE" : "FALSE", block.Difficult, ""});
         }
         bank->LevelDifficultList.push_back(std::move(block));
     }

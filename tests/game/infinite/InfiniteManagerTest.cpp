@@ -44,7 +44,9 @@ struct InfiniteManagerTest : InfiniteWorld {
         }
         return runs;
     }
-    static std::vector<int> Repeat(int value, int times) { return std::vector<int>(static_cast<size_t>(times), value); }
+    static std::vector<int> Repeat(int value, int times) {
+        return std::vector<int>(static_cast<size_t>(times), value);
+    }
 };
 
 TEST_F(InfiniteManagerTest, TheClimbGivesFiveThenSixOfEachThenStaysAtFiveUntilItsPoolIsEmpty) {
@@ -68,7 +70,8 @@ TEST_F(InfiniteManagerTest, TheWanderDrainsThePoolsDownAndUpAndRefillsWhatItLeav
     Manager().SetLevelAsset(BankOfSizes({10, 10, 10, 10, 10}));
     // After the climb: what is left of 5, 4, 3, 2 and 1, then the refilled pools up and down again.
     std::vector<int> draws = Draws(30 + 3 + 4 + 4 + 4 + 5 + 10 * 5);
-    EXPECT_EQ(Runs(std::vector<int>(draws.begin() + 29, draws.end())), (std::vector<int>{5, 4, 3, 2, 1, 2, 3, 4, 5, 4}));
+    EXPECT_EQ(Runs(std::vector<int>(draws.begin() + 29, draws.end())),
+              (std::vector<int>{5, 4, 3, 2, 1, 2, 3, 4, 5, 4}));
     EXPECT_EQ(std::vector<int>(draws.begin() + 33, draws.begin() + 37), Repeat(4, 4));
     EXPECT_EQ(std::vector<int>(draws.begin() + 45, draws.begin() + 50), Repeat(1, 5));
     EXPECT_EQ(std::vector<int>(draws.begin() + 50, draws.begin() + 60), Repeat(2, 10));
@@ -81,7 +84,8 @@ TEST_F(InfiniteManagerTest, WithTheSmallestBankTheWanderPassesThePoolsTheClimbDr
     EXPECT_EQ(draws[29], 5); // the last of pool 5
     // Pools 4 to 1 were emptied by the climb: the move goes on down to 1, turns, and the refilled
     // pools give their statements from 2 on.
-    EXPECT_EQ(Runs(std::vector<int>(draws.begin() + 24, draws.end())), (std::vector<int>{5, 2, 3, 4, 5, 4, 3, 2, 1, 2, 3}));
+    EXPECT_EQ(Runs(std::vector<int>(draws.begin() + 24, draws.end())),
+              (std::vector<int>{5, 2, 3, 4, 5, 4, 3, 2, 1, 2, 3}));
     EXPECT_EQ(std::vector<int>(draws.begin() + 30, draws.begin() + 36), Repeat(2, 6));
 }
 
@@ -110,9 +114,9 @@ TEST_F(InfiniteManagerTest, PropsArePaidWithOwnedPropsFirstThenWithDiamondsOrRef
         int propTimeAfter, propHintAfter, diamondsAfter;
     };
     const Case cases[] = {
-        {PropType::Time, 3, 0, 100, true, 2, 0, 100},    {PropType::Time, 0, 0, 100, true, 0, 0, 80},
-        {PropType::Time, 0, 0, 19, false, 0, 0, 19},     {PropType::Hint, 0, 1, 100, true, 0, 0, 100},
-        {PropType::Hint, 0, 0, 120, true, 0, 0, 0},      {PropType::Hint, 0, 0, 119, false, 0, 0, 119},
+        {PropType::Time, 3, 0, 100, true, 2, 0, 100},     {PropType::Time, 0, 0, 100, true, 0, 0, 80},
+        {PropType::Time, 0, 0, 19, false, 0, 0, 19},      {PropType::Hint, 0, 1, 100, true, 0, 0, 100},
+        {PropType::Hint, 0, 0, 120, true, 0, 0, 0},       {PropType::Hint, 0, 0, 119, false, 0, 0, 119},
         {PropType::PassLevel, 2, 2, 100, true, 2, 2, 80}, {PropType::PassLevel, 0, 0, 19, false, 0, 0, 19},
         {PropType::Delete, 0, 0, 5, true, 0, 0, 5},
     };
@@ -147,7 +151,10 @@ TEST_F(InfiniteManagerTest, OnlyAHigherScoreIsANewRecordAndTheBestBeforeIsReturn
         int stored;
     };
     // A fresh 0 is no record (nothing is written), an equal score neither.
-    const Step steps[] = {{0, false, 0, -1}, {120, true, 0, 120}, {120, false, 120, 120}, {90, false, 120, 120},
+    const Step steps[] = {{0, false, 0, -1},
+                          {120, true, 0, 120},
+                          {120, false, 120, 120},
+                          {90, false, 120, 120},
                           {300, true, 120, 300}};
     for (const Step& s : steps) {
         bool isNew = true;
