@@ -55,7 +55,8 @@ TEST(InfiniteContent, TheSmallestBankTheGameCanClimbReads) {
     json bank = Bank(7);
     for (int block = 0; block < 5; ++block) {
         auto& list = bank["LevelDifficultList"][static_cast<size_t>(block)]["LevelList"];
-        list.erase(list.begin() + static_cast<long>(InfiniteContent::FewestStatements(block + 1)), list.end());
+        list.erase(list.begin() + static_cast<long>(InfiniteContent::FewestStatements(block + 1)),
+                   list.end());
     }
     // Renumber so the ids stay consecutive.
     int id = 1;
@@ -79,7 +80,8 @@ TEST(InfiniteContent, EachBrokenShapeRuleIsRefusedWithFileAndRule) {
     };
     const std::vector<Case> cases = {
         {"four blocks", [](json& b) { b["LevelDifficultList"].erase(4); }, "4 difficulty blocks"},
-        {"blocks out of order", [](json& b) { std::swap(b["LevelDifficultList"][0], b["LevelDifficultList"][1]); },
+        {"blocks out of order",
+         [](json& b) { std::swap(b["LevelDifficultList"][0], b["LevelDifficultList"][1]); },
          "block #0 is difficulty 2"},
         {"a small first block",
          [](json& b) {
@@ -87,16 +89,22 @@ TEST(InfiniteContent, EachBrokenShapeRuleIsRefusedWithFileAndRule) {
              list.erase(list.begin() + 4, list.end());
          },
          "difficulty 1 holds 4 statements"},
-        {"a gap in the ids", [](json& b) { Statement(b, 2, 3)["ID"] = 99; }, "record ID 99: ids must rise by one"},
+        {"a gap in the ids", [](json& b) { Statement(b, 2, 3)["ID"] = 99; },
+         "record ID 99: ids must rise by one"},
         {"an id used twice", [](json& b) { Statement(b, 1, 0)["ID"] = 8; }, "the id is used twice"},
         {"a statement without text", [](json& b) { Statement(b, 0, 0).erase("Tips"); }, "record ID 1"},
-        {"no list", [](json& b) { b = json{{"Levels", 1}}; }, "\"LevelDifficultList\" is missing"},
+        {"no list",
+         [](json& b) {
+             b = json{{"Levels", 1}};
+         },
+         "\"LevelDifficultList\" is missing"},
     };
     for (const Case& c : cases) {
         json bank = Bank(8);
         c.breakIt(bank);
         Parsed<InfiniteLevelConfig> parsed = InfiniteContent::ParseInfiniteLevelConfig(bank, kBankFile);
-        EXPECT_NE(Joined(parsed.Faults).find(c.fault), std::string::npos) << c.what << ":\n" << Joined(parsed.Faults);
+        EXPECT_NE(Joined(parsed.Faults).find(c.fault), std::string::npos) << c.what << ":\n"
+                                                                          << Joined(parsed.Faults);
         EXPECT_NE(Joined(parsed.Faults).find(kBankFile), std::string::npos) << c.what;
     }
 }

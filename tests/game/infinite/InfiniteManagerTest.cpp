@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "game/infinite/InfiniteValues.h"
 #include "tests/game/infinite/InfiniteFixture.h"
 
@@ -162,6 +163,23 @@ TEST_F(InfiniteManagerTest, OnlyAHigherScoreIsANewRecordAndTheBestBeforeIsReturn
         EXPECT_EQ(isNew, s.isNew) << s.score;
         EXPECT_EQ(engine->Store().GetInt(InfiniteValues::HighScore.key, -1), s.stored) << s.score;
     }
+}
+
+TEST_F(InfiniteManagerTest, TheShippedBankIsTakenAndARefusedOneHidesTheHomeButton) {
+    ASSERT_NE(Manager().LevelAsset(), nullptr);
+    EXPECT_TRUE(Manager().IsAvailable());
+    Seconds(3); // past the cold start's loading bar
+    Node* button = engine->Scenes().SceneRoot().FindDeep("BtInfiniteMode");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsActiveInHierarchy());
+
+    Manager().SetLevelAsset(nullptr);
+    EXPECT_FALSE(Manager().IsAvailable());
+    engine->Scenes().LoadScene("Start");
+    Seconds(1);
+    button = engine->Scenes().SceneRoot().FindDeep("BtInfiniteMode");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsActiveInHierarchy());
 }
 
 } // namespace

@@ -55,8 +55,12 @@ struct InfiniteSceneTest : InfiniteWorld {
             Frames(1);
         }
     }
-    Button* RightButton() { return Scene().CurrentAnswer() ? Parts().AnswerTrueButton : Parts().AnswerFalseButton; }
-    Button* WrongButton() { return Scene().CurrentAnswer() ? Parts().AnswerFalseButton : Parts().AnswerTrueButton; }
+    Button* RightButton() {
+        return Scene().CurrentAnswer() ? Parts().AnswerTrueButton : Parts().AnswerFalseButton;
+    }
+    Button* WrongButton() {
+        return Scene().CurrentAnswer() ? Parts().AnswerFalseButton : Parts().AnswerTrueButton;
+    }
     // Lets the bar run out of every heart it has.
     void RunOut() {
         for (int i = 0; i < 60 * 45 && !Scene().GameIsOver(); ++i) {
