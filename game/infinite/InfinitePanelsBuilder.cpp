@@ -93,8 +93,7 @@ InfiniteAccountPanel& BuildAccountPanel(Node& canvas) {
 
     parts.HighScoreObject = &card->AddChild("HighScoreObject");
     parts.HighScoreObject->SetLocalPosition({0.0f, 470.0f});
-    Ui::Panel(*parts.HighScoreObject, "Glow", {460.0f, 130.0f}, Color::Rgb(0xF2B233, 0.35f), 65.0f)
-        .SetRaycastTarget(false);
+    Ui::Picture(*parts.HighScoreObject, "Ribbon", "Rewards/ribbon", {500.0f, 130.0f}).SetRaycastTarget(false);
     parts.HighScoreTipsImage =
         &Ui::Picture(*parts.HighScoreObject, "HighScoreTipsImage", "", {420.0f, 100.0f});
     parts.HighScoreObject->SetActive(false);
