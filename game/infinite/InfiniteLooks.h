@@ -14,6 +14,7 @@ inline constexpr const char* kLightHeart = "Infinite/heart_light";
 
 inline std::vector<std::string> NumberSprites() {
     std::vector<std::string> digits;
+    digits.reserve(10);
     for (int d = 0; d < 10; ++d) {
         digits.push_back("Infinite/num_" + std::to_string(d));
     }
