@@ -237,6 +237,26 @@ TEST_F(InfiniteSceneTest, ANewRecordShowsTheBadgeAndThePreviousBest) {
     EXPECT_EQ(engine->Store().GetInt(InfiniteValues::HighScore.key, 0), 70);
 }
 
+TEST_F(InfiniteSceneTest, TheBackKeyPausesDeclinesTheOfferAndLeavesFromTheEndPanel) {
+    // Today's interstitial was shown already: declining the offer brings none.
+    Data().SetLastHomeInterstitialTime(Data().TodayText());
+    Load();
+    WaitForAnswers();
+    EXPECT_TRUE(game->OnBackPressed()); // in play: the pause, as the head's button
+    EXPECT_TRUE(Parts().Setting->IsOpen());
+    EXPECT_TRUE(game->OnBackPressed()); // the pause closes again
+    Seconds(0.1f);
+    EXPECT_FALSE(Parts().Setting->IsOpen());
+    RunOut();
+    EXPECT_TRUE(game->OnBackPressed()); // declines the extra life
+    EXPECT_FALSE(Shown(Parts().AddLifePanel));
+    EXPECT_TRUE(Shown(Parts().AccountPanel));
+    EXPECT_FALSE(Parts().Setting->IsOpen());
+    EXPECT_TRUE(game->OnBackPressed()); // home
+    engine->Scenes().ApplyPendingLoad();
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Start");
+}
+
 TEST_F(InfiniteSceneTest, ALongNumberShowsAsTheLargestTheRowHolds) {
     Load();
     const auto& row = Parts().AccountPanel->GetParts().CurrentScoreImages;
