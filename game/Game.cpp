@@ -12,6 +12,9 @@
 #include "game/foundation/text/LanguageManager.h"
 #include "game/home/StartManager.h"
 #include "game/home/StartScene.h"
+#include "game/infinite/InfiniteHomeButton.h"
+#include "game/infinite/InfiniteManager.h"
+#include "game/infinite/InfiniteScene.h"
 #include "game/level/MainScene.h"
 #include "game/online/OnlineRewards.h"
 #include "game/services/SdkManager.h"
@@ -60,6 +63,12 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     });
     RegisterTasks(engine, *m_features);
     RegisterChallengeMode(engine, *m_features);
+    // The endless mode: its manager takes the language's statement bank now, and a refused bank
+    // keeps its home button hidden.
+    m_infinite = std::make_unique<InfiniteManager>(engine);
+    m_infinite->Start();
+    RegisterScene("Infinite", BuildInfiniteScene);
+    m_features->AddHomeFeature(std::make_unique<InfiniteHomeButton>());
 }
 
 Game::~Game() {

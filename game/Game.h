@@ -10,6 +10,7 @@ class Node;
 class AudioManager;
 class FaithManager;
 class Features;
+class InfiniteManager;
 class LanguageManager;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<AudioManager> m_audio;
     std::unique_ptr<FaithManager> m_faith;
+    std::unique_ptr<InfiniteManager> m_infinite;
 };
 
 } // namespace Quenbrook

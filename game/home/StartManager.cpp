@@ -202,8 +202,10 @@ void StartManager::ShowUI() {
     LanguageManager* language = LanguageManager::instance;
     const Country* country = language ? language->GetCountryData() : nullptr;
     Engine& engine = *Engine::Instance();
-    SetShown(m_parts.BtInfiniteMode,
-             country && country->InfiniteEnabled && engine.Scenes().IsRegistered("Infinite"));
+    // The mode's feature says whether its statements can be played.
+    SetShown(m_parts.BtInfiniteMode, country && country->InfiniteEnabled &&
+                                         engine.Scenes().IsRegistered("Infinite") &&
+                                         FeatureOf(m_parts.BtInfiniteMode) != nullptr);
     SetShown(m_parts.BtLuckyWheel, Registered().LuckyWheel() != nullptr);
     SetShown(m_parts.BtChallenge, language && language->IsChallengeEnbled() && Registered().Challenge());
     m_parts.HomePart->SetActive(true);

@@ -254,6 +254,17 @@ void OpenThemes(CoveredTextTest& t, int back, int button, int font) {
     t.Tap("PropButtons/BtTheme");
     Settle(t);
 }
+// The endless game from the home button, past its intro.
+void Endless(CoveredTextTest& t, const std::vector<std::pair<std::string, int>>& stored = {}) {
+    t.Home(stored);
+    t.Tap("BtInfiniteMode");
+    t.Seconds(1.5f);
+}
+// The endless game with its last heart gone.
+void EndlessOver(CoveredTextTest& t) {
+    Endless(t);
+    t.Seconds(31);
+}
 void FloatATip(CoveredTextTest& t) {
     PlayerTips::Float(PlayerTips::kNoPropLeft);
     t.Seconds(TipsFloatDialog::kRiseDelay + TipsFloatDialog::kRiseTime * 0.5f);
@@ -359,6 +370,28 @@ const Screen kScreens[] = {
          FloatATip(t);
      },
      "TipImage", kTip},
+    {"EndlessGame", [](CoveredTextTest& t) { Endless(t); }, "Canvas/QuestionPart/QuestionText"},
+    {"EndlessAnswerMarked",
+     [](CoveredTextTest& t) {
+         Endless(t);
+         t.Tap("AnswerTrueButton"); // right or wrong, its mark shows over the statement's panel
+         t.Seconds(0.3f);
+     },
+     "AnswerPart"},
+    {"EndlessPricesAndTip",
+     [](CoveredTextTest& t) {
+         Endless(t, kPropsSpent);
+         t.Tap("DropPassLevelButton");
+         t.Seconds(TipsFloatDialog::kRiseDelay + TipsFloatDialog::kRiseTime * 0.5f);
+     },
+     "TipImage", kTip},
+    {"EndlessExtraLifeOffer", [](CoveredTextTest& t) { EndlessOver(t); }, "InfiniteAddLifePanel/TitleText"},
+    {"EndlessEndPanel",
+     [](CoveredTextTest& t) {
+         EndlessOver(t);
+         t.Seconds(5.5f);
+     },
+     "InfiniteAccountPanel/HomeButton"},
     {"FloatingTipOverADialog",
      [](CoveredTextTest& t) {
          t.Level(kPropsSpent);

@@ -62,6 +62,11 @@ TEST_F(SceneCheck, EveryVisibleButtonOfEverySceneHasAHandlerAndCanBeReached) {
     Seconds(2); // the boards and the prop bar are in
     ASSERT_EQ(engine->Scenes().ActiveSceneName(), "Main");
     CheckButtons("Main");
+
+    engine->Scenes().LoadScene("Infinite");
+    Seconds(2); // past the intro
+    ASSERT_EQ(engine->Scenes().ActiveSceneName(), "Infinite");
+    CheckButtons("Infinite");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     fmt::print("challenge={} level1={} level2={} level3={} level4={} names={}\n", challenge.questions,
                challenge.tiers[0], challenge.tiers[1], challenge.tiers[2], challenge.tiers[3],
                challenge.names);
-    fmt::print("chapters={} questions={} pictures={} online={}\n", report.counts.chapters,
-               report.counts.questions, report.counts.pictures, report.onlineTiers);
+    fmt::print("chapters={} questions={} pictures={} online={} infinite={}\n", report.counts.chapters,
+               report.counts.questions, report.counts.pictures, report.onlineTiers, report.infinite);
     return report.Ok() ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/AssetName.h"
 #include "game/foundation/content/ContentParse.h"
 #include "game/foundation/content/GameSettings.h"
+#include "game/foundation/content/InfiniteContent.h"
+#include "game/foundation/content/InfiniteRules.h"
 #include "game/foundation/content/QuestionRules.h"
 #include "game/foundation/content/TaskConfigs.h"
 #include "game/foundation/text/LanguageManager.h"
@@ -80,6 +82,8 @@ ContentReport ContentValidator::Validate() {
     m_levelLists.clear();
     m_countedList.clear();
     m_countries.clear();
+    m_infiniteBanks.clear();
+    m_countedBank.clear();
 
     ReadConfigs();
     CheckGlyphs();
@@ -110,6 +114,12 @@ ContentReport ContentValidator::Validate() {
     }
     m_report.levelList = m_countedList;
     CheckChallengeContent();
+    for (const std::string& name : m_infiniteBanks) {
+        const int statements = CheckInfiniteBank(name);
+        if (name == m_countedBank) {
+            m_report.infinite = statements;
+        }
+    }
     return m_report;
 }
 
@@ -295,6 +305,19 @@ void ContentValidator::CheckCountries() {
                                   *value, ConfigFile(*value)));
             }
         }
+        if (country.InfiniteEnabled && country.InfiniteConfigData.empty()) {
+            Fault(label + ": InfiniteEnabled without an InfiniteConfigData to play");
+        }
+        if (!country.InfiniteConfigData.empty() && IsSafeAssetName(country.InfiniteConfigData) &&
+            m_configs.count(country.InfiniteConfigData) > 0) {
+            if (std::find(m_infiniteBanks.begin(), m_infiniteBanks.end(), country.InfiniteConfigData) ==
+                m_infiniteBanks.end()) {
+                m_infiniteBanks.push_back(country.InfiniteConfigData);
+            }
+            if (country.CountryType == CountryType::Spain) {
+                m_countedBank = country.InfiniteConfigData;
+            }
+        }
         if (country.LevelWordData.empty()) {
             Fault(label + ": empty LevelWordData (a language needs a level list)");
         } else if (IsSafeAssetName(country.LevelWordData)) {
@@ -308,6 +331,20 @@ void ContentValidator::CheckCountries() {
             }
         }
     }
+}
+
+int ContentValidator::CheckInfiniteBank(const std::string& name) {
+    const std::string file = ConfigFile(name);
+    Parsed<InfiniteLevelConfig> parsed = InfiniteContent::ParseInfiniteLevelConfig(m_configs.at(name), file);
+    for (const std::string& fault : parsed.Faults) {
+        Fault(fault);
+    }
+    InfiniteRules::CheckStatements(file, parsed.Value, m_report.faults);
+    int statements = 0;
+    for (const InfiniteLevelDifficult& block : parsed.Value.LevelDifficultList) {
+        statements += static_cast<int>(block.LevelList.size());
+    }
+    return statements;
 }
 
 LevelListCounts ContentValidator::CheckLevelList(const std::string& name) {

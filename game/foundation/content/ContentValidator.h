@@ -41,6 +41,8 @@ struct ContentReport {
     // The tiers of the online-time rewards.
     int onlineTiers = 0;
     ChallengeCounts challenge;
+    // Statements of the endless mode's bank the Spanish bundle names (0 for none).
+    int infinite = 0;
 
     bool Ok() const { return faults.empty(); }
 };
@@ -51,8 +53,9 @@ struct ContentReport {
 // (3 questions a level, 4 levels a chapter, chapters without gaps, ids in play order,
 // 4 distinct answers, no empty text, pictures that exist, a picture for every chapter),
 // the rules on its texts (see QuestionRules), the game settings' types and ranges, the tiers of
-// the online-time rewards with their texts, and the challenge questions and rival names a bundle
-// names (ContentValidatorChallenge.cpp); every
+// the online-time rewards with their texts, the challenge questions and rival names a bundle
+// names (ContentValidatorChallenge.cpp), and every statement bank of the endless mode keeps the
+// game's shape and the shipped rules (InfiniteContent, InfiniteRules); every
 // character of every text in the configuration has a glyph in the fonts the game draws it with.
 class ContentValidator {
 public:
@@ -83,6 +86,8 @@ private:
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);
     void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items);
+    // Checks one statement bank of the endless mode and returns how many statements it holds.
+    int CheckInfiniteBank(const std::string& name);
     void CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items);
     bool PictureExists(const std::filesystem::path& folder, const std::string& name) const;
     // The challenge questions and names of every bundle that names them or runs the mode.
@@ -99,6 +104,9 @@ private:
     std::map<std::string, nlohmann::json> m_configs;
     std::vector<std::string> m_levelLists;
     std::string m_countedList;
+    // The endless mode's statement banks the bundles name, and the Spanish bundle's.
+    std::vector<std::string> m_infiniteBanks;
+    std::string m_countedBank;
     ContentReport m_report;
     // The bundles as read, for the checks that look at more than one file.
     std::vector<Country> m_countries;

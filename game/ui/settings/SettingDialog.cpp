@@ -185,7 +185,7 @@ void SettingDialog::OnClickBtResume() {
     if (m_scene == SettingScene::Level) {
         LogEvent("level:click:resume");
     }
-    if (m_hooks.PauseInfiniteTimer) {
+    if (m_scene == SettingScene::Infinite) {
         LogEvent("limit:click:resume");
     }
     ResumeTimers();

@@ -84,8 +84,10 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet",
-                             "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+    // The endless mode is in the game: its button shows (its hiding is the endless mode's own test).
+    EXPECT_TRUE(Shown("BtInfiniteMode"));
+    for (const char* name : {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith",
+                             "BtMoreGames", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     EXPECT_TRUE(Shown("BtPlay"));
@@ -106,19 +108,16 @@ HomeHooks AllFeatures() {
 TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
-    // Collection and achievements centred in the row; online rewards alone on the left; the wheel
-    // and more games down the right.
-    std::vector<std::pair<const char*, Vec2>> expected = {{"BtCollect", {-80, 0}},
-                                                          {"BtAchievemet", {80, 0}},
-                                                          {"BtOnlineReward", {0, 0}},
-                                                          {"BtLuckyWheel", {0, 0}},
-                                                          {"BtMoreGames", {0, -170}}};
+    // The endless mode, collection and achievements centred in the row; online rewards alone on the
+    // left; the wheel and more games down the right.
+    std::vector<std::pair<const char*, Vec2>> expected = {
+        {"BtInfiniteMode", {-160, 0}}, {"BtCollect", {0, 0}},    {"BtAchievemet", {160, 0}},
+        {"BtOnlineReward", {0, 0}},    {"BtLuckyWheel", {0, 0}}, {"BtMoreGames", {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(N(name).LocalPosition(), position) << name;
     }
     EXPECT_FALSE(Shown("BtChallenge")); // the language has no challenges
-    EXPECT_FALSE(Shown("BtInfiniteMode"));
 }
 
 struct ButtonCase {

@@ -73,8 +73,9 @@ TEST_F(OnlineRewardsDialogTest, ItListsEveryTierAndCollectsTheReachedOne) {
     EXPECT_EQ(first.Find("Goods0")->GetComponent<Image>()->Picture(), "Head/diamond");
     EXPECT_FALSE(first.Find("Goods1")->ActiveSelf());
     EXPECT_EQ(second.Find("Goods0")->GetComponent<Image>()->Picture(), "Props/hint");
-    // Spanish has no infinite mode: the extra time lands as delete props, and the row says so.
-    EXPECT_EQ(third.Find("Goods0")->GetComponent<Image>()->Picture(), "Props/delete");
+    // Spanish has the endless mode, so extra time is paid as extra time (without it, the time
+    // would land as delete props and the row would show those).
+    EXPECT_EQ(third.Find("Goods0")->GetComponent<Image>()->Picture(), "Props/time");
     EXPECT_EQ(TextAt(first, "CollectButton/CollectText"), "Recoger");
 
     // Not reached yet: a tap on the dim button does nothing.
