@@ -10,11 +10,13 @@ class Node;
 class AudioManager;
 class Features;
 class LanguageManager;
+class ResourceUpdate;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
 class Game {
 public:
-    explicit Game(Engine& engine);
+    // contentServer: the content server's base address for this run, in place of the setting.
+    explicit Game(Engine& engine, const std::string& contentServer = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Features> m_features;
     std::unique_ptr<LanguageManager> m_language;
     std::unique_ptr<AudioManager> m_audio;
+    std::unique_ptr<ResourceUpdate> m_resources;
 };
 
 } // namespace Quenbrook
