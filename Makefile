@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 DATA       ?=
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build play test test-fast test-asan tidy tidy-all bench format format-check clean
+.PHONY: setup build play serve-content test test-fast test-asan tidy tidy-all bench format format-check clean
 
 setup:
 	@./tools/setup.sh
@@ -15,6 +15,13 @@ build: setup
 
 play: build
 	@./tools/play.sh $(BUILD)/bin/quenbrook $(if $(DATA),--data $(DATA))
+
+# The local content server: the site folder built from content/ and served on the loopback address
+# the shipped ResBaseUrl names.
+serve-content: build
+	@$(BUILD)/bin/quenbrook-pack site $(BUILD)/site
+	@echo "serving $(BUILD)/site on http://127.0.0.1:8765 (Ctrl-C stops)"
+	@cd $(BUILD)/site && python3 -m http.server --bind 127.0.0.1 8765
 
 test: build format-check
 	@cd $(BUILD) && ctest --output-on-failure

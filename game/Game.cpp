@@ -9,6 +9,7 @@
 #include "game/foundation/text/LanguageManager.h"
 #include "game/home/StartScene.h"
 #include "game/level/MainScene.h"
+#include "game/messages/HomeMessages.h"
 #include "game/resources/ResourceUpdate.h"
 #include "game/services/SdkManager.h"
 #include "game/ui/seams/Features.h"
@@ -31,6 +32,7 @@ Game::Game(Engine& engine, const std::string& contentServer)
     : m_engine(engine), m_features(std::make_unique<Features>()) {
     SdkManager::CreateIfMissing();
     m_resources = std::make_unique<ResourceUpdate>(engine, contentServer);
+    RegisterHomeMessages(*m_features, m_resources->Spreaders());
     RegisterScene("Start", BuildStartScene);
     RegisterScene("Main", BuildMainScene);
     m_audio = std::make_unique<AudioManager>(engine);

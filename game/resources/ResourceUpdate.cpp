@@ -28,10 +28,13 @@ const char* CountryMemberName() {
 } // namespace
 
 ResourceUpdate::ResourceUpdate(Engine& engine, std::string contentServer)
-    : m_engine(engine), m_baseUrl(std::move(contentServer)) {
+    : m_engine(engine), m_baseUrl(std::move(contentServer)), m_spreaders(engine) {
+    const GameSettings settings = GameSettings::Load(engine.Assets());
     if (m_baseUrl.empty()) {
-        m_baseUrl = GameSettings::Load(engine.Assets()).ResBaseUrl;
+        m_baseUrl = settings.ResBaseUrl;
     }
+    // Every request of the game waits at most this long; the content requests are most of them.
+    engine.Http().SetTimeoutSeconds(settings.NetTimeout);
     while (!m_baseUrl.empty() && m_baseUrl.back() == '/') {
         m_baseUrl.pop_back();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/foundation/content/LevelContentSource.h"
+#include "game/resources/SpreaderLoader.h"
 #include "game/resources/formats/EDTCommon.h"
 
 namespace Quenbrook {
@@ -49,6 +50,9 @@ public:
     // The scrambler of the content files; none when the setting ResTable is unusable.
     const EDTCommon* Scrambler();
 
+    // The more-games list and its pictures.
+    SpreaderLoader& Spreaders() { return m_spreaders; }
+
     // The pack of the active language: file name ("spainlevel") and level-list asset ("SpainLevel").
     static std::string PackAssetName();
     static std::string PackFileName();
@@ -73,6 +77,7 @@ private:
     std::vector<std::string> m_remoteResList;
     std::optional<EDTCommon> m_scrambler;
     bool m_scramblerRead = false;
+    SpreaderLoader m_spreaders;
     INetworkPrompt* m_prompt = nullptr;
     LifeToken m_promptLife;
     // Completions of requests made by this object end with it.

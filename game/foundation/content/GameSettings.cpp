@@ -115,6 +115,7 @@ GameSettings GameSettings::Parse(const nlohmann::json& json, std::vector<std::st
     r.Bool("ResIsNative", settings.ResIsNative);
     r.String("ResNativeVer", settings.ResNativeVer);
     r.String("ResBaseUrl", settings.ResBaseUrl);
+    r.Float("NetTimeout", settings.NetTimeout);
     r.String("GameUrl", settings.GameUrl);
     r.StringList("ShareBgArray", settings.ShareBgArray);
     r.StringList("AvatorSpriteArray", settings.AvatorSpriteArray);

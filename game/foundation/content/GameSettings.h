@@ -26,6 +26,8 @@ struct GameSettings {
     std::string ResNativeVer = "1";
     // The content server's base address, its path ending in "/prod"; empty: no server.
     std::string ResBaseUrl;
+    // Seconds a web request may take in all before it fails.
+    float NetTimeout = 15.0f;
     // Where the all-levels-cleared dialog sends the player for more games; empty offers nothing.
     std::string GameUrl;
     std::vector<std::string> ShareBgArray;
