@@ -29,7 +29,7 @@ public:
             return m_dialog;
         }
         m_dialog = nullptr;
-        Node* layer = Engine::Instance()->Scenes().SceneRoot().Find(DialogLayer::kName);
+        Node* layer = Engine::Instance()->Scenes().SceneRoot().FindDeep(DialogLayer::kName);
         if (!layer) {
             return nullptr;
         }
@@ -72,8 +72,8 @@ public:
     explicit MoreGamesButton(SpreaderLoader& spreaders) : m_spreaders(spreaders) {}
 
     std::string ButtonName() const override { return "BtMoreGames"; }
-    // Without a loaded item the dialog would be empty: the button waits for one.
-    bool IsShown() const override { return !m_spreaders.SpreaderDataList().empty(); }
+    // Shown whether or not an item has loaded: the home screen shows this button in turn with the
+    // social login's, and the dialog says so when it has nothing to offer yet.
     void Open(Node& dialogLayer) override {
         if (!m_dialog || m_life.expired()) {
             m_dialog = &MessagesUi::BuildSpreadDialog(dialogLayer);

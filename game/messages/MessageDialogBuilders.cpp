@@ -65,6 +65,8 @@ SpreadDialog& BuildSpreadDialog(Node& layer) {
     items.SetLocalPosition({0, -40});
     SpreadDialog::Parts parts;
     parts.BtItem = &Ui::RoundButton(items, "BtItem", "", {250, 250}, Palette::PanelEdge());
+    parts.TextEmpty = &Ui::Label(back, "TextEmpty", TextOf("more_games_1", "Pronto habrá más juegos aquí."), 32,
+                                 Palette::InkSoft(), {520, 120});
     parts.BtClose = &CloseButton(back, kSize);
     dialog.SetParts(parts);
     return dialog;

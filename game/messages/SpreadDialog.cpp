@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/resources/SpreaderLoader.h"
 #include "game/ui/base/RequireParts.h"
@@ -17,7 +18,7 @@ constexpr float kTopRowY = 170.0f;
 } // namespace
 
 void SpreadDialog::SetParts(const Parts& parts) {
-    RequireParts("SpreadDialog", {{"BtClose", parts.BtClose}, {"BtItem", parts.BtItem}});
+    RequireParts("SpreadDialog", {{"BtClose", parts.BtClose}, {"BtItem", parts.BtItem}, {"TextEmpty", parts.TextEmpty}});
     m_parts = parts;
     m_parts.BtItem->GetNode().SetActive(false);
     m_parts.BtClose->AddListener([this] { OnClickBtClose(); });
@@ -62,6 +63,7 @@ void SpreadDialog::ShowDialog() {
         node.SetActive(true);
         m_pages.push_back(items[i].spreader.homepage);
     }
+    m_parts.TextEmpty->GetNode().SetActive(items.empty());
 }
 
 void SpreadDialog::OnClickBtClose() {

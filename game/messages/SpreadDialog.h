@@ -8,6 +8,7 @@ namespace Quenbrook {
 
 class Button;
 class SpreaderLoader;
+class Text;
 
 // More games: one picture button per loaded promotion item, in configuration order; a tap opens
 // the item's page.
@@ -17,6 +18,8 @@ public:
         Button* BtClose = nullptr;
         // The item template, kept hidden; BtItem0, BtItem1, ... are made from it as needed.
         Button* BtItem = nullptr;
+        // Says that nothing is offered yet, while no item has loaded.
+        Text* TextEmpty = nullptr;
     };
     void SetParts(const Parts& parts);
     void SetSpreaders(SpreaderLoader& spreaders) { m_spreaders = &spreaders; }

@@ -38,6 +38,7 @@ ResourceUpdate::ResourceUpdate(Engine& engine, std::string contentServer)
     while (!m_baseUrl.empty() && m_baseUrl.back() == '/') {
         m_baseUrl.pop_back();
     }
+    m_storage = std::make_unique<StorageUpdate>(engine, m_baseUrl);
     instance = this;
     ILevelContentSource::instance = this;
 }

@@ -7,6 +7,7 @@
 
 #include "game/foundation/content/LevelContentSource.h"
 #include "game/resources/SpreaderLoader.h"
+#include "game/resources/StorageUpdate.h"
 #include "game/resources/formats/EDTCommon.h"
 
 namespace Quenbrook {
@@ -52,6 +53,8 @@ public:
 
     // The more-games list and its pictures.
     SpreaderLoader& Spreaders() { return m_spreaders; }
+    // The file-storage route the services offer.
+    StorageUpdate& Storage() { return *m_storage; }
 
     // The pack of the active language: file name ("spainlevel") and level-list asset ("SpainLevel").
     static std::string PackAssetName();
@@ -78,6 +81,7 @@ private:
     std::optional<EDTCommon> m_scrambler;
     bool m_scramblerRead = false;
     SpreaderLoader m_spreaders;
+    std::unique_ptr<StorageUpdate> m_storage;
     INetworkPrompt* m_prompt = nullptr;
     LifeToken m_promptLife;
     // Completions of requests made by this object end with it.

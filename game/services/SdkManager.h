@@ -161,6 +161,8 @@ private:
     ~SdkManager();
 
     void InitializeRemoteConfig();
+    // The default of "APP_CFG_LINK_DOWNLOAD".
+    std::string StorePage() const;
     void ReadConfig();
     void StartAttribution();
     void StartSocial();

@@ -25,21 +25,22 @@ std::string DefaultText(const nlohmann::json& value) {
 }
 } // namespace
 
+std::string SdkManager::StorePage() const {
+    // The app's store page, from the same setting the rating prompt uses; read when first asked.
+    const nlohmann::json* links = m_engine.Assets().LoadConfig("RateLinks");
+    if (!links || !links->is_object() || !links->contains("StoreDetailsUrl") ||
+        !(*links)["StoreDetailsUrl"].is_string()) {
+        return "";
+    }
+    return (*links)["StoreDetailsUrl"].get<std::string>() + m_engine.GetPlatform().Device().packageId;
+}
+
 void SdkManager::InitializeRemoteConfig() {
     if (!m_defaultRemoteConfig.is_object()) {
         m_defaultRemoteConfig = nlohmann::json::object();
     }
-    // The store page of this app, from the same setting the rating prompt uses.
-    std::string storePage;
-    if (const nlohmann::json* links = m_engine.Assets().LoadConfig("RateLinks");
-        links && links->is_object() && links->contains("StoreDetailsUrl") &&
-        (*links)["StoreDetailsUrl"].is_string()) {
-        storePage =
-            (*links)["StoreDetailsUrl"].get<std::string>() + m_engine.GetPlatform().Device().packageId;
-    }
     const bool fromConfig = m_config.has_value();
     m_defaultRemoteConfig["APP_CFG_UPDATE"] = "";
-    m_defaultRemoteConfig["APP_CFG_LINK_DOWNLOAD"] = storePage;
     m_defaultRemoteConfig["APP_CFG_RES_UPD"] = "";
     m_defaultRemoteConfig["APP_CFG_DB_OPEN"] = fromConfig && m_config->FirebaseDbEnabled;
     m_defaultRemoteConfig["APP_CFG_DATA_SAVE"] = fromConfig && m_config->FirebaseDataEnabled;
@@ -56,6 +57,8 @@ std::string SdkManager::GetRemoteConfigStringValue(const std::string& key) const
         value = *stored;
     } else if (auto it = m_defaultRemoteConfig.find(key); it != m_defaultRemoteConfig.end()) {
         value = DefaultText(*it);
+    } else if (key == "APP_CFG_LINK_DOWNLOAD") {
+        value = StorePage();
     }
     if (key == "SpreadConf" && value.empty()) {
         value = m_defaultMoreGames;

@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 

@@ -85,9 +85,11 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
     for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet",
-                             "BtOnlineReward", "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+                             "BtOnlineReward", "BtFaith", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
+    // The game's own more-games dialog is there from the start.
+    EXPECT_TRUE(Shown("BtMoreGames"));
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
@@ -99,7 +101,6 @@ HomeHooks AllFeatures() {
     HomeHooks h;
     h.GetWheelState = [] { return WheelState::Free; };
     h.ShowLuckyWheel = [](WheelState) {};
-    h.ShowMoreGames = [] {};
     return h;
 }
 
@@ -131,7 +132,6 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
     Strings actions;
     hooks.ShowProfile = [&] { actions.push_back("profile"); };
     hooks.AvatarInfo = [] { return std::pair<std::string, std::string>{"Home/book", "Ana"}; };
-    hooks.ShowMoreGames = [&] { actions.push_back("moregames"); };
     AddFeature("BtAchievemet", [&](Node&) { actions.push_back("achievements"); });
     AddFeature("BtCollect", [&](Node&) { actions.push_back("collection"); });
     hooks.ShowChallenge = [&](bool returning) {
@@ -172,8 +172,10 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
         EXPECT_EQ(Events(), c.events) << c.button;
         EXPECT_EQ(Effects(), c.click ? Strings{"Click"} : Strings{}) << c.button;
     }
-    EXPECT_EQ(actions, (Strings{"profile", "moregames", "achievements", "collection", "challenge", "online",
-                                "wheel", "wheel-state", "facebook-first", "faith"}));
+    // More games is the game's own dialog, not a hook.
+    EXPECT_TRUE(Shown("SpreadDialog"));
+    EXPECT_EQ(actions, (Strings{"profile", "achievements", "collection", "challenge", "online", "wheel",
+                                "wheel-state", "facebook-first", "faith"}));
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Infinite");
 }
