@@ -86,14 +86,16 @@ TEST(LevelPack, EveryKindOfDamageIsRefusedWithItsReason) {
     std::string error;
     EXPECT_FALSE(LevelPack::Read(LevelPack::Write({{"a", {}}, {"a", {}}}), error));
     EXPECT_NE(error.find("named twice"), std::string::npos) << error;
-    for (const std::string& name : {std::string(".."), std::string("."), std::string(65, 'a'), std::string("a b")}) {
+    for (const std::string& name :
+         {std::string(".."), std::string("."), std::string(65, 'a'), std::string("a b")}) {
         EXPECT_FALSE(LevelPack::Read(LevelPack::Write({{name, {}}}), error)) << name;
     }
 }
 
 nlohmann::json Record(int id, int chapter, int level, int order) {
-    return {{"ID", id},        {"Chapter", chapter},        {"Level", level},     {"Order", order},
-            {"Tips", "¿Qué?"}, {"Answer", {"Sí", "No", "Tal vez"}}, {"Diamond", 2}, {"ImageTips", ""}};
+    return {{"ID", id},       {"Chapter", chapter}, {"Level", level},
+            {"Order", order}, {"Tips", "¿Qué?"},    {"Answer", {"Sí", "No", "Tal vez"}},
+            {"Diamond", 2},   {"ImageTips", ""}};
 }
 
 nlohmann::json Chapter() {
@@ -116,7 +118,11 @@ TEST(PlayableLevelList, PlayNeedsWholeChaptersInOrderAndTwoToFourAnswers) {
     };
     const std::vector<Case> cases = {
         {"one answer", [](auto& j) { j["LevelList"][0]["Answer"] = {"Sí"}; }, "answers"},
-        {"five answers", [](auto& j) { j["LevelList"][0]["Answer"] = {"a", "b", "c", "d", "e"}; }, "answers"},
+        {"five answers",
+         [](auto& j) {
+             j["LevelList"][0]["Answer"] = {"a", "b", "c", "d", "e"};
+         },
+         "answers"},
         {"a missing field", [](auto& j) { j["LevelList"][4].erase("Tips"); }, "Tips"},
         {"a text for a number", [](auto& j) { j["LevelList"][4]["Chapter"] = "1"; }, "Chapter"},
         {"a level of two", [](auto& j) { j["LevelList"].erase(11); }, "whole chapters"},
@@ -124,7 +130,11 @@ TEST(PlayableLevelList, PlayNeedsWholeChaptersInOrderAndTwoToFourAnswers) {
          [](auto& j) { std::swap(j["LevelList"][1]["ID"], j["LevelList"][2]["ID"]); }, "play order"},
         {"a level out of place", [](auto& j) { j["LevelList"][3]["Level"] = 3; }, "belongs"},
         {"a picture name with a folder", [](auto& j) { j["LevelList"][0]["ImageTips"] = "a/b"; }, "picture"},
-        {"no list", [](auto& j) { j = {{"Other", 1}}; }, "LevelList"},
+        {"no list",
+         [](auto& j) {
+             j = {{"Other", 1}};
+         },
+         "LevelList"},
         {"an empty list", [](auto& j) { j["LevelList"] = nlohmann::json::array(); }, "empty"},
     };
     for (const Case& c : cases) {

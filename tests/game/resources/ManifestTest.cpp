@@ -13,8 +13,8 @@ TEST(ResourcePath, OnlyRelativePathsOfPlainPartsStayInTheirFolder) {
     for (const char* good : {"LvAssets/spainlevel", "a", "a/b/c.d", "A-Z_0.9/x"}) {
         EXPECT_TRUE(IsSafeResourcePath(good)) << good;
     }
-    for (const char* bad : {"", "/etc/passwd", "a//b", "a/", "../a", "a/../b", "./a", "a/.", "a\\b", "a b", "ñ",
-                            "a:b", "C:/x"}) {
+    for (const char* bad : {"", "/etc/passwd", "a//b", "a/", "../a", "a/../b", "./a", "a/.", "a\\b", "a b",
+                            "ñ", "a:b", "C:/x"}) {
         EXPECT_FALSE(IsSafeResourcePath(bad)) << bad;
     }
     EXPECT_TRUE(IsSafeNamePart(std::string(64, 'a')));
@@ -34,12 +34,12 @@ TEST(Manifest, AnyBadEntryRefusesTheWholeManifestAndIsNamed) {
         const char* text;
         const char* reason;
     };
-    for (const Case& c : {Case{"not json", "not a JSON object"}, Case{"[1]", "not a JSON object"},
-                          Case{R"({"ResVer":3})", "ResVer"}, Case{R"({"ResList":"a"})", "not a list"},
-                          Case{R"({"ResList":["a",2]})", "entry 1 is not a text"},
-                          Case{R"({"ResList":["ok","/abs"]})", "entry 1"},
-                          Case{R"({"ResList":["../x"]})", "entry 0"}, Case{R"({"ResList":["a\\b"]})", "entry 0"},
-                          Case{R"({"ResList":["a//b"]})", "entry 0"}}) {
+    for (const Case& c :
+         {Case{"not json", "not a JSON object"}, Case{"[1]", "not a JSON object"},
+          Case{R"({"ResVer":3})", "ResVer"}, Case{R"({"ResList":"a"})", "not a list"},
+          Case{R"({"ResList":["a",2]})", "entry 1 is not a text"},
+          Case{R"({"ResList":["ok","/abs"]})", "entry 1"}, Case{R"({"ResList":["../x"]})", "entry 0"},
+          Case{R"({"ResList":["a\\b"]})", "entry 0"}, Case{R"({"ResList":["a//b"]})", "entry 0"}}) {
         why.clear();
         EXPECT_FALSE(ParseManifest(c.text, why)) << c.text;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << ": " << why;

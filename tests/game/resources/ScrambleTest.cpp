@@ -79,8 +79,8 @@ TEST(Scramble, TheTableSettingIsExactly512HexDigits) {
     EXPECT_TRUE(ScrambleTable::FromHex(hex));
     hex[100] = 'F';
     EXPECT_TRUE(ScrambleTable::FromHex(hex));
-    for (const std::string& bad : {std::string(510, 'a'), std::string(514, 'a'), std::string(511, 'a') + "g",
-                                   std::string()}) {
+    for (const std::string& bad :
+         {std::string(510, 'a'), std::string(514, 'a'), std::string(511, 'a') + "g", std::string()}) {
         EXPECT_FALSE(ScrambleTable::FromHex(bad)) << bad.size();
     }
     EXPECT_EQ((*ScrambleTable::FromHex("0f" + std::string(510, '0')))[0], 0x0f);
