@@ -46,6 +46,7 @@ UpdateDialog& BuildUpdateDialog(Node& layer) {
     parts.TextTips = &Ui::Label(back, "TextTips", "", 30, Palette::InkSoft(), {540, 200}, {0, 40});
     parts.BtGo = &Ui::RoundButton(back, "BtGo", "", {300, 100}, Palette::Action(), {0, -150});
     parts.TextGo = &ButtonText(*parts.BtGo);
+    parts.TextGo->GetNode().SetName("TextGo");
     parts.BtNo = &CloseButton(back, kSize);
     parts.BtNo->GetNode().SetName("BtNo");
     parts.BtExit =
@@ -65,8 +66,8 @@ SpreadDialog& BuildSpreadDialog(Node& layer) {
     items.SetLocalPosition({0, -40});
     SpreadDialog::Parts parts;
     parts.BtItem = &Ui::RoundButton(items, "BtItem", "", {250, 250}, Palette::PanelEdge());
-    parts.TextEmpty = &Ui::Label(back, "TextEmpty", TextOf("more_games_1", "Pronto habrá más juegos aquí."), 32,
-                                 Palette::InkSoft(), {520, 120});
+    parts.TextEmpty = &Ui::Label(back, "TextEmpty", TextOf("more_games_1", "Pronto habrá más juegos aquí."),
+                                 32, Palette::InkSoft(), {520, 120});
     parts.BtClose = &CloseButton(back, kSize);
     dialog.SetParts(parts);
     return dialog;

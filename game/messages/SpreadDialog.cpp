@@ -18,7 +18,8 @@ constexpr float kTopRowY = 170.0f;
 } // namespace
 
 void SpreadDialog::SetParts(const Parts& parts) {
-    RequireParts("SpreadDialog", {{"BtClose", parts.BtClose}, {"BtItem", parts.BtItem}, {"TextEmpty", parts.TextEmpty}});
+    RequireParts("SpreadDialog",
+                 {{"BtClose", parts.BtClose}, {"BtItem", parts.BtItem}, {"TextEmpty", parts.TextEmpty}});
     m_parts = parts;
     m_parts.BtItem->GetNode().SetActive(false);
     m_parts.BtClose->AddListener([this] { OnClickBtClose(); });

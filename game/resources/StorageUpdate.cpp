@@ -90,8 +90,9 @@ void StorageUpdate::DownloadNext() {
 void StorageUpdate::OnDownloaded(const std::string& path, const HttpResponse& response) {
     const std::filesystem::path target = m_engine.Assets().PersistentDir() / "upd" / path;
     const bool stored =
-        response.ok && WriteFileAtomically(target, std::span(reinterpret_cast<const uint8_t*>(response.body.data()),
-                                                             response.body.size()));
+        response.ok &&
+        WriteFileAtomically(
+            target, std::span(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()));
     if (!stored) {
         Log::Format("[SdkManager] storage download of {} failed: {} (HTTP {}, {})", path,
                     response.ok ? "cannot be written" : response.error, response.status,

@@ -148,8 +148,8 @@ void LoopbackServer::Serve(int client) {
 namespace Quenbrook::Test {
 
 std::string LoopbackServer::Cut(const std::string& body, size_t sent) {
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-           body.substr(0, std::min(sent, body.size()));
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body.substr(0, std::min(sent, body.size()));
 }
 
 void LoopbackServer::AddFolder(std::map<std::string, std::string>& routes, const std::filesystem::path& dir,
