@@ -110,13 +110,14 @@ void HttpClient::WaitForInFlight(std::chrono::milliseconds budget) {
             m_finished.push_back({result.id, std::move(result.response)});
         }
         bool waiting = false;
-        for (auto& [handle, pending] : m_pending) {
-            const bool done = std::any_of(m_finished.begin(), m_finished.end(),
-                                          [handle](const Completed& c) { return c.handle == handle; }) ||
-                              std::any_of(m_refused.begin(), m_refused.end(),
-                                          [handle](const Completed& c) { return c.handle == handle; });
-            if (!done && pending.waited < budget) {
-                pending.waited += kStep;
+        auto finished = [this](Handle handle) {
+            auto same = [handle](const Completed& c) { return c.handle == handle; };
+            return std::any_of(m_finished.begin(), m_finished.end(), same) ||
+                   std::any_of(m_refused.begin(), m_refused.end(), same);
+        };
+        for (auto& entry : m_pending) {
+            if (!finished(entry.first) && entry.second.waited < budget) {
+                entry.second.waited += kStep;
                 waiting = true;
             }
         }

@@ -89,6 +89,11 @@ void ResourceUpdate::LoadLevelImage(const std::string& imageName, Image& slot,
         Call(failAction);
         return;
     }
+    if (m_engine.Assets().PersistentDir().empty()) {
+        // No folder to cache or show a download from (a test world): only built-in pictures.
+        Call(failAction);
+        return;
+    }
     // The cache is read before the network is asked: a picture fetched once shows offline too.
     const fs::path cache = GetLevelImageUdpPath(imageName);
     std::error_code ec;

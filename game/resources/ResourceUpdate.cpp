@@ -119,7 +119,7 @@ void ResourceUpdate::LoadLevelAssetAsync() {
     }
     const fs::path file = DownloadedPackFile();
     std::error_code ec;
-    if (!fs::exists(file, ec)) {
+    if (m_engine.Assets().PersistentDir().empty() || !fs::exists(file, ec)) {
         LoadNativeLevelAssetAsync();
         return;
     }
@@ -160,7 +160,8 @@ void ResourceUpdate::LoadNativeLevelAssetAsync() {
 }
 
 void ResourceUpdate::CheckAssetUpd() {
-    if (m_baseUrl.empty()) {
+    // Downloads need the update folder of a persistent folder.
+    if (m_baseUrl.empty() || m_engine.Assets().PersistentDir().empty()) {
         return;
     }
     m_engine.Http().Get(

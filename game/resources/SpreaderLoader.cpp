@@ -49,7 +49,8 @@ bool SpreaderLoader::AddFromFile(const Spreader& spreader) {
 }
 
 void SpreaderLoader::LoadSpreader() {
-    if (!m_loaded.empty()) {
+    // Without a persistent folder (a test world) there is nowhere to cache pictures.
+    if (!m_loaded.empty() || m_engine.Assets().PersistentDir().empty()) {
         return;
     }
     std::error_code ec;

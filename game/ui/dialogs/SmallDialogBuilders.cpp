@@ -27,10 +27,10 @@ NetworkPanel& BuildNetworkPanel(Node& layer) {
     parts.TitleText = &Ui::Label(back, "TitleText", "", 40, Palette::Ink(), {540, 70}, {0, 170});
     parts.TitleText->SetBold(true);
     parts.TipsText = &Ui::Label(back, "TipsText", "", 30, Palette::InkSoft(), {520, 150}, {0, 50});
-    parts.QuitButton = &Ui::RoundButton(back, "QuitButton", "", {240, 100}, Palette::Danger(), {-135, -150});
+    parts.QuitButton = &Ui::RoundButton(back, "QuitButton", "", {250, 100}, Palette::Danger(), {-140, -150});
     parts.QuitText = parts.QuitButton->GetNode().Find("Text")->GetComponent<Text>();
     parts.QuitText->GetNode().SetName("QuitText");
-    parts.RetryButton = &Ui::RoundButton(back, "RetryButton", "", {240, 100}, Palette::Action(), {135, -150});
+    parts.RetryButton = &Ui::RoundButton(back, "RetryButton", "", {250, 100}, Palette::Action(), {140, -150});
     parts.RetryText = parts.RetryButton->GetNode().Find("Text")->GetComponent<Text>();
     parts.RetryText->GetNode().SetName("RetryText");
     panel.SetParts(parts);
