@@ -44,8 +44,12 @@ bool SpreaderLoader::AddFromFile(const Spreader& spreader) {
     if (!bytes || !DecodePicture(*bytes)) {
         return false;
     }
-    m_loaded[spreader.ID] = {spreader, std::string(kPictureFolder) + "/" + std::to_string(spreader.ID)};
+    Add(spreader);
     return true;
+}
+
+void SpreaderLoader::Add(const Spreader& spreader) {
+    m_loaded[spreader.ID] = {spreader, std::string(kPictureFolder) + "/" + std::to_string(spreader.ID)};
 }
 
 void SpreaderLoader::LoadSpreader() {

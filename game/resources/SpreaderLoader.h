@@ -36,6 +36,8 @@ public:
 
 private:
     bool AddFromFile(const Spreader& spreader);
+    // The item joins the loaded ones, its picture named by its cached file.
+    void Add(const Spreader& spreader);
     std::filesystem::path CachedFile(const Spreader& spreader) const;
 
     Engine& m_engine;
