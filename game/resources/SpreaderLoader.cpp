@@ -111,8 +111,7 @@ void SpreaderLoader::DownSprite(const Spreader& spreader) {
                 Log::Format("[DataManager] cannot write {}", CachedFile(spreader).string());
                 return;
             }
-            m_loaded[spreader.ID] = {spreader,
-                                     std::string(kPictureFolder) + "/" + std::to_string(spreader.ID)};
+            Add(spreader);
         },
         m_life);
 }
