@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/resources/formats/EDTCommon.h"
 #include "game/resources/formats/Manifest.h"
+#include "game/resources/formats/ResourcePath.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
@@ -108,6 +109,25 @@ void StorageUpdate::OnDownloaded(const std::string& path, const HttpResponse& re
     Log::Format("[SdkManager] storage download of {} done, {} bytes", path, response.body.size());
     m_fileList.erase(m_fileList.begin());
     DownloadNext();
+}
+
+std::optional<LevelPack> StorageUpdate::LoadUpdatePack(const std::string& abName,
+                                                       const std::string& abPath) const {
+    const std::string relative = abPath.empty() ? abName : abPath + "/" + abName;
+    if (!IsSafeResourcePath(relative)) {
+        Log::Write("[SdkManager] an update pack name is not a safe relative path; not opening it");
+        return std::nullopt;
+    }
+    auto bytes = ReadWholeFile(m_engine.Assets().PersistentDir() / "upd" / relative);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string why;
+    auto pack = LevelPack::Read(*bytes, why);
+    if (!pack) {
+        Log::Format("[SdkManager] the update pack {} does not open: {}", relative, why);
+    }
+    return pack;
 }
 
 void StorageUpdate::Complete() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "game/resources/formats/LevelPack.h"
 
 namespace Quenbrook {
 
@@ -29,6 +30,10 @@ public:
     void ResUpdateStatus();
     void ResUpdateStart();
     void CancelOperation();
+
+    // A pack the route stored: upd/{abPath}/{abName} (or upd/{abName}), read as it is stored, without
+    // unscrambling. None when it is missing, does not read, or a name is not a safe path.
+    std::optional<LevelPack> LoadUpdatePack(const std::string& abName, const std::string& abPath = "") const;
 
     const std::vector<std::string>& FileList() const { return m_fileList; }
     const std::optional<std::string>& PendingVersion() const { return m_pendingVersion; }

@@ -143,6 +143,11 @@ TEST_F(RemoteContentTest, TheStorageRouteRetriesThreeTimesAndStoresTheVersionOnl
         EXPECT_TRUE(storage.FileList().empty()) << c.what;
         EXPECT_EQ(fs::exists(data / "upd" / "more" / "file"), c.requests == 1) << c.what;
         EXPECT_EQ(run.engine->Store().GetString(SdkManager::KEY_UUID).size(), 32u) << c.what;
+        // The route's packs are opened as stored, by a name that stays in the update folder.
+        WriteFileAtomically(data / "upd" / "packs" / "plain", LevelPack::Write({{"SpainLevel", Bytes("x")}}));
+        EXPECT_TRUE(storage.LoadUpdatePack("plain", "packs")) << c.what;
+        EXPECT_FALSE(storage.LoadUpdatePack("missing", "packs")) << c.what;
+        EXPECT_FALSE(storage.LoadUpdatePack("plain", "../upd/packs")) << c.what;
     }
 }
 
