@@ -109,7 +109,7 @@ void ResourceUpdate::LoadLevelImage(const std::string& imageName, Image& slot,
         fs::remove(cache, ec);
     }
     if (SdkManager::instance->NetworkAvailable() || !LevelSceneLoaded()) {
-        FetchPicture(imageName, slot, std::move(succAction), std::move(failAction));
+        FetchPicture(imageName, slot, succAction, failAction);
         return;
     }
     Call(failAction);
@@ -121,8 +121,9 @@ void ResourceUpdate::LoadLevelImage(const std::string& imageName, Image& slot,
     });
 }
 
-void ResourceUpdate::FetchPicture(const std::string& imageName, Image& slot, std::function<void()> succAction,
-                                  std::function<void()> failAction) {
+void ResourceUpdate::FetchPicture(const std::string& imageName, Image& slot,
+                                  const std::function<void()>& succAction,
+                                  const std::function<void()>& failAction) {
     auto fallBack = [this, imageName, &slot, succAction, failAction] {
         SdkManager::instance->LogEvent("upd:image:loadfail", "image", imageName);
         if (ShowNativePicture(imageName, slot)) {

@@ -67,8 +67,8 @@ private:
     // A checked level list from scrambled pack bytes; null with why set.
     std::shared_ptr<const LevelConfig> OpenPack(const Bytes& scrambled, std::string& why);
     void UseLevelList(std::shared_ptr<const LevelConfig> list);
-    void FetchPicture(const std::string& imageName, Image& slot, std::function<void()> succAction,
-                      std::function<void()> failAction);
+    void FetchPicture(const std::string& imageName, Image& slot, const std::function<void()>& succAction,
+                      const std::function<void()>& failAction);
     // Decodes picture bytes into the slot's picture; false when they do not decode.
     bool ShowPicture(const std::string& imageName, const Bytes& content, Image& slot);
     bool ShowNativePicture(const std::string& imageName, Image& slot);

@@ -9,8 +9,8 @@
 namespace Quenbrook {
 
 namespace {
-constexpr int kQuestionsPerLevel = 3;
-constexpr int kLevelsPerChapter = 4;
+constexpr size_t kQuestionsPerLevel = 3;
+constexpr size_t kLevelsPerChapter = 4;
 
 std::string ShapeFault(const LevelConfig& config) {
     const auto& items = config.LevelList;
@@ -24,9 +24,9 @@ std::string ShapeFault(const LevelConfig& config) {
     for (size_t i = 0; i < items.size(); ++i) {
         const LevelItem& item = items[i];
         const int position = static_cast<int>(i);
-        const int chapter = position / (kQuestionsPerLevel * kLevelsPerChapter) + 1;
-        const int level = position / kQuestionsPerLevel % kLevelsPerChapter + 1;
-        const int order = position % kQuestionsPerLevel + 1;
+        const int chapter = static_cast<int>(i / (kQuestionsPerLevel * kLevelsPerChapter)) + 1;
+        const int level = static_cast<int>(i / kQuestionsPerLevel % kLevelsPerChapter) + 1;
+        const int order = static_cast<int>(i % kQuestionsPerLevel) + 1;
         if (item.ID != position) {
             return fmt::format("record #{}: ID {} is not {} (IDs are unique, in play order)", i, item.ID,
                                position);
