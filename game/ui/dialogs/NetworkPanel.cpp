@@ -44,7 +44,9 @@ void NetworkPanel::InitNetworkPanel(std::function<void()> action) {
     m_parts.RetryText->SetText(TextOf("retry"));
     m_parts.RetryButton->GetNode().SetActive(true);
     ShowPanelEvent();
-    m_pause.Pause();
+    if (!m_pause.IsPaused()) {
+        m_pause.Pause();
+    }
 }
 
 void NetworkPanel::OnClickRetryButton() {
@@ -63,7 +65,10 @@ void NetworkPanel::OnClickRetryButton() {
     if (action) {
         action();
     }
-    m_pause.Resume();
+    // Closing has resumed play already (OnDisable); this covers a panel closed while inactive.
+    if (m_pause.IsPaused()) {
+        m_pause.Resume();
+    }
 }
 
 void NetworkPanel::OnClickQuitButton() {
