@@ -133,10 +133,12 @@ protected:
         Node& node = run.engine->Scenes().SceneRoot().AddChild("Slot");
         Image& slot = node.AddComponent<Image>();
         node.SetActive(false);
-        Result result;
+        // The callbacks may run after this returns (a retry from the network panel).
+        auto counts = std::make_shared<Result>();
         run.Data().LoadLevelImage(
-            name, slot, [&] { ++result.succ; }, [&] { ++result.fail; });
+            name, slot, [counts] { ++counts->succ; }, [counts] { ++counts->fail; });
         run.Settle(3);
+        Result result = *counts;
         result.picture = slot.Picture();
         EXPECT_EQ(node.ActiveSelf(), result.succ == 1) << name;
         return result;
