@@ -4,7 +4,9 @@ ASAN_BUILD ?= build-asan
 DATA       ?=
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup build play test test-fast test-asan tidy tidy-all bench format format-check clean
+FUZZ_BUILD ?= build-fuzz
+
+.PHONY: setup build play serve-content fuzz-build fuzz test test-fast test-asan tidy tidy-all bench format format-check clean
 
 setup:
 	@./tools/setup.sh
@@ -15,6 +17,26 @@ build: setup
 
 play: build
 	@./tools/play.sh $(BUILD)/bin/quenbrook $(if $(DATA),--data $(DATA))
+
+# The local content server: the site folder built from content/ and served on the loopback address
+# the shipped ResBaseUrl names.
+serve-content: build
+	@$(BUILD)/bin/quenbrook-pack site $(BUILD)/site
+	@echo "serving $(BUILD)/site on http://127.0.0.1:8765 (Ctrl-C stops)"
+	@cd $(BUILD)/site && python3 -m http.server --bind 127.0.0.1 8765
+
+# The libFuzzer targets for the pack reader and the manifest parser (clang); CI builds them.
+fuzz-build: setup
+	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUEN_FUZZ=ON \
+		-DQUEN_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target PackReaderFuzz ManifestFuzz
+
+# Each target for FUZZ_SECONDS (default ten minutes).
+FUZZ_SECONDS ?= 600
+fuzz: fuzz-build
+	@mkdir -p $(FUZZ_BUILD)/corpus/pack $(FUZZ_BUILD)/corpus/manifest
+	@$(FUZZ_BUILD)/bin/PackReaderFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/pack
+	@$(FUZZ_BUILD)/bin/ManifestFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/manifest
 
 test: build format-check
 	@cd $(BUILD) && ctest --output-on-failure

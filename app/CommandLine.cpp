@@ -19,8 +19,9 @@ std::optional<long> ParseInt(const std::string& s, long min, long max) {
 } // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quenbrook [--data DIR] [--seed N] [--frames N]\n"
-           "       quenbrook --driver --data DIR [--now \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--fps N]\n";
+    return "usage: quenbrook [--data DIR] [--seed N] [--frames N] [--content-server URL]\n"
+           "       quenbrook --driver --data DIR [--now \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--fps N]\n"
+           "                 [--content-server URL]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -79,6 +80,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             line.frames = static_cast<int>(*n);
+        } else if (arg == "--content-server") {
+            auto v = value();
+            if (!v || !(v->starts_with("http://") || v->starts_with("https://"))) {
+                error = "--content-server wants an http:// or https:// address";
+                return std::nullopt;
+            }
+            line.contentServer = *v;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

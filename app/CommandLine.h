@@ -18,6 +18,8 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     int fps = 60;
     int frames = -1; // window: quit after this many frames (a smoke test)
+    // The content server's base address for this run; empty: the setting decides.
+    std::string contentServer;
 };
 
 // The seed a session replays with when none is given: the driver's and the tests' default.

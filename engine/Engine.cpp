@@ -16,6 +16,9 @@ Engine::Engine(EngineSetup setup)
       m_tweens(std::make_unique<TweenRunner>()), m_scenes(std::make_unique<SceneManager>()),
       m_input(std::make_unique<UiInput>(*m_scenes)) {
     s_instance = this;
+    // "Network off" as the platform reports it stops new requests too, not only the reachability
+    // the game reads.
+    m_http->SetOnline([platform = m_platform.get()] { return !platform->IsNetworkForcedOff(); });
 }
 
 Engine::~Engine() {

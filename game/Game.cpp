@@ -16,7 +16,9 @@
 #include "game/infinite/InfiniteManager.h"
 #include "game/infinite/InfiniteScene.h"
 #include "game/level/MainScene.h"
+#include "game/messages/HomeMessages.h"
 #include "game/online/OnlineRewards.h"
+#include "game/resources/ResourceUpdate.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskFeature.h"
 #include "game/ui/seams/Features.h"
@@ -35,8 +37,11 @@ public:
 };
 } // namespace
 
-Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Features>()) {
+Game::Game(Engine& engine, const std::string& contentServer)
+    : m_engine(engine), m_features(std::make_unique<Features>()) {
     SdkManager::CreateIfMissing();
+    m_resources = std::make_unique<ResourceUpdate>(engine, contentServer);
+    RegisterHomeMessages(*m_features, m_resources->Spreaders());
     RegisterScene("Start", BuildStartScene);
     RegisterScene("Main", BuildMainScene);
     RegisterOnlineRewards(engine, *m_features);

@@ -12,11 +12,13 @@ class FaithManager;
 class Features;
 class InfiniteManager;
 class LanguageManager;
+class ResourceUpdate;
 
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
 class Game {
 public:
-    explicit Game(Engine& engine);
+    // contentServer: the content server's base address for this run, in place of the setting.
+    explicit Game(Engine& engine, const std::string& contentServer = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<AudioManager> m_audio;
     std::unique_ptr<FaithManager> m_faith;
     std::unique_ptr<InfiniteManager> m_infinite;
+    std::unique_ptr<ResourceUpdate> m_resources;
 };
 
 } // namespace Quenbrook

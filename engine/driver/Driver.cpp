@@ -127,6 +127,9 @@ std::string Driver::Execute(const std::string& line) {
 void Driver::Advance(int frames) {
     float dt = 1.0f / static_cast<float>(m_fps);
     for (int i = 0; i < frames && !m_bQuit; ++i) {
+        // Simulated time runs far ahead of real time: a transfer in flight gets to finish (within
+        // its real-time budget) before the frame that would see it, so sessions replay the same.
+        m_engine.Http().WaitForInFlight(kTransferBudget);
         m_engine.Step(dt);
         ++m_frames;
         if (m_engine.GetPlatform().QuitRequested()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -33,6 +35,9 @@ struct DriverHooks {
 // simulated time moves only on `wait`, `waitfor` and the steps of a drag or a scroll.
 class Driver {
 public:
+    // Real time a transfer in flight may take before the next simulated frame goes on without it.
+    static constexpr std::chrono::milliseconds kTransferBudget{10000};
+
     // `earlierLines` are log lines written before the driver came up (the start-up's): the first
     // `log` answers them too.
     Driver(Engine& engine, DriverHooks hooks, int fps, std::vector<std::string> earlierLines = {});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace Quenbrook {
@@ -39,10 +40,12 @@ HttpClient::Handle HttpClient::Get(const std::string& url, Callback done, LifeTo
     Handle handle = m_nextHandle++;
     bool hasOwner = HasOwner(owner);
     m_pending.emplace(handle, Pending{std::move(done), std::move(owner), hasOwner});
-    if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) {
-        Worker().Submit({handle, url, m_timeoutMs, m_maxBodyBytes, kMaxRedirects});
-    } else {
+    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
         m_refused.push_back({handle, {false, 0, {}, "unsupported scheme"}});
+    } else if (m_online && !m_online()) {
+        m_refused.push_back({handle, {false, 0, {}, "network off"}});
+    } else {
+        Worker().Submit({handle, url, m_timeoutMs, m_maxBodyBytes, kMaxRedirects});
     }
     return handle;
 }
@@ -69,6 +72,9 @@ void HttpClient::Poll() {
     // Only what has finished by now is delivered; a callback may start or cancel
     // requests, and a cancelled one that is in this batch is skipped.
     std::vector<Completed> finished = std::exchange(m_refused, {});
+    for (Completed& completed : std::exchange(m_finished, {})) {
+        finished.push_back(std::move(completed));
+    }
     if (m_worker) {
         for (auto& result : m_worker->TakeResults()) {
             finished.push_back({result.id, std::move(result.response)});
@@ -92,6 +98,34 @@ void HttpClient::Poll() {
 
 void HttpClient::SetTimeoutSeconds(float seconds) {
     m_timeoutMs = seconds > 0.0f ? std::max(1L, std::lround(seconds * 1000.0f)) : 0L;
+}
+
+void HttpClient::WaitForInFlight(std::chrono::milliseconds budget) {
+    if (!m_worker) {
+        return;
+    }
+    constexpr std::chrono::milliseconds kStep{2};
+    while (true) {
+        for (auto& result : m_worker->TakeResults()) {
+            m_finished.push_back({result.id, std::move(result.response)});
+        }
+        bool waiting = false;
+        auto finished = [this](Handle handle) {
+            auto same = [handle](const Completed& c) { return c.handle == handle; };
+            return std::any_of(m_finished.begin(), m_finished.end(), same) ||
+                   std::any_of(m_refused.begin(), m_refused.end(), same);
+        };
+        for (auto& entry : m_pending) {
+            if (!finished(entry.first) && entry.second.waited < budget) {
+                entry.second.waited += kStep;
+                waiting = true;
+            }
+        }
+        if (!waiting) {
+            return;
+        }
+        std::this_thread::sleep_for(kStep);
+    }
 }
 
 void HttpClient::SetMaxBodyBytes(size_t bytes) {

@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/net/HttpResponse.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,13 @@ public:
 
     // Applies to requests made afterwards; 0 or less means no limit.
     void SetTimeoutSeconds(float seconds);
+    // While this answers false, new requests fail at the next Poll without a transfer ("network
+    // off"); requests already running go on.
+    void SetOnline(std::function<bool()> online) { m_online = std::move(online); }
+    // Blocks until every request in flight has finished, each waited on for at most `budget` of
+    // real time in all: the driver lets transfers end before its next simulated frame, and a
+    // stalled one costs that budget once.
+    void WaitForInFlight(std::chrono::milliseconds budget);
     // Larger bodies fail the request instead of filling memory.
     void SetMaxBodyBytes(size_t bytes);
 
@@ -52,6 +60,8 @@ private:
         Callback done;
         LifeToken owner;
         bool hasOwner;
+        // Real time this request has been waited on by WaitForInFlight.
+        std::chrono::milliseconds waited{0};
     };
     struct Completed {
         Handle handle;
@@ -60,10 +70,12 @@ private:
     HttpWorker& Worker();
 
     std::unordered_map<Handle, Pending> m_pending;
-    std::vector<Completed> m_refused;     // finished without a transfer, delivered at the next Poll
+    std::vector<Completed> m_refused;  // finished without a transfer, delivered at the next Poll
+    std::vector<Completed> m_finished; // taken from the worker by a wait, delivered at the next Poll
+    std::function<bool()> m_online;
     std::unique_ptr<HttpWorker> m_worker; // started by the first real request
     Handle m_nextHandle = 1;
-    long m_timeoutMs = 30000;
+    long m_timeoutMs = 15000;
     size_t m_maxBodyBytes = kDefaultMaxBodyBytes;
 };
 

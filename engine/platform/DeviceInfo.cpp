@@ -8,7 +8,7 @@
 #include <map>
 
 #ifndef QUEN_APP_VERSION
-#define QUEN_APP_VERSION "1.0.0"
+#define QUEN_APP_VERSION "1.0.0.0"
 #endif
 
 namespace Quenbrook {

@@ -47,6 +47,8 @@ public:
     // The automation driver decides reachability when it sets an override.
     bool IsNetworkReachable() const;
     void SetNetworkOverride(std::optional<bool> reachable) { m_networkOverride = reachable; }
+    // The driver switched the network off.
+    bool IsNetworkForcedOff() const { return m_networkOverride.has_value() && !*m_networkOverride; }
 
     const DeviceInfo& Device() const { return m_device; }
     void SetDevice(DeviceInfo device) { m_device = std::move(device); }

@@ -54,6 +54,9 @@ DataManager& DataManager::CreateIfMissing() {
     DataManager& data = node.AddComponent<DataManager>(GameSettings::Load(engine.Assets()));
     data.SetGuideEnabledQuery([] { return LanguageManager::instance->IsGuideEnabled(); });
     data.PayPendingChapterReward();
+    if (ILevelContentSource::instance) {
+        ILevelContentSource::instance->CheckAssetUpd();
+    }
     return data;
 }
 

@@ -10,10 +10,13 @@
 #include "game/foundation/ads/VideoType.h"
 #include "game/foundation/content/GameSettings.h"
 #include "game/foundation/content/LevelCatalogue.h"
+#include "game/foundation/content/LevelContentSource.h"
 #include "game/foundation/content/PropType.h"
 #include "game/foundation/store/StoredValue.h"
 
 namespace Quenbrook {
+
+class Image;
 
 // The player's lasting state, the level catalogue and the values the scenes share. Lives on a
 // persistent object for the whole run; every property reads and writes the settings store at
@@ -39,6 +42,8 @@ public:
     // Level content and pictures come from the app itself only; the shipped pack's version.
     bool ResIsNative() const { return m_settings.ResIsNative; }
     const std::string& ResNativeVer() const { return m_settings.ResNativeVer; }
+    // The content server's base address (its path ends in "/prod"); empty asks no server.
+    const std::string& ResBaseUrl() const { return m_settings.ResBaseUrl; }
 
     // --- run-time values shared between scenes
     // The interstitial cool-down ("CD") runs, and its seconds so far.
@@ -178,9 +183,16 @@ public:
     int GetShareId() const;
     std::optional<std::string> GetSpriteByItemID(int itemId) const;
 
-    // Sets the level list of the active language (the shipped list; level packs come from the
-    // content server once it is in use).
+    // Sets the level list of the active language: the shipped list when ResIsNative, else the
+    // downloaded or shipped level pack.
     void InitGameInfo();
+    // Puts a question picture into slot: a built-in one, a cached download or a fresh download
+    // (ResourceUpdate). succ or fail runs once at most; a built-in picture that is missing calls
+    // neither.
+    void LoadLevelImage(const std::string& imageName, Image& slot, std::function<void()> succAction,
+                        std::function<void()> failAction);
+    // The level scene hands over its no-network panel for the picture loader.
+    void SetNetworkPrompt(INetworkPrompt& prompt, LifeToken life);
 
     // Made by the home scene on its first start and kept across scene loads.
     static DataManager& CreateIfMissing();

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/content/ContentParse.h"
 #include "game/foundation/text/LanguageManager.h"
 
@@ -42,11 +43,37 @@ void DataManager::InitGameInfo() {
         Log::Write("[DataManager] no language bundle is active; there is no level list to play");
         return;
     }
-    if (!m_settings.ResIsNative) {
-        Log::Write("[DataManager] level packs are not in use yet; playing the shipped level list");
+    if (!m_settings.ResIsNative && ILevelContentSource::instance) {
+        ILevelContentSource::instance->LoadLevelAssetAsync();
+        return;
     }
     if (auto list = LoadLevelConfig(Engine::Instance()->Assets(), country->LevelWordData)) {
         m_catalogue.SetLevelAsset(std::move(list));
+    }
+}
+
+void DataManager::LoadLevelImage(const std::string& imageName, Image& slot, std::function<void()> succAction,
+                                 std::function<void()> failAction) {
+    if (ILevelContentSource::instance) {
+        ILevelContentSource::instance->LoadLevelImage(imageName, slot, std::move(succAction),
+                                                      std::move(failAction));
+        return;
+    }
+    std::string picture = "LevelImages/" + imageName;
+    if (m_catalogue.IsNativeImage(imageName) && Engine::Instance()->Assets().FindPicture(picture)) {
+        slot.SetPicture(picture);
+        slot.GetNode().SetActive(true);
+        if (succAction) {
+            succAction();
+        }
+    } else if (failAction) {
+        failAction();
+    }
+}
+
+void DataManager::SetNetworkPrompt(INetworkPrompt& prompt, LifeToken life) {
+    if (ILevelContentSource::instance) {
+        ILevelContentSource::instance->SetNetworkPrompt(prompt, std::move(life));
     }
 }
 

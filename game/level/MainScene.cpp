@@ -26,6 +26,8 @@
 #include "game/ui/boards/BoardSurfaces.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/boards/ShowImagePanel.h"
+#include "game/ui/dialogs/NetworkPanel.h"
+#include "game/ui/dialogs/SmallDialogBuilders.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/head/RightDiamond.h"
@@ -149,8 +151,16 @@ void BuildMainScene(Node& root) {
     FreeDiamondDialog& freeDiamond =
         RewardUi::BuildFreeDiamondDialog(canvas, root.Find(GameHead::kDiamondIconPath));
     RewardUi::BuildRewardVideoDialog(canvas);
-    DialogLayer::Build(canvas);
+    Node& dialogLayer = DialogLayer::Build(canvas);
     ResultUi::BuildResultDialogs(canvas, main);
+    // Question pictures come through the content loader, which opens this panel when one must be
+    // downloaded without a network.
+    NetworkPanel& networkPanel = SmallDialogsUi::BuildNetworkPanel(dialogLayer);
+    DataManager::instance->SetNetworkPrompt(networkPanel, networkPanel.GetNode().Life());
+    question.SetLoadLevelImageAction(
+        [](const std::string& name, Image& slot, std::function<void()> succ, std::function<void()> fail) {
+            DataManager::instance->LoadLevelImage(name, slot, std::move(succ), std::move(fail));
+        });
     TipsUi::BuildFloatTip(canvas);
 
     main.SetParts({&faithButton, &head, &timer, &question, &answers, &props, &noProp});

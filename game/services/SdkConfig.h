@@ -37,6 +37,8 @@ struct SdkConfig {
     // JSON object text from event names to attribution tokens; an object in the file is kept as
     // its text too.
     std::string Adjust_Events;
+    // The table of the scrambled content files: 512 hex digits.
+    std::string ResTable;
 
     // Nothing when the value is not a JSON object. `file` names the file in the log lines.
     static std::optional<SdkConfig> FromJson(const nlohmann::json& value,

@@ -63,6 +63,7 @@ void SdkManager::InitSdk(const std::optional<nlohmann::json>& defaults) {
     PrepareResourceUpdate();
 
     ReadConfig();
+    InitializeRemoteConfig();
     if (!m_config) {
         // Without the configuration no service has its keys: the game runs on its own.
         return;

@@ -10,6 +10,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "game/services/EventFields.h"
+#include "game/services/RemoteConfig.h"
 #include "game/services/SdkConfig.h"
 #include "game/services/Services.h"
 
@@ -101,6 +102,22 @@ public:
     const std::string& MAX_BannerAdUnitId() const { return m_bannerAdUnitId; }
     bool HasAdSdkKey() const { return !m_maxSdkKey.empty(); }
 
+    // --- remote configuration (SdkManagerRemoteConfig.cpp)
+    // "" while the backend is off; "SpreadConf" with no value reads as DefaultMoreGames.
+    std::string GetRemoteConfigStringValue(const std::string& key) const;
+    // False while the backend is off; a value reads true when it is "true" or "1".
+    bool GetRemoteConfigBooleanValue(const std::string& key) const;
+    // 0 no prompt, 1 an optional prompt (at most "DayLimited" a day), 2 a forced update.
+    int AppUpdateStatus();
+    // The version-number rule (VersionNumber.h).
+    static std::optional<int64_t> GetVersionNum(const std::string& resVer, bool useShort);
+    // The remote-configuration keys and the update prompt's settings keys.
+    static constexpr const char* KEY_APP_UPDATE_TIP = "KEY_APP_UPDATE_TIP";
+    static constexpr const char* KEY_APP_UPDATE_TIP_NUM = "KEY_APP_UPDATE_TIP_NUM";
+
+    // Makes the update folder and the install id; the file-storage update route starts from here.
+    void PrepareResourceUpdate();
+
     bool NetworkAvailable() const;
     // The first stored identity that is not "guest": install id, backend id, social id.
     std::string GetUID() const;
@@ -143,7 +160,9 @@ private:
     SdkManager();
     ~SdkManager();
 
-    void PrepareResourceUpdate();
+    void InitializeRemoteConfig();
+    // The default of "APP_CFG_LINK_DOWNLOAD".
+    std::string StorePage() const;
     void ReadConfig();
     void StartAttribution();
     void StartSocial();
@@ -177,6 +196,7 @@ private:
     std::string m_uid;
     std::string m_fcmToken;
     nlohmann::json m_defaultRemoteConfig;
+    std::unique_ptr<RemoteConfig> m_remoteConfig;
 
     std::string m_keyFlurry;
     std::string m_adjustKey;

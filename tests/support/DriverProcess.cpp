@@ -1,5 +1,7 @@
 #include "tests/support/DriverProcess.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -80,6 +82,12 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, std::vector<s
     }
     std::vector<std::string> args = {GameBinary().string(), "--driver", "--data", dataDir.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    // A session never reaches a content server it did not ask for (one a developer runs with
+    // make serve-content, say): without its own, it gets an address where nothing answers.
+    if (std::find(extraArgs.begin(), extraArgs.end(), "--content-server") == extraArgs.end()) {
+        args.push_back("--content-server");
+        args.push_back("http://127.0.0.1:9/prod");
+    }
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (auto& a : args) {

@@ -7,6 +7,7 @@
 #include "game/foundation/content/InfiniteRules.h"
 #include "game/foundation/content/QuestionRules.h"
 #include "game/foundation/content/TaskConfigs.h"
+#include "game/foundation/content/TextGlyphs.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/foundation/text/LanguageTextConfig.h"
 
@@ -120,6 +121,8 @@ ContentReport ContentValidator::Validate() {
             m_report.infinite = statements;
         }
     }
+    CheckNativeImages();
+    CheckServerLevels();
     return m_report;
 }
 
@@ -143,6 +146,87 @@ void ContentValidator::CheckTasks() {
     };
     check(TaskConfigs::kTaskConfig, TaskConfigs::ParseTaskConfig, TaskConfigs::CheckTaskConfig);
     check(TaskConfigs::kTaskGiftConfig, TaskConfigs::ParseTaskGiftConfig, TaskConfigs::CheckTaskGiftConfig);
+}
+
+void ContentValidator::CheckNativeImages() {
+    auto settings = m_configs.find("GameSettings");
+    if (settings == m_configs.end() || !settings->second.is_object()) {
+        return;
+    }
+    std::vector<std::string> faults;
+    const GameSettings values = GameSettings::Parse(settings->second, faults);
+    if (values.ResIsNative) {
+        return;
+    }
+    const std::set<std::string> native(values.NativeImages.begin(), values.NativeImages.end());
+    for (const std::string& name : m_levelLists) {
+        auto it = m_configs.find(name);
+        if (it == m_configs.end()) {
+            continue;
+        }
+        for (const LevelItem& item : ParseLevelConfig(it->second, ConfigFile(name)).Value.LevelList) {
+            if (!item.ImageTips.empty() && !native.contains(item.ImageTips)) {
+                Fault(fmt::format("{}: picture '{}' is not in GameSettings NativeImages, so the game would "
+                                  "download it",
+                                  RecordLabel(ConfigFile(name), item), item.ImageTips));
+            }
+        }
+    }
+}
+
+void ContentValidator::CheckServerLevels() {
+    const std::string file = "server/LevelConfig_ES_more.json";
+    const fs::path path = m_contentDir / file;
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        Fault(file + ": not JSON");
+        return;
+    }
+    Parsed<LevelConfig> parsed = ParseLevelConfig(json, file);
+    for (const std::string& fault : parsed.Faults) {
+        Fault(fault);
+    }
+    const std::vector<LevelItem>& items = parsed.Value.LevelList;
+    const TextGlyphs glyphs(m_fonts, m_report.faults);
+    const nlohmann::json flat = json.flatten();
+    for (const auto& [pointer, value] : flat.items()) {
+        if (value.is_string()) {
+            glyphs.Check(fmt::format("{}: {}", file, pointer), value.get<std::string>(), m_report.faults);
+        }
+    }
+    CheckLevelRecords(file, items, m_contentDir / "server" / "pictures");
+    CheckChapterPictures(file, items);
+    const fs::path shipped = m_contentDir / "pictures" / "LevelImages";
+    for (const LevelItem& item : items) {
+        if (!item.ImageTips.empty() && PictureExists(shipped, item.ImageTips)) {
+            Fault(fmt::format("{}: picture '{}' also ships in pictures/LevelImages; server pictures are "
+                              "downloaded",
+                              RecordLabel(file, item), item.ImageTips));
+        }
+    }
+    // The server's pack plays the shipped list and then these chapters: the texts and the play
+    // order are checked over both together.
+    std::vector<LevelItem> all;
+    if (auto it = m_configs.find(m_countedList); it != m_configs.end()) {
+        all = ParseLevelConfig(it->second, ConfigFile(m_countedList)).Value.LevelList;
+    }
+    const size_t shippedCount = all.size();
+    all.insert(all.end(), items.begin(), items.end());
+    std::vector<std::string> textFaults;
+    QuestionRules::CheckQuestions(file, all, textFaults);
+    for (const std::string& fault : textFaults) {
+        Fault(fault);
+    }
+    if (parsed.Ok() && shippedCount > 0) {
+        CheckLevelShape(file, all);
+    }
 }
 
 void ContentValidator::ReadConfigs() {
@@ -379,8 +463,10 @@ LevelListCounts ContentValidator::CheckLevelList(const std::string& name) {
     return counts;
 }
 
-void ContentValidator::CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items) {
-    const fs::path levelImages = m_contentDir / "pictures" / "LevelImages";
+void ContentValidator::CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items,
+                                         const fs::path& levelImagesFolder) {
+    const fs::path levelImages =
+        levelImagesFolder.empty() ? m_contentDir / "pictures" / "LevelImages" : levelImagesFolder;
     for (const LevelItem& item : items) {
         const std::string label = RecordLabel(file, item);
         if (item.Order < 1 || item.Order > kQuestionsPerLevel) {

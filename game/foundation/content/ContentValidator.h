@@ -85,7 +85,15 @@ private:
     // Checks one level list and returns its counts.
     LevelListCounts CheckLevelList(const std::string& name);
     void CheckLevelShape(const std::string& file, const std::vector<LevelItem>& items);
-    void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items);
+    // levelImages: where the records' pictures must be (the shipped LevelImages by default).
+    void CheckLevelRecords(const std::string& file, const std::vector<LevelItem>& items,
+                           const std::filesystem::path& levelImages = {});
+    // The chapters only the content server offers (server/), checked by the same rules as the
+    // shipped list they continue; their pictures live in server/pictures and must not ship.
+    void CheckServerLevels();
+    // With level packs in use (ResIsNative off) the game draws a built-in picture only when
+    // NativeImages names it, so every picture of the shipped list must be named there.
+    void CheckNativeImages();
     // Checks one statement bank of the endless mode and returns how many statements it holds.
     int CheckInfiniteBank(const std::string& name);
     void CheckChapterPictures(const std::string& file, const std::vector<LevelItem>& items);

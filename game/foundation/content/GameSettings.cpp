@@ -114,6 +114,8 @@ GameSettings GameSettings::Parse(const nlohmann::json& json, std::vector<std::st
     r.Bool("IsTarn", settings.IsTarn);
     r.Bool("ResIsNative", settings.ResIsNative);
     r.String("ResNativeVer", settings.ResNativeVer);
+    r.String("ResBaseUrl", settings.ResBaseUrl);
+    r.Float("NetTimeout", settings.NetTimeout);
     r.String("GameUrl", settings.GameUrl);
     r.StringList("ShareBgArray", settings.ShareBgArray);
     r.StringList("AvatorSpriteArray", settings.AvatorSpriteArray);

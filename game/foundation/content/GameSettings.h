@@ -24,6 +24,10 @@ struct GameSettings {
     // Level content and pictures come from the app itself, not from level packs and downloads.
     bool ResIsNative = true;
     std::string ResNativeVer = "1";
+    // The content server's base address, its path ending in "/prod"; empty: no server.
+    std::string ResBaseUrl;
+    // Seconds a web request may take in all before it fails.
+    float NetTimeout = 15.0f;
     // Where the all-levels-cleared dialog sends the player for more games; empty offers nothing.
     std::string GameUrl;
     std::vector<std::string> ShareBgArray;

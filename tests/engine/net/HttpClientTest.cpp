@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +196,41 @@ TEST(HttpClient, GoneOwnersAndCancelledRequestsNeverCallBack) {
     WaitUntil([&] { return server.Received() > before; });
     stopping.reset();
     EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, NetworkOffFailsNewRequestsAtOnceAndRunningOnesGoOn) {
+    LoopbackServer server({{"/a", LoopbackServer::Response(200, "a")}});
+    HttpClient client;
+    bool online = true;
+    client.SetOnline([&online] { return online; });
+    std::optional<HttpResponse> before;
+    client.Get(server.Url("/a"), [&](const HttpResponse& r) { before = r; });
+    online = false;
+    std::optional<HttpResponse> after;
+    client.Get(server.Url("/a"), [&](const HttpResponse& r) { after = r; });
+    client.WaitForInFlight(std::chrono::milliseconds(5000));
+    client.Poll();
+    ASSERT_TRUE(before && after);
+    EXPECT_TRUE(before->ok);
+    EXPECT_FALSE(after->ok);
+    EXPECT_EQ(after->error, "network off");
+    EXPECT_EQ(server.Received(), 1);
+}
+
+TEST(HttpClient, WaitingForTransfersSpendsEachStalledOnesBudgetOnce) {
+    LoopbackServer server({{"/stall", ""}, {"/a", LoopbackServer::Response(200, "a")}});
+    HttpClient client;
+    std::optional<HttpResponse> quick;
+    client.Get(server.Url("/stall"), [](const HttpResponse&) {});
+    client.Get(server.Url("/a"), [&](const HttpResponse& r) { quick = r; });
+    const auto start = std::chrono::steady_clock::now();
+    client.WaitForInFlight(std::chrono::milliseconds(300));
+    client.Poll();
+    EXPECT_TRUE(quick && quick->ok);                        // delivered at the first Poll after the wait
+    client.WaitForInFlight(std::chrono::milliseconds(300)); // the stalled one's budget is spent
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(250));
+    EXPECT_LT(waited, std::chrono::milliseconds(2000));
 }
 
 } // namespace

@@ -42,7 +42,6 @@ struct HomeHooks {
     std::function<void(WheelState)> SetWheelState;
     std::function<void(WheelState)> ShowLuckyWheel;
     std::function<bool(std::function<void()> onReward)> ShowWheelVideo;
-    std::function<void()> ShowMoreGames;
 
     void RegisterWith(Features& features);
 };
@@ -196,10 +195,6 @@ inline void HomeHooks::RegisterWith(Features& features) {
     }
     if (GetWheelState && ShowLuckyWheel) {
         features.SetLuckyWheel(std::make_unique<HookedWheel>(*this));
-    }
-    if (ShowMoreGames) {
-        features.AddHomeFeature(
-            std::make_unique<ActionFeature>("BtMoreGames", [this](Node&) { ShowMoreGames(); }));
     }
 }
 

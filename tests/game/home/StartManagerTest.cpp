@@ -86,10 +86,12 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
     // The endless mode is in the game: its button shows (its hiding is the endless mode's own test).
     EXPECT_TRUE(Shown("BtInfiniteMode"));
-    for (const char* name : {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith",
-                             "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+    for (const char* name :
+         {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
+    // The game's own more-games dialog is there from the start.
+    EXPECT_TRUE(Shown("BtMoreGames"));
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
@@ -101,7 +103,6 @@ HomeHooks AllFeatures() {
     HomeHooks h;
     h.GetWheelState = [] { return WheelState::Free; };
     h.ShowLuckyWheel = [](WheelState) {};
-    h.ShowMoreGames = [] {};
     return h;
 }
 
@@ -130,7 +131,6 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
     Strings actions;
     hooks.ShowProfile = [&] { actions.push_back("profile"); };
     hooks.AvatarInfo = [] { return std::pair<std::string, std::string>{"Home/book", "Ana"}; };
-    hooks.ShowMoreGames = [&] { actions.push_back("moregames"); };
     AddFeature("BtAchievemet", [&](Node&) { actions.push_back("achievements"); });
     AddFeature("BtCollect", [&](Node&) { actions.push_back("collection"); });
     hooks.ShowChallenge = [&](bool returning) {
@@ -171,9 +171,11 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
         EXPECT_EQ(Events(), c.events) << c.button;
         EXPECT_EQ(Effects(), c.click ? Strings{"Click"} : Strings{}) << c.button;
     }
-    EXPECT_EQ(actions, (Strings{"profile", "moregames", "achievements", "collection", "challenge", "wheel",
-                                "wheel-state", "facebook-first", "faith"}));
     EXPECT_TRUE(Shown("OnlineRewardsDialog"));
+    // More games is the game's own dialog, not a hook.
+    EXPECT_TRUE(Shown("SpreadDialog"));
+    EXPECT_EQ(actions, (Strings{"profile", "achievements", "collection", "challenge", "wheel", "wheel-state",
+                                "facebook-first", "faith"}));
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Infinite");
 }

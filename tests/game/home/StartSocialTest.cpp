@@ -23,7 +23,6 @@ struct SocialFixture : StartFixture {
         };
         hooks.ShowTipsDialog = [this](const std::string& text) { calls.push_back("tips " + text); };
         hooks.SetFaithBindFacebook = [this](bool bound) { calls.push_back(bound ? "bind" : "unbind"); };
-        hooks.ShowMoreGames = [] {};
     }
 };
 

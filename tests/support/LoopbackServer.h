@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,15 @@ public:
     static std::string Chunked(const std::string& body);
     // A port on which nothing listens (bound once, then closed).
     static uint16_t UnusedPort();
+    // A 200 that announces the whole body but sends only its first `sent` bytes, then closes.
+    static std::string Cut(const std::string& body, size_t sent);
+    // Every file below dir as a 200 route "/" + prefix + "/" + its relative path; added to routes.
+    static void AddFolder(std::map<std::string, std::string>& routes, const std::filesystem::path& dir,
+                          const std::string& prefix);
+    // The paths asked for so far, in order.
+    std::vector<std::string> Requested() const;
+    // How many times one path was asked for.
+    int RequestsFor(const std::string& path) const;
 
 private:
     void Run();
@@ -43,6 +54,8 @@ private:
     std::atomic<int> m_received{0};
     std::atomic<int> m_accepted{0};
     std::vector<int> m_held;
+    mutable std::mutex m_requestedMutex;
+    std::vector<std::string> m_requested;
     std::thread m_thread;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,7 +7,10 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace Quenbrook::Test {
@@ -119,6 +122,10 @@ void LoopbackServer::Serve(int client) {
     size_t start = request.find(' ') + 1;
     std::string path = request.substr(start, request.find(' ', start) - start);
     auto route = m_routes.find(path);
+    {
+        std::lock_guard lock(m_requestedMutex);
+        m_requested.push_back(path);
+    }
     ++m_received;
     std::string response = route == m_routes.end() ? Response(404, "no such page") : route->second;
     if (response.empty()) {
@@ -134,6 +141,39 @@ void LoopbackServer::Serve(int client) {
     }
     ::close(client);
     ++m_answered;
+}
+
+} // namespace Quenbrook::Test
+
+namespace Quenbrook::Test {
+
+std::string LoopbackServer::Cut(const std::string& body, size_t sent) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body.substr(0, std::min(sent, body.size()));
+}
+
+void LoopbackServer::AddFolder(std::map<std::string, std::string>& routes, const std::filesystem::path& dir,
+                               const std::string& prefix) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream body;
+        body << file.rdbuf();
+        const std::string relative = entry.path().lexically_relative(dir).generic_string();
+        routes["/" + prefix + (prefix.empty() ? "" : "/") + relative] = Response(200, body.str());
+    }
+}
+
+std::vector<std::string> LoopbackServer::Requested() const {
+    std::lock_guard lock(m_requestedMutex);
+    return m_requested;
+}
+
+int LoopbackServer::RequestsFor(const std::string& path) const {
+    std::lock_guard lock(m_requestedMutex);
+    return static_cast<int>(std::count(m_requested.begin(), m_requested.end(), path));
 }
 
 } // namespace Quenbrook::Test
