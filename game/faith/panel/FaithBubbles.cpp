@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/faith/FaithManager.h"
 #include "game/faith/panel/FaithPanelRules.h"
+#include "game/faith/panel/FaithPanelSounds.h"
 #include "game/ui/base/RequireParts.h"
 
 namespace Quenbrook {
@@ -69,6 +70,7 @@ void FaithObject::OnClick() {
         return;
     }
     Log::Write("FaithObject be clicked");
+    FaithPanelSounds::Play(FaithAudioType::PopClick);
     PlayShowEffect(true);
     const Vec2 position = GetNode().WorldPosition();
     Hide();

@@ -42,7 +42,9 @@ Vec2 TargetPosition(int band, int spot) {
 Vec2 BubblePosition(int band, int slot) {
     const float step = 2.0f * std::numbers::pi_v<float> / kBubblesPerLayout;
     const float angle = step * (static_cast<float>(slot) + 0.5f) + 0.12f * static_cast<float>(band);
-    return {std::cos(angle) * 275.0f, 20.0f + std::sin(angle) * 300.0f};
+    const float sine = std::sin(angle);
+    // Flatter below, where the guide figure stands.
+    return {std::cos(angle) * 275.0f, 20.0f + sine * (sine > 0.0f ? 300.0f : 210.0f)};
 }
 
 FaithObjectPanel& BuildBubbleLayout(Node& faithPart, int band, FaithPanel& panel) {
@@ -60,6 +62,7 @@ FaithObjectPanel& BuildBubbleLayout(Node& faithPart, int band, FaithPanel& panel
     for (int i = 0; i < kBubblesPerLayout; ++i) {
         Image& image = Ui::Picture(layout, "FaithObject" + std::to_string(i), "Faith/faith_bubble",
                                    {kBubbleSize, kBubbleSize}, BubblePosition(band, i));
+        image.SetRaycastTarget(true);
         Node& node = image.GetNode();
         Image& shine = Decoration(node, "FaithImage", "Faith/faith_dove", {44.0f, 44.0f}, {0.0f, 18.0f});
         Text& number = Caption(node, "NumberText", "0", 32, Palette::Ink(), {90.0f, 40.0f}, {0.0f, -18.0f});
@@ -181,26 +184,26 @@ FaithPanel& BuildFaithPanel(Node& parent) {
     parts.GiftFullImage->GetNode().SetActive(false);
 
     // The guide figure at the foot of the tree, his words beside him.
-    Node& npcNode = bg.AddChild("NpcSpine");
-    npcNode.SetSize({200.0f, 280.0f});
-    npcNode.SetLocalPosition({-230.0f, -330.0f});
-    Decoration(npcNode, "Picture", "Faith/faith_shepherd", {200.0f, 280.0f});
+    Image& npcHit = Ui::Panel(bg, "NpcSpine", {180.0f, 250.0f}, Color::Rgb(0xFFFFFF), 0, {-240.0f, -290.0f});
+    npcHit.SetAlpha(0.0f);
+    Node& npcNode = npcHit.GetNode();
+    Decoration(npcNode, "Picture", "Faith/faith_shepherd", {180.0f, 250.0f});
     parts.NpcSpine = &npcNode.AddComponent<ClipPlayer>();
     FaithClips::AddGuideClips(*parts.NpcSpine);
     npcNode.AddComponent<Button>().AddListener([&panel] { panel.OnClickNpc(); });
-    Image& speech = Ui::Panel(bg, "NpcDialogImage", {420.0f, 170.0f}, Palette::Panel(), 28, {100.0f, -260.0f});
+    Image& speech = Ui::Panel(bg, "NpcDialogImage", {420.0f, 150.0f}, Palette::Panel(), 28, {110.0f, -305.0f});
     speech.SetRaycastTarget(false);
     parts.NpcDialogImage = &speech.GetNode();
     parts.NpcDialogText =
-        &Caption(speech.GetNode(), "NpcDialogText", "", 24, Palette::Ink(), {390.0f, 150.0f});
+        &Caption(speech.GetNode(), "NpcDialogText", "", 24, Palette::Ink(), {390.0f, 130.0f});
 
     // The three buttons along the bottom, within a thumb's reach.
     parts.TaskButton = &PillButton(bg, "TaskButton", TextOf("faith_panel_tasks", "Tareas"), {200.0f, 96.0f},
-                                   {-230.0f, -540.0f}, Palette::Action());
+                                   {-230.0f, -460.0f}, Palette::Action());
     parts.CardButton = &PillButton(bg, "CardButton", TextOf("faith_panel_cards", "Cartas"), {200.0f, 96.0f},
-                                   {0.0f, -540.0f}, Palette::Secondary());
+                                   {0.0f, -460.0f}, Palette::Secondary());
     parts.BackButton = &PillButton(bg, "BackButton", TextOf("faith_panel_back", "Volver"), {200.0f, 96.0f},
-                                   {230.0f, -540.0f}, Palette::Danger());
+                                   {230.0f, -460.0f}, Palette::Danger());
     parts.TaskButton->AddListener([&panel] { panel.OnClickTaskButton(); });
     parts.CardButton->AddListener([&panel] { panel.OnClickCardButton(); });
     parts.BackButton->AddListener([&panel] { panel.OnClickBackButton(); });

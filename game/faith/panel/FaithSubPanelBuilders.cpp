@@ -55,6 +55,7 @@ Button& CloseButton(Node& bg, Vec2 at) {
 Button& PictureButton(Node& parent, const std::string& name, const std::string& label, Vec2 size, Vec2 at,
                       const std::string& labelName) {
     Image& image = Ui::Picture(parent, name, TaskPictures().ButtonSpriteList[0], size, at);
+    image.SetRaycastTarget(true);
     Text& text = Caption(image.GetNode(), labelName, label, 28, Palette::Light(), size);
     text.SetBold(true);
     return image.GetNode().AddComponent<Button>();
@@ -92,6 +93,7 @@ FaithCardGotPanel& BuildCardGotPanel(Node& panel, std::function<Vec2()> galleryB
         .SetBold(true);
     Image& picture = Ui::Picture(bg, "CardImage", CardPictures().LockedCardSpriteList[0], {180.0f, 252.0f});
     picture.SetPreserveAspect(true);
+    picture.SetRaycastTarget(true);
     Button& card = picture.GetNode().AddComponent<Button>();
     card.AddListener([&reveal] { reveal.ChooseCardEvent(); });
     reveal.SetParts(&card, &picture, &CardPictures(), std::move(galleryButton));
