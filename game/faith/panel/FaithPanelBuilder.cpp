@@ -37,14 +37,15 @@ Vec2 TargetPosition(int band, int spot) {
     return {std::cos(angle) * 150.0f * crown, 60.0f + std::sin(angle) * 170.0f * crown};
 }
 
-// Bubbles float round the tree on an oval that keeps clear of its middle; each band turns the oval
-// a little so the layouts differ.
+// Bubbles float round the tree on an oval that keeps clear of its middle and of its foot, where
+// the young tree stands; each band turns the arc a little so the layouts differ.
 Vec2 BubblePosition(int band, int slot) {
-    const float step = 2.0f * std::numbers::pi_v<float> / kBubblesPerLayout;
-    const float angle = step * (static_cast<float>(slot) + 0.5f) + 0.12f * static_cast<float>(band);
+    constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+    const float first = -48.0f + 4.0f * static_cast<float>(band);
+    const float angle = (first + static_cast<float>(slot) * (276.0f / (kBubblesPerLayout - 1))) * kDegrees;
     const float sine = std::sin(angle);
     // Flatter below, where the guide figure stands.
-    return {std::cos(angle) * 275.0f, 20.0f + sine * (sine > 0.0f ? 300.0f : 210.0f)};
+    return {std::cos(angle) * 270.0f, 20.0f + sine * (sine > 0.0f ? 290.0f : 200.0f)};
 }
 
 FaithObjectPanel& BuildBubbleLayout(Node& faithPart, int band, FaithPanel& panel) {
@@ -64,11 +65,11 @@ FaithObjectPanel& BuildBubbleLayout(Node& faithPart, int band, FaithPanel& panel
                                    {kBubbleSize, kBubbleSize}, BubblePosition(band, i));
         image.SetRaycastTarget(true);
         Node& node = image.GetNode();
-        Image& shine = Decoration(node, "FaithImage", "Faith/faith_dove", {44.0f, 44.0f}, {0.0f, 18.0f});
-        Text& number = Caption(node, "NumberText", "0", 32, Palette::Ink(), {90.0f, 40.0f}, {0.0f, -18.0f});
+        Image& shine = Decoration(node, "FaithImage", "Faith/faith_dove", {38.0f, 38.0f}, {0.0f, 26.0f});
+        Text& number = Caption(node, "NumberText", "0", 32, Palette::Ink(), {90.0f, 36.0f}, {0.0f, -6.0f});
         number.SetBold(true);
         Text& label = Caption(node, "FaithText", TextOf("faith_bubble", "Fe"), 20, Palette::InkSoft(),
-                              {90.0f, 24.0f}, {0.0f, -44.0f});
+                              {90.0f, 22.0f}, {0.0f, -30.0f});
         FaithObject& bubble = node.AddComponent<FaithObject>();
         bubble.SetParts({.FaithImage = &shine, .NumberText = &number, .FaithText = &label},
                         [&panel](int faith, FaithType, Vec2 at) { panel.FaithFly(faith, at); });
@@ -98,7 +99,7 @@ ClipPlayer& BuildTreeSpine(Node& tree, int index) {
     if (kFruit[static_cast<size_t>(index)][0] != '\0') {
         const bool card = index < 6;
         Decoration(node, "Fruit", kFruit[static_cast<size_t>(index)], card ? Vec2{84.0f, 118.0f} : Vec2{96.0f, 96.0f},
-                   {0.0f, 150.0f});
+                   {0.0f, 60.0f});
     }
     ClipPlayer& player = node.AddComponent<ClipPlayer>();
     FaithClips::AddTreeClips(player, index);
@@ -109,7 +110,7 @@ ClipPlayer& BuildTreeSpine(Node& tree, int index) {
 ClipPlayer& BuildCardSpine(Node& tree, int series) {
     Node& node = tree.AddChild("CardSpine" + std::to_string(series));
     node.SetSize({84.0f, 118.0f});
-    node.SetLocalPosition({0.0f, 150.0f});
+    node.SetLocalPosition({0.0f, 60.0f});
     Decoration(node, "Picture", "Faith/faith_card_back_" + std::to_string(series), {84.0f, 118.0f});
     ClipPlayer& player = node.AddComponent<ClipPlayer>();
     FaithClips::AddRevealClip(player);

@@ -107,10 +107,10 @@ FaithTaskItem& BuildTaskItem(Node& bg, int index) {
     Node& node = row.GetNode();
     FaithTaskItem::Parts parts;
     parts.IconImage = &Decoration(node, "IconImage", "", {90.0f, 90.0f}, {-240.0f, 0.0f});
-    parts.NameText = &Caption(node, "NameText", "", 28, Palette::Ink(), {300.0f, 44.0f}, {-20.0f, 26.0f});
+    parts.NameText = &Caption(node, "NameText", "", 24, Palette::Ink(), {320.0f, 40.0f}, {-20.0f, 28.0f});
     parts.NameText->SetBold(true);
     parts.NameText->SetAlign(TextAlign::Left);
-    parts.DescText = &Caption(node, "DescText", "", 22, Palette::InkSoft(), {300.0f, 56.0f}, {-20.0f, -24.0f});
+    parts.DescText = &Caption(node, "DescText", "", 20, Palette::InkSoft(), {320.0f, 56.0f}, {-20.0f, -22.0f});
     parts.DescText->SetAlign(TextAlign::Left);
     parts.GotButton = &PictureButton(node, "GotButton", "", {150.0f, 80.0f}, {210.0f, 0.0f}, "GotText");
     parts.GotText = node.Find("GotButton/GotText")->GetComponent<Text>();
@@ -124,6 +124,8 @@ FaithTaskItem& BuildTaskItem(Node& bg, int index) {
 FaithTaskPanel& BuildTaskPanel(Node& panel, std::function<void()> closed) {
     FaithTaskPanel& tasks = SubPanel<FaithTaskPanel>(panel, "FaithTaskPanel", {660.0f, 1060.0f});
     Node& bg = *tasks.GetFrameParts().BackImage;
+    // Clear of the banner along the bottom.
+    bg.SetLocalPosition({0.0f, 50.0f});
     FaithTaskPanel::Parts parts;
     parts.TitleText = &Caption(bg, "TitleText", TextOf("faith_tasks_title", "Tareas de fe"), 40, Palette::Ink(),
                                {500.0f, 60.0f}, {0.0f, 470.0f});
