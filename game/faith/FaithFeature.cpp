@@ -42,7 +42,9 @@ public:
 // The faith panel behind the home's and the level's faith buttons.
 class FaithPanelOpener final : public IFaithPanel {
 public:
-    bool InFaithPanel() const override { return FaithManager::Instance && FaithManager::Instance->InFaithPanel(); }
+    bool InFaithPanel() const override {
+        return FaithManager::Instance && FaithManager::Instance->InFaithPanel();
+    }
     bool CanShowFaithPanel() const override {
         return FaithManager::Instance && FaithManager::Instance->GetFaithDataConfig();
     }

@@ -194,7 +194,8 @@ TEST(FaithPanelDriverSession, ACardPickedFromTheTreeFlipsIntoTheGallery) {
     }
     EXPECT_EQ(s.Send("get FaithCard3/LockedImage")["picture"], "Faith/faith_card_back_1");
     EXPECT_FALSE(Shown(s, "FaithCard3/CardImage"));
-    EXPECT_EQ(s.Send("tree FaithCardPanel")["nodes"].dump().find("FaithCard7/LockedImage"), std::string::npos);
+    EXPECT_EQ(s.Send("tree FaithCardPanel")["nodes"].dump().find("FaithCard7/LockedImage"),
+              std::string::npos);
     s.Send("key Escape");
     s.Send("wait 0.3");
     EXPECT_FALSE(Shown(s, "FaithCardPanel"));

@@ -77,18 +77,19 @@ TEST_F(SceneCheck, TheFaithPanelAndItsSubPanelsHaveEveryPartAndEveryButtonCanBeR
     Seconds(0.5f);
     Node* panel = layer->FindDeep("FaithPanel");
     ASSERT_NE(panel, nullptr);
-    for (const char* name : {"FaithPart", "FaithTree", "TreeImage", "TreeSpine8", "CardSpine3", "TreeUpgradeSpine",
-                             "FaithObjectPanel3", "ProgressImage", "LevelText", "TipText", "GiftImage",
-                             "GiftFullImage", "NpcSpine", "NpcDialogImage", "NpcDialogText", "TaskButton",
-                             "CardButton", "BackButton", "TestButton", "FaithCardPanel", "FaithTaskPanel",
-                             "FaithCardGotPanel"}) {
+    for (const char* name :
+         {"FaithPart",        "FaithTree",         "TreeImage",     "TreeSpine8",     "CardSpine3",
+          "TreeUpgradeSpine", "FaithObjectPanel3", "ProgressImage", "LevelText",      "TipText",
+          "GiftImage",        "GiftFullImage",     "NpcSpine",      "NpcDialogImage", "NpcDialogText",
+          "TaskButton",       "CardButton",        "BackButton",    "TestButton",     "FaithCardPanel",
+          "FaithTaskPanel",   "FaithCardGotPanel"}) {
         EXPECT_NE(panel->FindDeep(name), nullptr) << name;
     }
     for (int band = 0; band < 4; ++band) {
         Node* layout = panel->FindDeep("FaithObjectPanel" + std::to_string(band));
         ASSERT_NE(layout, nullptr);
-        for (const char* part : {"FaithObject9/FaithImage", "FaithObject9/NumberText", "FaithObject9/FaithText",
-                                 "Target3"}) {
+        for (const char* part :
+             {"FaithObject9/FaithImage", "FaithObject9/NumberText", "FaithObject9/FaithText", "Target3"}) {
             EXPECT_NE(layout->Find(part), nullptr) << band << " " << part;
         }
     }
@@ -96,7 +97,8 @@ TEST_F(SceneCheck, TheFaithPanelAndItsSubPanelsHaveEveryPartAndEveryButtonCanBeR
     for (const char* opener : {"TaskButton", "CardButton"}) {
         panel->FindDeep(opener)->GetComponent<Button>()->Click();
         Seconds(0.5f);
-        Node* sub = panel->FindDeep(std::string(opener) == "TaskButton" ? "FaithTaskPanel" : "FaithCardPanel");
+        Node* sub =
+            panel->FindDeep(std::string(opener) == "TaskButton" ? "FaithTaskPanel" : "FaithCardPanel");
         ASSERT_TRUE(sub->IsActiveInHierarchy()) << opener;
         EXPECT_NE(sub->FindDeep("Bg"), nullptr);
         CheckButtons(sub->Name(), sub);

@@ -17,9 +17,9 @@
 namespace Quenbrook {
 
 void FaithObject::SetParts(const Parts& parts, Collected collected) {
-    RequireParts("FaithObject", {{"FaithImage", parts.FaithImage},
-                                 {"NumberText", parts.NumberText},
-                                 {"FaithText", parts.FaithText}});
+    RequireParts(
+        "FaithObject",
+        {{"FaithImage", parts.FaithImage}, {"NumberText", parts.NumberText}, {"FaithText", parts.FaithText}});
     m_parts = parts;
     m_collected = std::move(collected);
 }
@@ -61,7 +61,8 @@ void FaithObject::PlayShowEffect(bool bPaused) {
     m_floatSequence.SetLink(node);
     m_floatSequence.Append(
         Tweens::LocalMoveY(node, m_localPosition.y - kFloatDepth, kFloatHalfPeriod).SetEase(Ease::Linear));
-    m_floatSequence.Append(Tweens::LocalMoveY(node, m_localPosition.y, kFloatHalfPeriod).SetEase(Ease::Linear));
+    m_floatSequence.Append(
+        Tweens::LocalMoveY(node, m_localPosition.y, kFloatHalfPeriod).SetEase(Ease::Linear));
     m_floatSequence.SetLoops(-1);
 }
 

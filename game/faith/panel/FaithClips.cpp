@@ -94,7 +94,8 @@ void AddRevealClip(ClipPlayer& player) {
     player.AddClip("FK", kRevealTime, [](Node& node, float t) {
         const float k = std::min(t / kRevealTime, 1.0f);
         if (Node* picture = Inner(node)) {
-            picture->SetLocalScale(Vec2{std::fabs(std::cos(kTau * 1.5f * k)), 1.0f + 0.3f * std::sin(std::numbers::pi_v<float> * k)});
+            picture->SetLocalScale(Vec2{std::fabs(std::cos(kTau * 1.5f * k)),
+                                        1.0f + 0.3f * std::sin(std::numbers::pi_v<float> * k)});
         }
         node.SetAlpha(k < 0.85f ? 1.0f : 1.0f - (k - 0.85f) / 0.15f);
     });

@@ -153,9 +153,9 @@ void FaithPanel::RefreshProgress(bool bUpgrade) {
         EndChain();
     }
     m_parts.LevelText->SetText(fmt::format("LV{0}", shownLevel));
-    m_parts.TipText->SetText(level < count
-                                 ? fmt::format("It's still {0} to reach level {1}.", std::max(diff, 0), shownLevel + 1)
-                                 : fmt::format("It's still {0} to reach full.", std::max(diff, 0)));
+    m_parts.TipText->SetText(
+        level < count ? fmt::format("It's still {0} to reach level {1}.", std::max(diff, 0), shownLevel + 1)
+                      : fmt::format("It's still {0} to reach full.", std::max(diff, 0)));
     m_parts.ProgressImage->SetFillAmount(need > 0 ? std::min(1.0f, static_cast<float>(total) / need) : 1.0f);
     m_parts.GiftImage->GetNode().SetActive(level < count);
     m_parts.GiftFullImage->GetNode().SetActive(false);
@@ -241,7 +241,8 @@ void FaithPanel::OpenGift() {
     m_giftFlight.Kill();
     m_giftFlight = Tweens::NewSequence();
     m_giftFlight.SetLink(GetNode());
-    m_giftFlight.Append(Tweens::Move(node, m_parts.FaithPart->WorldPosition(), kGiftFlightTime).SetEase(Ease::Linear));
+    m_giftFlight.Append(
+        Tweens::Move(node, m_parts.FaithPart->WorldPosition(), kGiftFlightTime).SetEase(Ease::Linear));
     m_giftFlight.Join(Tweens::Scale(node, kGiftFlightScale, kGiftFlightTime).SetEase(Ease::Linear));
     for (size_t i = 0; i < kShakeAngles.size(); ++i) {
         m_giftFlight.Append(Tweens::Rotate(node, kShakeAngles[i], kShakeTimes[i]).SetEase(Ease::Linear));
@@ -292,7 +293,8 @@ void FaithPanel::CheckTaskStatus() {
     FaithManager& faith = *FaithManager::Instance;
     const std::vector<FaithTaskData> rows = faith.GetFaithTaskList();
     const bool waiting =
-        faith.CanSignIn() || std::any_of(rows.begin(), rows.end(), [](const FaithTaskData& r) { return r.Status == 1; });
+        faith.CanSignIn() ||
+        std::any_of(rows.begin(), rows.end(), [](const FaithTaskData& r) { return r.Status == 1; });
     TaskButtonBreath(!waiting);
 }
 

@@ -85,21 +85,28 @@ FaithObjectPanel& BuildBubbleLayout(Node& faithPart, int band, FaithPanel& panel
 // One tree animation: the tree picture, and on the full tree the card or token it bears.
 ClipPlayer& BuildTreeSpine(Node& tree, int index) {
     static const std::array<const char*, FaithPanelRules::kTreeSpineCount> kPictures = {
-        "Faith/faith_tree_6",    "Faith/faith_tree_7",    "Faith/faith_tree_full", "Faith/faith_tree_full",
-        "Faith/faith_tree_full", "Faith/faith_tree_full", "Faith/faith_tree_full", "Faith/faith_tree_full",
-        "Faith/faith_tree_full",
+        "Faith/faith_tree_6",    "Faith/faith_tree_7",    "Faith/faith_tree_full",
+        "Faith/faith_tree_full", "Faith/faith_tree_full", "Faith/faith_tree_full",
+        "Faith/faith_tree_full", "Faith/faith_tree_full", "Faith/faith_tree_full",
     };
     static const std::array<const char*, FaithPanelRules::kTreeSpineCount> kFruit = {
-        "", "", "Faith/faith_card_back_0", "Faith/faith_card_back_1", "Faith/faith_card_back_2",
-        "Faith/faith_card_back_3", "Faith/faith_token_apple", "Faith/faith_token_hen", "Faith/faith_token_cross",
+        "",
+        "",
+        "Faith/faith_card_back_0",
+        "Faith/faith_card_back_1",
+        "Faith/faith_card_back_2",
+        "Faith/faith_card_back_3",
+        "Faith/faith_token_apple",
+        "Faith/faith_token_hen",
+        "Faith/faith_token_cross",
     };
     Node& node = tree.AddChild("TreeSpine" + std::to_string(index));
     node.SetSize(kTreeSize);
     Decoration(node, "Picture", kPictures[static_cast<size_t>(index)], kTreeSize);
     if (kFruit[static_cast<size_t>(index)][0] != '\0') {
         const bool card = index < 6;
-        Decoration(node, "Fruit", kFruit[static_cast<size_t>(index)], card ? Vec2{84.0f, 118.0f} : Vec2{96.0f, 96.0f},
-                   {0.0f, 60.0f});
+        Decoration(node, "Fruit", kFruit[static_cast<size_t>(index)],
+                   card ? Vec2{84.0f, 118.0f} : Vec2{96.0f, 96.0f}, {0.0f, 60.0f});
     }
     ClipPlayer& player = node.AddComponent<ClipPlayer>();
     FaithClips::AddTreeClips(player, index);
@@ -155,12 +162,14 @@ FaithPanel& BuildFaithPanel(Node& parent) {
 
     FaithPanel::Parts parts;
     // The bar and the level above the tree, the next level's gift at its end.
-    Ui::Panel(bg, "ProgressBack", {440.0f, 40.0f}, Palette::BackgroundDeep(), 20, {0.0f, 540.0f}).SetRaycastTarget(false);
+    Ui::Panel(bg, "ProgressBack", {440.0f, 40.0f}, Palette::BackgroundDeep(), 20, {0.0f, 540.0f})
+        .SetRaycastTarget(false);
     Image& progress = Ui::Panel(bg, "ProgressImage", {432.0f, 32.0f}, Palette::Action(), 16, {0.0f, 540.0f});
     progress.SetRaycastTarget(false);
     progress.SetFillMethod(FillMethod::Horizontal);
     parts.ProgressImage = &progress;
-    parts.LevelText = &Caption(bg, "LevelText", "LV1", 44, Palette::Gold(), {130.0f, 60.0f}, {-300.0f, 540.0f});
+    parts.LevelText =
+        &Caption(bg, "LevelText", "LV1", 44, Palette::Gold(), {130.0f, 60.0f}, {-300.0f, 540.0f});
     parts.LevelText->SetBold(true);
     parts.TipText = &Caption(bg, "TipText", "", 28, Palette::Light(), {560.0f, 40.0f}, {0.0f, 490.0f});
     parts.GiftImage = &Decoration(bg, "GiftImage", "Faith/faith_gift", {96.0f, 96.0f}, {290.0f, 550.0f});
@@ -181,7 +190,8 @@ FaithPanel& BuildFaithPanel(Node& parent) {
     parts.TreeUpgradeSpine = &flourish.AddComponent<ClipPlayer>();
     FaithClips::AddFlourishClip(*parts.TreeUpgradeSpine);
     flourish.SetActive(false);
-    parts.GiftFullImage = &Decoration(bg, "GiftFullImage", "Faith/faith_gift_open", {96.0f, 96.0f}, {290.0f, 550.0f});
+    parts.GiftFullImage =
+        &Decoration(bg, "GiftFullImage", "Faith/faith_gift_open", {96.0f, 96.0f}, {290.0f, 550.0f});
     parts.GiftFullImage->GetNode().SetActive(false);
 
     // The guide figure at the foot of the tree, his words beside him.
@@ -192,7 +202,8 @@ FaithPanel& BuildFaithPanel(Node& parent) {
     parts.NpcSpine = &npcNode.AddComponent<ClipPlayer>();
     FaithClips::AddGuideClips(*parts.NpcSpine);
     npcNode.AddComponent<Button>().AddListener([&panel] { panel.OnClickNpc(); });
-    Image& speech = Ui::Panel(bg, "NpcDialogImage", {420.0f, 150.0f}, Palette::Panel(), 28, {110.0f, -305.0f});
+    Image& speech =
+        Ui::Panel(bg, "NpcDialogImage", {420.0f, 150.0f}, Palette::Panel(), 28, {110.0f, -305.0f});
     speech.SetRaycastTarget(false);
     parts.NpcDialogImage = &speech.GetNode();
     parts.NpcDialogText =
@@ -208,10 +219,12 @@ FaithPanel& BuildFaithPanel(Node& parent) {
     parts.TaskButton->AddListener([&panel] { panel.OnClickTaskButton(); });
     parts.CardButton->AddListener([&panel] { panel.OnClickCardButton(); });
     parts.BackButton->AddListener([&panel] { panel.OnClickBackButton(); });
-    parts.TestButton = &PillButton(bg, "TestButton", "Test", {120.0f, 60.0f}, {290.0f, 440.0f}, Palette::InkSoft()).GetNode();
+    parts.TestButton =
+        &PillButton(bg, "TestButton", "Test", {120.0f, 60.0f}, {290.0f, 440.0f}, Palette::InkSoft())
+             .GetNode();
 
-    FaithSubPanels sub = BuildFaithSubPanels(node, [&panel] { panel.CheckTaskStatus(); },
-                                             [&panel] { return panel.CardButtonPosition(); });
+    FaithSubPanels sub = BuildFaithSubPanels(
+        node, [&panel] { panel.CheckTaskStatus(); }, [&panel] { return panel.CardButtonPosition(); });
     parts.CardPanel = sub.CardPanel;
     parts.TaskPanel = sub.TaskPanel;
     parts.CardGotPanel = sub.CardGotPanel;

@@ -9,7 +9,8 @@
 
 namespace Quenbrook::FaithPanelParts {
 
-Image& Decoration(Node& parent, const std::string& name, const std::string& picture, Vec2 size, Vec2 position) {
+Image& Decoration(Node& parent, const std::string& name, const std::string& picture, Vec2 size,
+                  Vec2 position) {
     Image& image = Ui::Picture(parent, name, picture, size, position);
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);

@@ -21,8 +21,8 @@ Image& Decoration(Node& parent, const std::string& name, const std::string& pict
 Text& Caption(Node& parent, const std::string& name, const std::string& text, int fontSize, Color colour,
               Vec2 size, Vec2 position = {});
 // A pill button in the panel's style with a label child "Text".
-Button& PillButton(Node& parent, const std::string& name, const std::string& label, Vec2 size,
-                   Vec2 position, Color colour);
+Button& PillButton(Node& parent, const std::string& name, const std::string& label, Vec2 size, Vec2 position,
+                   Color colour);
 // A sub-panel's frame: a backdrop that swallows taps and a framed "Bg" of the given size, held
 // inactive; T derives from FaithBasePanel.
 Node& Frame(Node& parent, const std::string& name, Vec2 bgSize, FaithBasePanel& (*attach)(Node&));

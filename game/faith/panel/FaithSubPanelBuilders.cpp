@@ -73,7 +73,8 @@ FaithCardPanel& BuildCardPanel(Node& panel) {
         const int row = i / 3;
         Node& tile = bg.AddChild("FaithCard" + std::to_string(i));
         tile.SetSize(kTileSize);
-        tile.SetLocalPosition({(static_cast<float>(column) - 1.0f) * 190.0f, 300.0f - static_cast<float>(row) * 215.0f});
+        tile.SetLocalPosition(
+            {(static_cast<float>(column) - 1.0f) * 190.0f, 300.0f - static_cast<float>(row) * 215.0f});
         Image& face = Decoration(tile, "CardImage", "", kTileSize);
         Image& locked = Decoration(tile, "LockedImage", "", kTileSize);
         FaithCard& card = tile.AddComponent<FaithCard>();
@@ -101,8 +102,8 @@ FaithCardGotPanel& BuildCardGotPanel(Node& panel, std::function<Vec2()> galleryB
 }
 
 FaithTaskItem& BuildTaskItem(Node& bg, int index) {
-    Image& row = Ui::Panel(bg, "FaithTaskItem" + std::to_string(index), {600.0f, 130.0f}, Palette::PanelEdge(), 22,
-                           {0.0f, -20.0f - static_cast<float>(index) * 145.0f});
+    Image& row = Ui::Panel(bg, "FaithTaskItem" + std::to_string(index), {600.0f, 130.0f},
+                           Palette::PanelEdge(), 22, {0.0f, -20.0f - static_cast<float>(index) * 145.0f});
     row.SetRaycastTarget(false);
     Node& node = row.GetNode();
     FaithTaskItem::Parts parts;
@@ -110,7 +111,8 @@ FaithTaskItem& BuildTaskItem(Node& bg, int index) {
     parts.NameText = &Caption(node, "NameText", "", 24, Palette::Ink(), {320.0f, 40.0f}, {-20.0f, 28.0f});
     parts.NameText->SetBold(true);
     parts.NameText->SetAlign(TextAlign::Left);
-    parts.DescText = &Caption(node, "DescText", "", 20, Palette::InkSoft(), {320.0f, 56.0f}, {-20.0f, -22.0f});
+    parts.DescText =
+        &Caption(node, "DescText", "", 20, Palette::InkSoft(), {320.0f, 56.0f}, {-20.0f, -22.0f});
     parts.DescText->SetAlign(TextAlign::Left);
     parts.GotButton = &PictureButton(node, "GotButton", "", {150.0f, 80.0f}, {210.0f, 0.0f}, "GotText");
     parts.GotText = node.Find("GotButton/GotText")->GetComponent<Text>();
@@ -127,8 +129,8 @@ FaithTaskPanel& BuildTaskPanel(Node& panel, std::function<void()> closed) {
     // Clear of the banner along the bottom.
     bg.SetLocalPosition({0.0f, 50.0f});
     FaithTaskPanel::Parts parts;
-    parts.TitleText = &Caption(bg, "TitleText", TextOf("faith_tasks_title", "Tareas de fe"), 40, Palette::Ink(),
-                               {500.0f, 60.0f}, {0.0f, 470.0f});
+    parts.TitleText = &Caption(bg, "TitleText", TextOf("faith_tasks_title", "Tareas de fe"), 40,
+                               Palette::Ink(), {500.0f, 60.0f}, {0.0f, 470.0f});
     parts.TitleText->SetBold(true);
     for (int day = 0; day < 7; ++day) {
         const float x = (static_cast<float>(day) - 3.0f) * 88.0f;
@@ -140,7 +142,8 @@ FaithTaskPanel& BuildTaskPanel(Node& panel, std::function<void()> closed) {
         reward.SetBold(true);
         parts.SignInTextList.push_back(&reward);
     }
-    parts.SignInButton = &PictureButton(bg, "SignInButton", "", {300.0f, 90.0f}, {0.0f, 190.0f}, "SignInText");
+    parts.SignInButton =
+        &PictureButton(bg, "SignInButton", "", {300.0f, 90.0f}, {0.0f, 190.0f}, "SignInText");
     parts.SignInText = bg.Find("SignInButton/SignInText")->GetComponent<Text>();
     for (int i = 0; i < 4; ++i) {
         parts.TaskItemList.push_back(&BuildTaskItem(bg, i));

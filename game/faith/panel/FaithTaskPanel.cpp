@@ -30,7 +30,8 @@ struct RowTexts {
 RowTexts TextsOf(FaithTaskType type) {
     switch (type) {
     case FaithTaskType::DailyOnline:
-        return {"faith_task_5", "Cumulative online time", "faith_task_5_1", "Cumulative online time {0} minutes"};
+        return {"faith_task_5", "Cumulative online time", "faith_task_5_1",
+                "Cumulative online time {0} minutes"};
     case FaithTaskType::DailyChapter:
         return {"faith_task_6", "Cumulatively completed Chapter", "faith_task_6_1",
                 "Cumulatively complete {0} Chapters"};
@@ -67,7 +68,8 @@ void FaithTaskItem::Show(const FaithTaskData& data) {
     const std::string fallback = data.Type == FaithTaskType::BindFacebook
                                      ? std::string(texts.DescFallback)
                                      : fmt::format(fmt::runtime(texts.DescFallback), data.Condition);
-    m_parts.DescText->SetText(FaithPanelRules::FillCondition(TextOf(texts.DescKey, fallback), data.Condition));
+    m_parts.DescText->SetText(
+        FaithPanelRules::FillCondition(TextOf(texts.DescKey, fallback), data.Condition));
     m_parts.GotText->SetText(Reward(data.Reward));
     EnableGotButton(data.Status == 1);
     GetNode().SetActive(true);
@@ -107,7 +109,8 @@ void FaithTaskItem::OnClickGotButton() {
     FaithEventManager::SendEvent(FaithEventEnum::FaithTask);
 }
 
-void FaithTaskPanel::SetParts(const Parts& parts, const FaithTaskPictures* pictures, std::function<void()> closed) {
+void FaithTaskPanel::SetParts(const Parts& parts, const FaithTaskPictures* pictures,
+                              std::function<void()> closed) {
     RequireParts("FaithTaskPanel", {{"TitleText", parts.TitleText},
                                     {"SignInButton", parts.SignInButton},
                                     {"SignInText", parts.SignInText}});
@@ -130,7 +133,8 @@ void FaithTaskPanel::RefreshSignIn() {
     for (size_t i = 0; i < m_parts.SignInImageList.size(); ++i) {
         const bool listed = config && i < config->FaithTask.SignInList.size();
         m_parts.SignInTextList[i]->SetText(listed ? Reward(config->FaithTask.SignInList[i]) : std::string());
-        m_parts.SignInImageList[i]->SetPicture(m_pictures->SignInSpriteList[static_cast<int>(i) < signed_ ? 1 : 0]);
+        m_parts.SignInImageList[i]->SetPicture(
+            m_pictures->SignInSpriteList[static_cast<int>(i) < signed_ ? 1 : 0]);
     }
     EnableSignInButton(faith.CanSignIn());
 }
@@ -181,8 +185,9 @@ void FaithTaskPanel::HandleEventCallback(int key, const EventParams& /*params*/)
 
 void FaithTaskPanel::OnEnable() {
     FaithBasePanel::OnEnable();
-    FaithEventManager::RegisterEvent(FaithEventEnum::FaithTask,
-                                     EventListener::Make(this, &FaithTaskPanel::HandleEventCallback, GetNode().Life()));
+    FaithEventManager::RegisterEvent(
+        FaithEventEnum::FaithTask,
+        EventListener::Make(this, &FaithTaskPanel::HandleEventCallback, GetNode().Life()));
 }
 
 void FaithTaskPanel::OnDisable() {

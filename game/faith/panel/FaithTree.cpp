@@ -66,7 +66,8 @@ void FaithTree::Refresh(bool bUpgrade) {
     }
     m_cardSpine = view.Reveal;
     ClipPlayer& spine = *m_parts.TreeSpines[static_cast<size_t>(view.Spine)];
-    const FaithPanelRules::TreeClipNames& clips = FaithPanelRules::kTreeClips[static_cast<size_t>(view.Spine)];
+    const FaithPanelRules::TreeClipNames& clips =
+        FaithPanelRules::kTreeClips[static_cast<size_t>(view.Spine)];
     if (!spine.GetNode().ActiveSelf()) {
         HideAllTreeSpine();
         ShowClip(&spine, true);

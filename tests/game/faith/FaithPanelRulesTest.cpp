@@ -50,9 +50,9 @@ TEST(FaithPanelRules, TheTreeShowsItsPictureItsAnimationOrTheCardItBears) {
 }
 
 TEST(FaithPanelRules, CardsBelongToTheirSeriesOfThree) {
-    const std::vector<std::pair<int, int>> cases = {{5001, 0}, {5003, 0}, {5004, 1}, {5006, 1}, {5007, 2},
-                                                    {5009, 2}, {5010, 3}, {5012, 3}, {5000, 0}, {5013, 0},
-                                                    {6001, 0}};
+    const std::vector<std::pair<int, int>> cases = {{5001, 0}, {5003, 0}, {5004, 1}, {5006, 1},
+                                                    {5007, 2}, {5009, 2}, {5010, 3}, {5012, 3},
+                                                    {5000, 0}, {5013, 0}, {6001, 0}};
     for (auto [card, series] : cases) {
         EXPECT_EQ(FaithPanelRules::CardSeries(card), series) << card;
     }
