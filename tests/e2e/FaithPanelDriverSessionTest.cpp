@@ -217,6 +217,9 @@ TEST(FaithPanelDriverSession, SignInOnConsecutiveDaysAndAfterAMissedDayThenClaim
         s.Send("events");
         signIn(s);
         EXPECT_EQ(s.Pref("faith_signInIdx"), 1);
+        // The day's faith waits as a bubble in the first task slot, shown at once behind the panel.
+        EXPECT_EQ(s.Send("pref faith_daily")["value"], "0,0,0,0,0,0,10,0,0,0");
+        EXPECT_EQ(s.Send("get FaithObject6/NumberText")["text"], "10");
         EXPECT_EQ(s.Send("get SignInImage0")["picture"], "Faith/faith_day_signed");
         EXPECT_EQ(s.Send("get SignInImage1")["picture"], "Faith/faith_day_open");
         EXPECT_EQ(s.Send("get SignInText0")["text"], "+10");

@@ -68,6 +68,10 @@ void FaithPanel::SetParts(const Parts& parts) {
         FaithManager::Instance->LoadFaithData();
     }
     m_parts.TestButton->SetActive(false);
+    // Faith added while the panel exists (a sign-in, a claimed task) shows as its bubble at once.
+    if (FaithManager::Instance) {
+        FaithManager::Instance->SetFaithDailyListener([this] { RefreshFaith(); });
+    }
 }
 
 void FaithPanel::Awake() {
@@ -79,6 +83,9 @@ void FaithPanel::OnDestroy() {
     // Ended with its scene while open: the music and the question clock go back as on leaving.
     if (FaithManager::Instance && FaithManager::Instance->InFaithPanel() && IsShown()) {
         FaithManager::Instance->StopMusic();
+    }
+    if (FaithManager::Instance && instance == this) {
+        FaithManager::Instance->SetFaithDailyListener({});
     }
     if (instance == this) {
         instance = nullptr;

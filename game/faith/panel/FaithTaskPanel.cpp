@@ -42,6 +42,14 @@ RowTexts TextsOf(FaithTaskType type) {
     }
 }
 
+// A claim or sign-in button: clickable, and wearing the enabled picture, or neither.
+void SetButtonEnabled(Button& button, const FaithTaskPictures& pictures, bool enabled) {
+    button.SetInteractable(enabled);
+    if (Image* picture = button.GetNode().GetComponent<Image>()) {
+        picture->SetPicture(pictures.ButtonSpriteList[enabled ? 0 : 1]);
+    }
+}
+
 std::string Reward(int amount) {
     return fmt::format("+{0}", amount);
 }
@@ -80,10 +88,7 @@ void FaithTaskItem::Hide() {
 }
 
 void FaithTaskItem::EnableGotButton(bool enabled) {
-    m_parts.GotButton->SetInteractable(enabled);
-    if (Image* picture = m_parts.GotButton->GetNode().GetComponent<Image>()) {
-        picture->SetPicture(m_pictures->ButtonSpriteList[enabled ? 0 : 1]);
-    }
+    SetButtonEnabled(*m_parts.GotButton, *m_pictures, enabled);
 }
 
 void FaithTaskItem::OnClickGotButton() {
@@ -140,10 +145,7 @@ void FaithTaskPanel::RefreshSignIn() {
 }
 
 void FaithTaskPanel::EnableSignInButton(bool enabled) {
-    m_parts.SignInButton->SetInteractable(enabled);
-    if (Image* picture = m_parts.SignInButton->GetNode().GetComponent<Image>()) {
-        picture->SetPicture(m_pictures->ButtonSpriteList[enabled ? 0 : 1]);
-    }
+    SetButtonEnabled(*m_parts.SignInButton, *m_pictures, enabled);
 }
 
 void FaithTaskPanel::OnClickSignInButton() {

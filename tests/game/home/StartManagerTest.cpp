@@ -85,9 +85,11 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
     for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet",
-                             "BtOnlineReward", "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+                             "BtOnlineReward", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
+    // The faith panel is part of the game, with its configuration shipped.
+    EXPECT_TRUE(Shown("BtFaith"));
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
@@ -106,13 +108,11 @@ HomeHooks AllFeatures() {
 TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
-    // Collection and achievements centred in the row; online rewards alone on the left; the wheel
-    // and more games down the right.
-    std::vector<std::pair<const char*, Vec2>> expected = {{"BtCollect", {-80, 0}},
-                                                          {"BtAchievemet", {80, 0}},
-                                                          {"BtOnlineReward", {0, 0}},
-                                                          {"BtLuckyWheel", {0, 0}},
-                                                          {"BtMoreGames", {0, -170}}};
+    // Collection and achievements centred in the row; faith and online rewards down the left; the
+    // wheel and more games down the right.
+    std::vector<std::pair<const char*, Vec2>> expected = {
+        {"BtCollect", {-80, 0}},       {"BtAchievemet", {80, 0}}, {"BtFaith", {0, 0}},
+        {"BtOnlineReward", {0, -170}}, {"BtLuckyWheel", {0, 0}},  {"BtMoreGames", {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(N(name).LocalPosition(), position) << name;
