@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/driver/NodeQuery.h"
 #include "engine/ui/Button.h"
@@ -297,6 +298,9 @@ Json Driver::Get(const std::string& rest) {
     }
     if (auto* field = node->GetComponent<InputField>()) {
         answer["value"] = field->Value();
+    }
+    if (auto* clips = node->GetComponent<ClipPlayer>()) {
+        answer["clip"] = clips->IsPlaying() ? Json(clips->CurrentClip()) : Json(nullptr);
     }
     return answer;
 }

@@ -39,10 +39,27 @@ public:
     }
 };
 
+// The faith panel behind the home's and the level's faith buttons.
+class FaithPanelOpener final : public IFaithPanel {
+public:
+    bool InFaithPanel() const override {
+        return FaithManager::Instance && FaithManager::Instance->InFaithPanel();
+    }
+    bool CanShowFaithPanel() const override {
+        return FaithManager::Instance && FaithManager::Instance->GetFaithDataConfig();
+    }
+    void ShowFaithPanel(Node& dialogLayer, int page) override {
+        if (CanShowFaithPanel()) {
+            FaithManager::Instance->ShowFaithPanel(&dialogLayer, page);
+        }
+    }
+};
+
 } // namespace
 
 void RegisterFaith(Features& features) {
     features.SetDailyFaith(std::make_unique<DailyFaith>());
+    features.SetFaithPanel(std::make_unique<FaithPanelOpener>());
 }
 
 } // namespace Quenbrook

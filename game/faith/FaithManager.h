@@ -11,11 +11,13 @@
 #include "engine/store/SettingsStore.h"
 #include "game/faith/FaithDataConfig.h"
 #include "game/faith/FaithTypes.h"
+#include "game/foundation/clock/PlayPauseSender.h"
 #include "game/foundation/store/StoredValue.h"
 
 namespace Quenbrook {
 
 class Engine;
+class Node;
 
 // The faith progression's rules and state: the day's bubbles, the tree and its levels, the cards,
 // the seven-day sign-in and the daily faith tasks. Made once by the game for the whole run. Its
@@ -39,6 +41,14 @@ public:
     // True while the faith panel is open; the level timer stays stopped meanwhile.
     bool InFaithPanel() const { return m_inFaithPanel; }
     void SetInFaithPanel(bool open) { m_inFaithPanel = open; }
+    // Opens the faith panel as the first child of parent (the scene's "Canvas" when null); from is 0
+    // from the home screen, 1 from the level screen.
+    void ShowFaithPanel(Node* parent, int from);
+    // The panel's music in front of the scene's, kept going while it is open; StopMusic brings
+    // back what played before, clears InFaithPanel and lets the question clock go.
+    void PlayMusic();
+    void ReplayMusic();
+    void StopMusic();
     // Told whenever the day's bubbles change, so an open panel redraws them.
     void SetFaithDailyListener(std::function<void()> listener) { m_dailyChanged = std::move(listener); }
 
@@ -81,6 +91,8 @@ public:
     // --- the seven-day sign-in
     bool CanSignIn();
     void SignIn();
+    // Days of the week's row already signed, 0..7.
+    int SignInDays() const { return SignInIdx(); }
 
     // --- the daily faith tasks
     void OnlineTimeCheck();
@@ -167,6 +179,7 @@ private:
     mutable StoredValues m_values;
     std::optional<FaithDataConfig> m_config;
     bool m_inFaithPanel = false;
+    PlayPauseSender m_panelPause;
     std::function<void()> m_dailyChanged;
     Scheduler::Handle m_onlineCounter = 0;
     mutable std::set<std::string> m_reported;

@@ -152,7 +152,8 @@ void StartManager::BeginScene() {
     for (Button* button : {m_parts.BtAchievemet, m_parts.BtCollect, m_parts.BtOnlineReward}) {
         SetShown(button, FeatureOf(button) != nullptr);
     }
-    SetShown(m_parts.BtFaith, Features::instance && Features::instance->FaithPanel());
+    IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr;
+    SetShown(m_parts.BtFaith, faith && faith->CanShowFaithPanel());
     LayoutFeatureRow();
 }
 

@@ -305,14 +305,16 @@ bool MainManager::InFaithPanel() const {
 }
 
 bool MainManager::CanOpenFaithPanel() const {
-    return Features::instance && Features::instance->FaithPanel();
+    IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr;
+    return faith && faith->CanShowFaithPanel();
 }
 
 void MainManager::OnClickFaithButton() {
     IFaithPanel* faith = Features::instance ? Features::instance->FaithPanel() : nullptr;
     Node* layer = GetNode().Parent() ? GetNode().Parent()->Find(DialogLayer::kName) : nullptr;
     if (faith && layer) {
-        faith->ShowFaithPanel(*layer, 0);
+        // Page 1: opened from the level screen.
+        faith->ShowFaithPanel(*layer, 1);
     }
 }
 

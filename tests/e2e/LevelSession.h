@@ -33,8 +33,8 @@ inline std::string RightAnswer(int chapter, int level, int order) {
 // The game in driver mode on a fixed clock and seed, with the steps a level session repeats.
 struct LevelSession {
     DriverProcess game;
-    explicit LevelSession(const std::filesystem::path& data)
-        : game(data, {"--now", "2026-12-23 10:00:00", "--seed", "7"}) {}
+    explicit LevelSession(const std::filesystem::path& data, const std::string& now = "2026-12-23 10:00:00")
+        : game(data, {"--now", now, "--seed", "7"}) {}
 
     Json Send(const std::string& command) { return game.Send(command); }
     int Pref(const std::string& key) {

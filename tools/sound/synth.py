@@ -476,6 +476,80 @@ EFFECTS = [
     ("TreasureBox", fx_treasure_box), ("PuzzleSuccess", fx_puzzle_success),
 ]
 
+# The faith panel's clips ("Faith" + FaithAudioType member). Rendered after everything else, so the
+# clips above come out byte for byte as before.
+
+
+def fx_faith_tap():
+    out = partials(1100.0, 0.08, R, [(1.0, 1.0), (2.0, 0.25)], decay_of=lambda r: 0.02 / r)
+    mix(out, svf(noise(0.012, R), R, 2400.0, q=1.2), 0.0, R, 0.2)
+    return out
+
+
+def fx_faith_pop_click():
+    # A bubble popping: a quick upward blip and a puff of air.
+    out = buffer(0.14, R)
+    phase = 0.0
+    for i in range(len(out)):
+        t = i / R
+        phase += TAU * (500.0 + 2200.0 * min(t / 0.05, 1.0)) / R
+        out[i] = math.sin(phase) * math.exp(-t / 0.03)
+    puff = svf(noise(0.04, R), R, 4000.0, q=0.8)
+    mix(out, times(puff, envelope(len(puff), R, 0.002, 0.01)), 0.0, R, 0.35)
+    return out
+
+
+def fx_faith_pop_fly():
+    whoosh = svf(noise(0.32, R), R, lambda t: 800.0 + 2600.0 * (t / 0.32), q=2.0)
+    out = times(whoosh, envelope(len(whoosh), R, 0.12, 0.1, release=0.08))
+    mix(out, bell(midi(A5 + 12), 0.3, R, decay=0.12), 0.22, R, 0.3)
+    return out
+
+
+def fx_faith_box_open():
+    out = buffer(1.0, R)
+    mix(out, wood_knock(220.0, R, 0.07), 0.0, R, 0.8)
+    mix(out, arpeggio([C6, E6, G6, C6 + 12], 0.06, lambda f, s: bell(f, s, R, 0.3), 0.8, 0.6), 0.08, R, 0.5)
+    mix(out, sparkle(0.7, 8, 90, 104, 0.1), 0.15, R)
+    return out
+
+
+def fx_faith_card_got():
+    return reverb(arpeggio([G5, C6, E6, G6], 0.09, lambda f, s: bell(f, s, R, 0.6), 1.3, 0.9,
+                           [0.7, 0.75, 0.85, 1.0]), R, 0.3)
+
+
+def fx_faith_tree_click():
+    out = buffer(0.3, R)
+    mix(out, wood_knock(300.0, R, 0.05), 0.0, R, 0.9)
+    leaves = svf(noise(0.25, R), R, 3500.0, q=0.7)
+    mix(out, times(leaves, envelope(len(leaves), R, 0.03, 0.06)), 0.01, R, 0.25)
+    return out
+
+
+def fx_faith_tree_level_up():
+    out = buffer(1.8, R)
+    mix(out, pad([midi(C4), midi(E4), midi(G4)], 1.6, R, attack=0.15, release=0.6, brightness=0.7), 0.0, R, 0.5)
+    mix(out, arpeggio([C5, E5, G5, C6, E6], 0.08, lambda f, s: bell(f, s, R, 0.5), 1.3, 0.8), 0.1, R, 0.55)
+    mix(out, sparkle(1.2, 12, 88, 104, 0.1), 0.4, R)
+    return reverb(out, R, 0.25)
+
+
+def fx_faith_card_collect():
+    swoop = svf(noise(0.5, R), R, lambda t: 3000.0 - 2200.0 * (t / 0.5), q=2.5)
+    out = buffer(0.8, R)
+    mix(out, times(swoop, envelope(len(swoop), R, 0.05, 0.2, release=0.1)), 0.0, R, 0.5)
+    mix(out, bell(midi(E6), 0.4, R, decay=0.2), 0.45, R, 0.45)
+    return out
+
+
+FAITH_EFFECTS = [
+    ("FaithTap", fx_faith_tap), ("FaithPopFly", fx_faith_pop_fly), ("FaithBoxOpen", fx_faith_box_open),
+    ("FaithCardGot", fx_faith_card_got), ("FaithPopClick", fx_faith_pop_click),
+    ("FaithTreeClick", fx_faith_tree_click), ("FaithTreeLevelUp", fx_faith_tree_level_up),
+    ("FaithCardCollect", fx_faith_card_collect),
+]
+
 # ---------------------------------------------------------------- music
 
 MAJOR_PENTATONIC = [0, 2, 4, 7, 9]
@@ -591,6 +665,14 @@ MUSIC = [
                          "arp": True, "drums": True, "gains": [0.18, 0.5, 0.4, 0.25, 0.22], "reverb": 0.2}),
 ]
 
+# The faith panel's track: slow and open, bells over a warm pad, looping without a seam.
+FAITH_MUSIC = [
+    ("FaithBgm", {"tempo": 70, "root": 67, "progression": ["I", "IV", "vi", "IV", "I", "ii", "IV", "I"],
+                  "rhythms": CALM_RHYTHMS, "lead": lambda f, s, r: bell(f, s, r, 0.9),
+                  "lead_low": 74, "lead_high": 91, "bass_beats": [0], "pad_brightness": 0.5,
+                  "gains": [0.28, 0.4, 0.35, 0.0, 0.0], "reverb": 0.4}),
+]
+
 # ---------------------------------------------------------------- finishing and checks
 
 
@@ -660,6 +742,8 @@ def main():
     total = 0
     jobs = [(name, lambda f=fn: (f(), EFFECT_RATE), False) for name, fn in EFFECTS]
     jobs += [(name, lambda t=recipe: render_track(t), True) for name, recipe in MUSIC]
+    jobs += [(name, lambda f=fn: (f(), EFFECT_RATE), False) for name, fn in FAITH_EFFECTS]
+    jobs += [(name, lambda t=recipe: render_track(t), True) for name, recipe in FAITH_MUSIC]
     for name, render, is_music in jobs:
         samples, rate = render()
         samples = finish(samples, rate, 0.004 if is_music else 0.002, 0.004 if is_music else 0.03)

@@ -11,6 +11,9 @@ public:
     virtual ~IFaithPanel() = default;
 
     virtual bool InFaithPanel() const = 0;
+    // False while the panel has nothing to show (its configuration is missing): the faith buttons
+    // stay hidden or inert.
+    virtual bool CanShowFaithPanel() const { return true; }
     // Opens the panel on a page, as the first child of dialogLayer.
     virtual void ShowFaithPanel(Node& dialogLayer, int page) = 0;
 };

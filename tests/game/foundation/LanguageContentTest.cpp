@@ -74,7 +74,7 @@ TEST_F(LanguageShippedTexts, PlaceholdersTheGameFillsInAreKept) {
     std::vector<Case> cases = {
         {"complete_9", "20"},      {"rewardvideo_3", "25"},   {"online_3", " X "},
         {"collect_6", " X"},       {"task_5", " X"},          {"achivement_9", " X"},
-        {"faith_task_5_1", "{0}"}, {"faith_task_6_1", "{0}"}, {"faith_task_7_1", "{0}"}};
+        {"faith_task_5_1", " X "}, {"faith_task_6_1", " X "}, {"faith_task_7_1", " X "}};
     for (int id = 58; id <= 66; ++id) {
         cases.push_back({LanguageManager::textKeyArr[static_cast<size_t>(id)], " X"});
     }
@@ -90,7 +90,7 @@ TEST_F(LanguageShippedTexts, PlaceholdersTheGameFillsInAreKept) {
 
 TEST_F(LanguageShippedTexts, FallbackTextsTheGameQuotesStandAsEnglish) {
     EXPECT_EQ(Text("EN", "faith_task_4"), "Bind to Facebook");
-    EXPECT_EQ(Text("EN", "faith_task_5_1"), "Cumulative online time {0} minutes");
+    EXPECT_EQ(Text("EN", "faith_task_5_1"), "Cumulative online time X minutes");
     EXPECT_EQ(Text("EN", "faith_task_7"), "Accumulative use of props");
 }
 

@@ -87,11 +87,13 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     // The endless mode is in the game: its button shows (its hiding is the endless mode's own test).
     EXPECT_TRUE(Shown("BtInfiniteMode"));
     for (const char* name :
-         {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith", "BtFacebook", "BtAvatar"}) {
+         {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
-    // The game's own more-games dialog is there from the start.
+    // The game's own more-games dialog is there from the start, and so is the faith panel, with its
+    // configuration shipped.
     EXPECT_TRUE(Shown("BtMoreGames"));
+    EXPECT_TRUE(Shown("BtFaith"));
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
@@ -109,11 +111,12 @@ HomeHooks AllFeatures() {
 TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
-    // The endless mode, collection and achievements centred in the row; online rewards alone on the
-    // left; the wheel and more games down the right.
+    // The endless mode, collection and achievements centred in the row; faith and online rewards
+    // down the left; the wheel and more games down the right.
     std::vector<std::pair<const char*, Vec2>> expected = {
-        {"BtInfiniteMode", {-160, 0}}, {"BtCollect", {0, 0}},    {"BtAchievemet", {160, 0}},
-        {"BtOnlineReward", {0, 0}},    {"BtLuckyWheel", {0, 0}}, {"BtMoreGames", {0, -170}}};
+        {"BtInfiniteMode", {-160, 0}}, {"BtCollect", {0, 0}},         {"BtAchievemet", {160, 0}},
+        {"BtFaith", {0, 0}},           {"BtOnlineReward", {0, -170}}, {"BtLuckyWheel", {0, 0}},
+        {"BtMoreGames", {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(N(name).LocalPosition(), position) << name;
