@@ -270,8 +270,9 @@ void ContentValidator::CheckTextTable() {
     if (texts == m_configs.end()) {
         return; // the checks that need a text say so
     }
-    for (const std::string& fault :
-         ParseLanguageTextConfig(texts->second, ConfigFile(LanguageManager::TextConfigAsset)).Faults) {
+    const Parsed<LanguageTextConfig> table =
+        ParseLanguageTextConfig(texts->second, ConfigFile(LanguageManager::TextConfigAsset));
+    for (const std::string& fault : table.Faults) {
         Fault(fault);
     }
 }
