@@ -81,9 +81,6 @@ void SettingDialog::Show() {
     SetActive(m_parts.BtTheme, m_scene == SettingScene::Level && static_cast<bool>(m_hooks.OpenTheme));
     RefreshSwitches();
     ShowPanelEvent();
-    if (m_hooks.PauseInfiniteTimer) {
-        m_hooks.PauseInfiniteTimer(true);
-    }
 }
 
 void SettingDialog::RefreshSwitches() {
@@ -101,15 +98,8 @@ void SettingDialog::RefreshFacebook() {
     m_parts.ImgCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
 }
 
-void SettingDialog::ResumeTimers() {
-    if (m_hooks.PauseInfiniteTimer) {
-        m_hooks.PauseInfiniteTimer(false);
-    }
-}
-
 void SettingDialog::OnClickBtClose() {
     AudioManager::PlayClick();
-    ResumeTimers();
     Close();
 }
 
@@ -188,7 +178,6 @@ void SettingDialog::OnClickBtResume() {
     if (m_scene == SettingScene::Infinite) {
         LogEvent("limit:click:resume");
     }
-    ResumeTimers();
     Close();
 }
 

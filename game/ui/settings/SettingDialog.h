@@ -17,8 +17,6 @@ enum class SettingScene { Home, Level, Infinite };
 
 // What the owning scene lends its settings dialog. An empty hook leaves its button hidden.
 struct SettingHooks {
-    // Pauses (true) or unpauses (false) the infinite mode's time bar.
-    std::function<void(bool paused)> PauseInfiniteTimer;
     // The home screen's "leave the game?" question.
     std::function<void()> OpenQuitDialog;
     // The level scene's theme choices.
@@ -85,7 +83,6 @@ public:
 private:
     void RefreshSwitches();
     void RefreshFacebook();
-    void ResumeTimers();
     void RequestBackHomeInterstitial();
 
     Parts m_parts;
