@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-open-sans fonts-droid-fallback
   xvfb xauth vorbis-tools
   clang-format clang-tidy python3
+  clang libclang-rt-14-dev
 )
 
 missing=()
