@@ -44,48 +44,55 @@ struct HttpWorker::Transfer {
     }
 };
 
-HttpWorker::HttpWorker() {
-    if (!Curl().Available()) {
-        return; // every request fails at once: see Submit
-    }
-    m_multi = Curl().multi_init();
-    m_thread = std::thread([this] { Run(); });
-}
+HttpWorker::HttpWorker() : m_thread([this] { Run(); }) {}
 
 HttpWorker::~HttpWorker() {
-    if (!m_multi) {
-        return;
-    }
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
     }
-    Curl().multi_wakeup(m_multi);
+    Wake();
     m_thread.join();
-    Curl().multi_cleanup(m_multi);
+    if (m_multi) {
+        Curl().multi_cleanup(m_multi);
+    }
+}
+
+void HttpWorker::Wake() {
+    CURLM* multi = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        multi = m_multi;
+    }
+    // The handle lives until the destructor has joined the thread.
+    if (multi) {
+        Curl().multi_wakeup(multi);
+    } else {
+        m_woken.notify_all();
+    }
 }
 
 void HttpWorker::Submit(Request request) {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_multi) {
+        if (m_offline) {
             m_results.push_back({request.id, kOffline});
             return;
         }
         m_submitted.push_back(std::move(request));
     }
-    Curl().multi_wakeup(m_multi);
+    Wake();
 }
 
 void HttpWorker::Abort(uint64_t id) {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_multi) {
+        if (m_offline) {
             return;
         }
         m_aborted.push_back(id);
     }
-    Curl().multi_wakeup(m_multi);
+    Wake();
 }
 
 std::vector<HttpWorker::Result> HttpWorker::TakeResults() {
@@ -93,7 +100,36 @@ std::vector<HttpWorker::Result> HttpWorker::TakeResults() {
     return std::exchange(m_results, {});
 }
 
+void HttpWorker::RunOffline() {
+    std::unique_lock lock(m_mutex);
+    m_offline = true;
+    for (;;) {
+        for (const Request& request : m_submitted) {
+            m_results.push_back({request.id, kOffline});
+        }
+        m_submitted.clear();
+        m_aborted.clear();
+        if (m_stop) {
+            return;
+        }
+        m_woken.wait(lock);
+    }
+}
+
 void HttpWorker::Run() {
+    if (!Curl().Available()) {
+        RunOffline();
+        return;
+    }
+    CURLM* multi = Curl().multi_init();
+    if (!multi) {
+        RunOffline(); // as without the library
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_multi = multi;
+    }
     Transfers active;
     for (;;) {
         std::vector<Request> submitted;

@@ -2,6 +2,7 @@
 
 #include "engine/net/HttpResponse.h"
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,9 @@ namespace Quenbrook {
 
 // The thread behind HttpClient: one curl multi handle driving every transfer.
 // Submit and Abort may be called from any thread; results wait in a queue until
-// TakeResults collects them.
+// TakeResults collects them. libcurl is opened on the worker's own thread, so the
+// first request (made while the game's first scene is built) costs the caller nothing;
+// requests made before it is open wait for it.
 class HttpWorker {
 public:
     struct Request {
@@ -45,12 +48,18 @@ private:
     struct Transfer;
     using Transfers = std::vector<std::unique_ptr<Transfer>>;
     void Run();
+    // Without libcurl: answers every request as offline until stopped.
+    void RunOffline();
+    // Wakes the thread, from the waiting of Run or RunOffline alike.
+    void Wake();
     void Start(const Request& request, Transfers& active);
     void Finish(CURLMsg* message, Transfers& active);
     void Drop(uint64_t id, Transfers& active);
 
-    CURLM* m_multi = nullptr;
     std::mutex m_mutex;
+    std::condition_variable m_woken;
+    CURLM* m_multi = nullptr; // set by the thread once libcurl is open
+    bool m_offline = false;   // set by the thread when libcurl cannot be opened
     std::vector<Request> m_submitted;
     std::vector<uint64_t> m_aborted;
     std::vector<Result> m_results;
