@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/BackKey.h"
+#include "game/challenge/ChallengeHome.h"
 #include "game/challenge/ChallengeMode.h"
+#include "game/challenge/play/ChallengeScene.h"
 #include "game/faith/FaithFeature.h"
 #include "game/faith/FaithManager.h"
 #include "game/foundation/DataManager.h"
@@ -60,6 +62,8 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     });
     RegisterTasks(engine, *m_features);
     RegisterChallengeMode(engine, *m_features);
+    RegisterScene("Challenge", BuildChallengeScene);
+    RegisterChallengeHome(*m_features);
 }
 
 Game::~Game() {

@@ -109,6 +109,8 @@ public:
     void SetDayRankGot(bool value);
     bool WeekRankGot() const;
     void SetWeekRankGot(bool value);
+    std::string DialogResetCycle() const;
+    void SetDialogResetCycle(const std::string& value);
     std::string ConstPlayers() const;
     void SetConstPlayers(const std::string& value);
     std::string RandomPlayers() const;

@@ -26,7 +26,8 @@ std::shared_ptr<LevelConfig> Tiers(std::array<int, 4> perTier) {
 struct ChallengeRoundTest : ChallengeFixture {
     void UseQuestions(std::array<int, 4> perTier) {
         // A manager of its own: the fixture's was started on an empty list.
-        challenge = &engine->Scenes().PersistentRoot().AddChild("RoundManager").AddComponent<ChallengeManager>();
+        challenge =
+            &engine->Scenes().PersistentRoot().AddChild("RoundManager").AddComponent<ChallengeManager>();
         challenge->Init(Tiers(perTier), RivalNames());
         challenge->ResetLevelData();
     }
@@ -98,8 +99,8 @@ TEST_F(ChallengeRoundTest, AnswersWriteThroughToTheDayRoundAndTheHearts) {
 }
 
 TEST(ChallengeTimeTextTest, WritesMinutesAndSecondsAndHoursFromAnHourOn) {
-    const std::pair<int, const char*> cases[] = {
-        {180, "03:00"}, {65, "01:05"}, {3550, "59:10"}, {3600, "01:00:00"}, {0, "00:00"}, {36125, "10:02:05"}};
+    const std::pair<int, const char*> cases[] = {{180, "03:00"},     {65, "01:05"}, {3550, "59:10"},
+                                                 {3600, "01:00:00"}, {0, "00:00"},  {36125, "10:02:05"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(ChallengeTimeText::FormatToTime(seconds), text) << seconds;
     }
