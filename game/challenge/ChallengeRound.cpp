@@ -142,12 +142,12 @@ void ChallengeManager::WhenFail() {
 void ChallengeManager::BackToStart() {
     m_mode = ChallengeMode::None;
     m_bChallengeToStart = true;
-    auto load = [] { Engine::Instance()->Scenes().LoadScene("Start"); };
     DataManager* data = DataManager::instance;
-    // The home loads once the interstitial is closed, or at once when none shows.
-    if (!data || !data->CanPlayInterstitialNext() || !data->ShowAdInterstitial(load, "challenge")) {
-        load();
+    // The interstitial's overlay outlives the scene change; the home loads beneath it.
+    if (data && data->CanPlayInterstitialNext()) {
+        data->ShowAdInterstitial(nullptr, "challenge");
     }
+    Engine::Instance()->Scenes().LoadScene("Start");
 }
 
 } // namespace Quenbrook

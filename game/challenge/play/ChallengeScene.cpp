@@ -26,11 +26,11 @@ namespace Quenbrook {
 
 namespace {
 
-constexpr Vec2 kQuestionHolderPosition{0.0f, 95.0f};
-constexpr float kQuestionHolderScale = 0.85f;
-constexpr Vec2 kAnswerBoardPosition{0.0f, -360.0f};
+constexpr Vec2 kQuestionHolderPosition{0.0f, -25.0f};
+constexpr float kQuestionHolderScale = 0.8f;
+constexpr Vec2 kAnswerBoardPosition{0.0f, -395.0f};
 constexpr float kStripY = 475.0f;
-constexpr Vec2 kPromptPosition{0.0f, -560.0f};
+constexpr Vec2 kPromptPosition{0.0f, -480.0f};
 
 void Backdrop(Node& canvas) {
     Ui::Panel(canvas, "Background", {720.0f, 1280.0f}, Palette::BackgroundDeep()).SetRaycastTarget(false);
@@ -59,13 +59,13 @@ Strip BuildStrip(Node& canvas) {
     Ui::Picture(theme.GetNode(), "Icon", "Props/theme", {72.0f, 72.0f}).SetRaycastTarget(false);
     strip.BtnTheme = &theme.GetNode().AddComponent<Button>();
 
-    Image& clock = Ui::Panel(canvas, "TimeBg", {190.0f, 84.0f}, Palette::Panel(), 42.0f, {-95.0f, kStripY});
+    Image& clock = Ui::Panel(canvas, "TimeBg", {190.0f, 84.0f}, Color::Rgb(0x2E2A5A), 42.0f, {-95.0f, kStripY});
     clock.SetRaycastTarget(false);
     strip.TextTime = &Ui::Label(clock.GetNode(), "TextTime", "", 46, Palette::Gold(), {180.0f, 70.0f});
     strip.TextTime->SetBold(true);
 
     Image& panel =
-        Ui::Panel(canvas, "ImageScoreBg", {290.0f, 84.0f}, Palette::Panel(), 42.0f, {200.0f, kStripY});
+        Ui::Panel(canvas, "ImageScoreBg", {290.0f, 84.0f}, Color::Rgb(0x2E2A5A), 42.0f, {200.0f, kStripY});
     panel.SetRaycastTarget(false);
     strip.ScorePanel = &panel.GetNode();
     Image& heart =

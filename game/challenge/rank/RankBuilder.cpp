@@ -138,7 +138,7 @@ ChallengeRankDialog& BuildRankDialog(Node& layer, ChallengeBoxDialog& box) {
     parts.Back = &Ui::RoundButton(back, "Back", "<", {90, 90}, Palette::Secondary(), {-280, 515});
     Ui::Label(back, "TextTitle", "Clasificación", 44, Palette::Gold(), {360, 64}, {0, 515}).SetBold(true);
     parts.TextCurDiamond = &DiamondCounter(back, {220, 440}, parts.DiamondIcon);
-    parts.TextDay = &Ui::Label(back, "TextDay", "", 32, Palette::Light(), {260, 56}, {-180, 440});
+    parts.TextDay = &Ui::Label(back, "TextDay", "", 32, Palette::Ink(), {260, 56}, {-180, 440});
     parts.TextDay->SetBold(true);
     Image& today = Ui::Panel(back, "BtToday", {300, 80}, Color::Rgb(0x6C4FE0), 24, {-155, 360});
     parts.BtToday = &today.GetNode().AddComponent<Button>();
@@ -148,7 +148,7 @@ ChallengeRankDialog& BuildRankDialog(Node& layer, ChallengeBoxDialog& box) {
     parts.BtWeek = &week.GetNode().AddComponent<Button>();
     parts.TextWeek = &Ui::Label(week.GetNode(), "TextWeek", "", 30, Palette::Light(), {290, 70});
     parts.TextWeek->SetBold(true);
-    parts.TextTip = &Ui::Label(back, "TextTip", "", 34, Palette::Light(), {580, 200}, {0, 0});
+    parts.TextTip = &Ui::Label(back, "TextTip", "", 34, Palette::Ink(), {580, 200}, {0, 0});
     Node& scroll = back.AddChild("ScrollView");
     scroll.SetSize({kLineWidth, kLineStep * ChallengeRankDialog::kLines});
     parts.ScrollView = &scroll;
@@ -159,6 +159,7 @@ ChallengeRankDialog& BuildRankDialog(Node& layer, ChallengeBoxDialog& box) {
                        {0, kFirstLineY - kLineStep * static_cast<float>(i)}, tint);
     }
     parts.MineRankItem = &BuildLine(back, "MineRankItem", {0, -530}, Color::Rgb(0x4A3A10));
+    parts.MineRankItem->GetNode().SetActive(false);
     parts.BoxDialog = &box;
     parts.m_goldFly = &HeadUi::BuildGoldFly(layer, "RankGoldFly");
     dialog.SetParts(parts);
