@@ -104,6 +104,7 @@ void ChallengeDialog::Show(bool isBack) {
         m_bHeartPosTaken = true;
     }
     m_cdTime = 0;
+    m_bRoundStarting = false;
     RefreshUI();
     if (!isBack) {
         ShowPanelEvent();
@@ -161,6 +162,9 @@ void ChallengeDialog::RefreshUI() {
 }
 
 void ChallengeDialog::Update(float deltaSeconds) {
+    if (m_bRoundStarting) {
+        return;
+    }
     const std::optional<LocalDateTime> seenDay = DataManager::ParseDate(Challenge().DialogResetCycle());
     if (!seenDay || Now().Date().ToSeconds() > seenDay->ToSeconds()) {
         m_parts.RankDialog->HideForNewDay();
@@ -200,6 +204,7 @@ void ChallengeDialog::OnClickPlay(bool first) {
     } else {
         challenge.SetCurrentNext(0);
     }
+    m_bRoundStarting = true;
     challenge.PlayGame(first ? ChallengeMode::First : ChallengeMode::Next);
 }
 

@@ -75,6 +75,8 @@ private:
     float m_cdTime = 0;
     Vec2 m_heartAddTextLocalPos;
     bool m_bHeartPosTaken = false;
+    // A round was entered: the scene is about to change, and a refresh now would end the round.
+    bool m_bRoundStarting = false;
     Sequence m_heartAdd;
 };
 
