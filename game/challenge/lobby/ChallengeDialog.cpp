@@ -73,10 +73,12 @@ void ChallengeDialog::Bind() {
 
 void ChallengeDialog::OnEnable() {
     DialogBase::OnEnable();
-    EnumEventSystem::RegisterEvent(EnumEvent::ChallengeHeart,
-                                   EventListener::Make(this, &ChallengeDialog::OnHeartEvent, GetNode().Life()));
-    EnumEventSystem::RegisterEvent(EnumEvent::ChallengeDailogEft,
-                                   EventListener::Make(this, &ChallengeDialog::OnEffectEvent, GetNode().Life()));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::ChallengeHeart,
+        EventListener::Make(this, &ChallengeDialog::OnHeartEvent, GetNode().Life()));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::ChallengeDailogEft,
+        EventListener::Make(this, &ChallengeDialog::OnEffectEvent, GetNode().Life()));
 }
 
 void ChallengeDialog::OnDisable() {

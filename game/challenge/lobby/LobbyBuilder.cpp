@@ -40,7 +40,8 @@ RoundRow BuildRoundRow(Node& back, int round, const char* hours, float y) {
 ChallengeInfoDialog& BuildInfoDialog(Node& layer) {
     ChallengeInfoDialog& dialog = Ui::Dialog<ChallengeInfoDialog>(layer, "ChallengeInfoDialog", {640, 1080});
     Node& back = *dialog.GetFrameParts().BackImage;
-    Ui::Label(back, "TextTitle", ChallengeRules::kTitle, 46, Palette::Gold(), {560, 70}, {0, 470}).SetBold(true);
+    Ui::Label(back, "TextTitle", ChallengeRules::kTitle, 46, Palette::Gold(), {560, 70}, {0, 470})
+        .SetBold(true);
     Node& scroll = back.AddChild("ScrollView");
     scroll.SetSize({580, 820});
     scroll.SetLocalPosition({0, 20});
@@ -62,13 +63,17 @@ ChallengeDialog& BuildLobby(Node& layer) {
     Node& back = *dialog.GetFrameParts().BackImage;
     ChallengeDialog::Parts parts;
     // Soft glows behind the title; they step aside while a sub-dialog covers the lobby.
-    parts.EftGO[0] = &Ui::Panel(back, "EftGO1", {260, 260}, Color::Rgb(0xE5484D, 0.25f), 130, {-200, 400}).GetNode();
-    parts.EftGO[1] = &Ui::Panel(back, "EftGO2", {200, 200}, Color::Rgb(0xF2C230, 0.22f), 100, {210, 420}).GetNode();
-    parts.EftGO[2] = &Ui::Panel(back, "EftGO3", {160, 160}, Color::Rgb(0x6C4FE0, 0.25f), 80, {0, 330}).GetNode();
+    parts.EftGO[0] =
+        &Ui::Panel(back, "EftGO1", {260, 260}, Color::Rgb(0xE5484D, 0.25f), 130, {-200, 400}).GetNode();
+    parts.EftGO[1] =
+        &Ui::Panel(back, "EftGO2", {200, 200}, Color::Rgb(0xF2C230, 0.22f), 100, {210, 420}).GetNode();
+    parts.EftGO[2] =
+        &Ui::Panel(back, "EftGO3", {160, 160}, Color::Rgb(0x6C4FE0, 0.25f), 80, {0, 330}).GetNode();
     for (Node* effect : parts.EftGO) {
         effect->GetComponent<Image>()->SetRaycastTarget(false);
     }
-    parts.TextTitle = &Ui::Label(back, "TextTitle", "Desafío diario", 52, Palette::Gold(), {460, 76}, {0, 420});
+    parts.TextTitle =
+        &Ui::Label(back, "TextTitle", "Desafío diario", 52, Palette::Gold(), {460, 76}, {0, 420});
     parts.TextTitle->SetBold(true);
     parts.Close = &Ui::RoundButton(back, "Close", "X", {80, 80}, Palette::Danger(), {270, 450});
     parts.Info = &Ui::RoundButton(back, "Info", "?", {80, 80}, Palette::Secondary(), {-270, 450});
@@ -76,12 +81,14 @@ ChallengeDialog& BuildLobby(Node& layer) {
     Image& hearts = Ui::Panel(back, "Hearts", {580, 110}, Palette::BackgroundDeep(), 28, {0, 300});
     hearts.SetRaycastTarget(false);
     Ui::Picture(hearts.GetNode(), "Heart", "Challenge/heart", {76, 76}, {-220, 0}).SetRaycastTarget(false);
-    parts.HeartText = &Ui::Label(hearts.GetNode(), "HeartText", "X3", 40, Palette::Light(), {120, 60}, {-130, 0});
+    parts.HeartText =
+        &Ui::Label(hearts.GetNode(), "HeartText", "X3", 40, Palette::Light(), {120, 60}, {-130, 0});
     parts.HeartText->SetBold(true);
-    parts.HeartAddText = &Ui::Label(hearts.GetNode(), "HeartAddText", "+1", 36, Color::Rgb(0x8FE3A0), {80, 50},
-                                    {-220, 40});
+    parts.HeartAddText =
+        &Ui::Label(hearts.GetNode(), "HeartAddText", "+1", 36, Color::Rgb(0x8FE3A0), {80, 50}, {-220, 40});
     parts.HeartAddText->SetBold(true);
-    parts.More = &Ui::RoundButton(hearts.GetNode(), "More", "+1 vídeo", {230, 84}, Palette::Action(), {150, 0});
+    parts.More =
+        &Ui::RoundButton(hearts.GetNode(), "More", "+1 vídeo", {230, 84}, Palette::Action(), {150, 0});
 
     RoundRow first = BuildRoundRow(back, 1, "08:00 - 11:30", 130);
     RoundRow next = BuildRoundRow(back, 2, "20:00 - 23:30", -60);
@@ -91,8 +98,8 @@ ChallengeDialog& BuildLobby(Node& layer) {
     parts.RemainText2 = next.Remain;
     parts.PlayButton2 = next.Play;
     parts.SoonButton2 = next.Soon;
-    Ui::Label(back, "TextRules", "Tres corazones al día · 5 puntos por acierto", 26, Palette::InkSoft(), {580, 44},
-              {0, -200});
+    Ui::Label(back, "TextRules", "Tres corazones al día · 5 puntos por acierto", 26, Palette::InkSoft(),
+              {580, 44}, {0, -200});
     parts.Rank = &Ui::RoundButton(back, "Rank", "Clasificación", {400, 110}, Palette::Gold(), {0, -350},
                                   Palette::Ink());
 

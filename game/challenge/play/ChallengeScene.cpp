@@ -59,7 +59,8 @@ Strip BuildStrip(Node& canvas) {
     Ui::Picture(theme.GetNode(), "Icon", "Props/theme", {72.0f, 72.0f}).SetRaycastTarget(false);
     strip.BtnTheme = &theme.GetNode().AddComponent<Button>();
 
-    Image& clock = Ui::Panel(canvas, "TimeBg", {190.0f, 84.0f}, Color::Rgb(0x2E2A5A), 42.0f, {-95.0f, kStripY});
+    Image& clock =
+        Ui::Panel(canvas, "TimeBg", {190.0f, 84.0f}, Color::Rgb(0x2E2A5A), 42.0f, {-95.0f, kStripY});
     clock.SetRaycastTarget(false);
     strip.TextTime = &Ui::Label(clock.GetNode(), "TextTime", "", 46, Palette::Gold(), {180.0f, 70.0f});
     strip.TextTime->SetBold(true);

@@ -86,9 +86,9 @@ void ChallengeBoxDialog::Show(int rank, Vec2 from, bool isDay) {
     m_showBox = false;
     m_moving = false;
     m_ring.Reset();
-    for (Node* hidden : {m_parts.TextTitle, m_parts.RewardListGO, &m_parts.BtConfirm->GetNode(), m_parts.BtShare,
-                         m_parts.ImageTip, m_parts.RewardOne, m_parts.ShopDiamond, m_parts.ImageBoxStayEft,
-                         m_parts.ImageBoxOpenEft}) {
+    for (Node* hidden : {m_parts.TextTitle, m_parts.RewardListGO, &m_parts.BtConfirm->GetNode(),
+                         m_parts.BtShare, m_parts.ImageTip, m_parts.RewardOne, m_parts.ShopDiamond,
+                         m_parts.ImageBoxStayEft, m_parts.ImageBoxOpenEft}) {
         hidden->SetActive(false);
     }
     Node& box = m_parts.ImageBox->GetNode();
@@ -114,11 +114,12 @@ void ChallengeBoxDialog::Show(int rank, Vec2 from, bool isDay) {
         m_boxSeq = Tweens::NewSequence();
         m_boxSeq.Insert(0.0f, Tweens::Path(box, {start, {100.0f, 400.0f}, end}, 0.3f).SetEase(Ease::Linear))
             .Insert(0.0f, Tweens::Scale(box, 1.4f, 0.3f))
-            .InsertCallback(0.3f, [this, &stay] {
-                m_parts.TextTitle->SetActive(true);
-                stay.SetActive(true);
-                stay.SetLocalScale(0.0f);
-            })
+            .InsertCallback(0.3f,
+                            [this, &stay] {
+                                m_parts.TextTitle->SetActive(true);
+                                stay.SetActive(true);
+                                stay.SetLocalScale(0.0f);
+                            })
             .Insert(0.4f, Tweens::Scale(stay, 1.0f, 0.2f))
             .SetLink(box);
         ShowPanelEvent();
@@ -196,7 +197,8 @@ void ChallengeBoxDialog::ShowSlots() {
 }
 
 void ChallengeBoxDialog::OnClickSlot(int slot) {
-    if (slot < 1 || slot > 3 || slot == RewardRing::kMiddle || m_moving || !m_parts.RewardListGO->ActiveSelf()) {
+    if (slot < 1 || slot > 3 || slot == RewardRing::kMiddle || m_moving ||
+        !m_parts.RewardListGO->ActiveSelf()) {
         return;
     }
     AudioManager::PlayClick();

@@ -61,10 +61,12 @@ void ChallengeRankDialog::Bind() {
 
 void ChallengeRankDialog::OnEnable() {
     DialogBase::OnEnable();
-    EnumEventSystem::RegisterEvent(EnumEvent::ChallengeRankClick,
-                                   EventListener::Make(this, &ChallengeRankDialog::OnRankClick, GetNode().Life()));
-    EnumEventSystem::RegisterEvent(EnumEvent::ChallengeHead,
-                                   EventListener::Make(this, &ChallengeRankDialog::OnHeadClick, GetNode().Life()));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::ChallengeRankClick,
+        EventListener::Make(this, &ChallengeRankDialog::OnRankClick, GetNode().Life()));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::ChallengeHead,
+        EventListener::Make(this, &ChallengeRankDialog::OnHeadClick, GetNode().Life()));
 }
 
 void ChallengeRankDialog::OnDisable() {
@@ -209,8 +211,8 @@ void ChallengeRankDialog::OnSelectTag(int idx) {
         m_parts.MineRankItem->SetData(mine, idx == 0);
     }
     if (m_parts.ScrollView->ActiveSelf()) {
-        m_parts.ScrollView->SetSize({m_scrollViewSize.x,
-                                     m_scrollViewSize.y + (mineLine.ActiveSelf() ? 0.0f : kMineLineHeight)});
+        m_parts.ScrollView->SetSize(
+            {m_scrollViewSize.x, m_scrollViewSize.y + (mineLine.ActiveSelf() ? 0.0f : kMineLineHeight)});
     }
 }
 
@@ -228,8 +230,8 @@ void ChallengeRankDialog::OnRankClick(int /*event*/, const EventParams& params) 
         return;
     }
     const std::vector<TaskRewardItem>& day = challenge.DayRankRewardItems();
-    const TaskRewardItem reward = isDay ? day[static_cast<size_t>(std::clamp(rank, 1, 4) - 1)]
-                                        : challenge.BaseWeekRewardItem();
+    const TaskRewardItem reward =
+        isDay ? day[static_cast<size_t>(std::clamp(rank, 1, 4) - 1)] : challenge.BaseWeekRewardItem();
     GoodsCredit::Credit(*DataManager::instance, GoodsInfo{reward.ID, reward.Count, 0},
                         GoodsCredit::ActiveInfiniteEnabled());
     if (isDay) {

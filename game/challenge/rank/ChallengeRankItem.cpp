@@ -90,15 +90,17 @@ void ChallengeRankItem::SetData(const ChallengeRankPlayer& player, bool isDay) {
         m_parts.ImageMedal->GetNode().SetActive(false);
         m_parts.TextRank->GetNode().SetActive(true);
         m_parts.TextRank->SetText(std::to_string(rank));
-        showDiamonds(isDay ? day[std::min<size_t>(3, day.size() - 1)].Count : challenge.BaseWeekRewardItem().Count);
+        showDiamonds(isDay ? day[std::min<size_t>(3, day.size() - 1)].Count
+                           : challenge.BaseWeekRewardItem().Count);
     }
 
     if (player.IsMe) {
         // The profile panel comes with the player's profile; until then the avatar only shows.
         m_parts.HeadButton->SetInteractable(false);
         if (rank >= 1 && rank <= kLines) {
-            const bool claimable = isDay ? challenge.Status() == ChallengeStatus::NEXT_DONE && !challenge.DayRankGot()
-                                         : challenge.Status() == ChallengeStatus::WEEK_DAY && !challenge.WeekRankGot();
+            const bool claimable =
+                isDay ? challenge.Status() == ChallengeStatus::NEXT_DONE && !challenge.DayRankGot()
+                      : challenge.Status() == ChallengeStatus::WEEK_DAY && !challenge.WeekRankGot();
             m_parts.GiftButton->SetInteractable(claimable);
         } else {
             m_parts.TextRank->SetText(RankLineText::Place(rank));
@@ -149,9 +151,9 @@ void ChallengeRankItem::OnClickGift() {
     // The event carries the place, the day flag and where the reward flies from; only the
     // player's own line sends it, so the listener knows whose line it is.
     const Vec2 from = m_parts.ImageDiamond->WorldPosition();
-    EnumEventSystem::SendEvent(EnumEvent::ChallengeRankClick,
-                               EventArgs(m_player.Rank, m_IsDay ? 1 : 0, static_cast<int>(from.x),
-                                         static_cast<int>(from.y)));
+    EnumEventSystem::SendEvent(
+        EnumEvent::ChallengeRankClick,
+        EventArgs(m_player.Rank, m_IsDay ? 1 : 0, static_cast<int>(from.x), static_cast<int>(from.y)));
 }
 
 void ChallengeRankItem::OnClickHead() {

@@ -39,7 +39,8 @@ ChallengeRankItem& BuildLine(Node& parent, const std::string& name, Vec2 positio
     ChallengeRankItem& item = node.AddComponent<ChallengeRankItem>();
     ChallengeRankItem::Parts parts;
     parts.ImageUpBg = &Ui::Panel(node, "ImageUpBg", {kLineWidth, 4}, Palette::Gold(), 2, {0, 36}).GetNode();
-    parts.ImageDownBg = &Ui::Panel(node, "ImageDownBg", {kLineWidth, 4}, Palette::Gold(), 2, {0, -36}).GetNode();
+    parts.ImageDownBg =
+        &Ui::Panel(node, "ImageDownBg", {kLineWidth, 4}, Palette::Gold(), 2, {0, -36}).GetNode();
     parts.ImageMine = &Ui::Panel(node, "ImageMine", {10, 70}, Color::Rgb(0xEFFF42), 5, {-292, 0}).GetNode();
     parts.ImageMedal = &Ui::Picture(node, "ImageMedal", "Challenge/medal_1", {62, 62}, {-250, 0});
     parts.TextRank = &Ui::Label(node, "TextRank", "", 30, Palette::Light(), {100, 60}, {-250, 0});
@@ -58,9 +59,11 @@ ChallengeRankItem& BuildLine(Node& parent, const std::string& name, Vec2 positio
     parts.TextScore->SetBold(true);
     Image& gift = Ui::Panel(node, "GiftButton", {116, 70}, Color::Rgb(0x2E2A5A), 20, {235, 0});
     parts.GiftButton = &gift.GetNode().AddComponent<Button>();
-    parts.ImageDiamond = &Ui::Picture(gift.GetNode(), "ImageDiamond", "Head/diamond", {36, 36}, {-32, 0}).GetNode();
+    parts.ImageDiamond =
+        &Ui::Picture(gift.GetNode(), "ImageDiamond", "Head/diamond", {36, 36}, {-32, 0}).GetNode();
     parts.ImageDiamond->GetComponent<Image>()->SetRaycastTarget(false);
-    parts.TextDiamond = &Ui::Label(gift.GetNode(), "TextDiamond", "", 26, Palette::Light(), {70, 50}, {20, 0});
+    parts.TextDiamond =
+        &Ui::Label(gift.GetNode(), "TextDiamond", "", 26, Palette::Light(), {70, 50}, {20, 0});
     parts.TextDiamond->SetBold(true);
     parts.ImageBox = &Ui::Picture(gift.GetNode(), "ImageBox", "Tasks/chest_bottom_0", {80, 50});
     parts.ImageBox->SetRaycastTarget(false);
@@ -77,17 +80,18 @@ ChallengeBoxDialog& BuildBoxDialog(Node& layer) {
     ChallengeBoxDialog& dialog = Ui::Dialog<ChallengeBoxDialog>(layer, "ChallengeBoxDialog", {660, 760});
     Node& back = *dialog.GetFrameParts().BackImage;
     ChallengeBoxDialog::Parts parts;
-    Text& title = Ui::Label(back, "TextTitle", "¡Premio de la semana!", 46, Palette::Gold(), {600, 70}, {0, 310});
+    Text& title =
+        Ui::Label(back, "TextTitle", "¡Premio de la semana!", 46, Palette::Gold(), {600, 70}, {0, 310});
     title.SetBold(true);
     parts.TextTitle = &title.GetNode();
     Node* icon = nullptr;
     parts.TextCurDiamond = &DiamondCounter(back, {0, 240}, icon);
     parts.ShopDiamond = parts.TextCurDiamond->GetNode().Parent();
     parts.DiamondTarget = icon;
-    parts.ImageBoxStayEft = &Ui::Panel(back, "ImageBoxStayEft", {300, 300}, Color::Rgb(0xFFF2A8, 0.35f), 150, {0, 40})
-                                 .GetNode();
-    parts.ImageBoxOpenEft = &Ui::Panel(back, "ImageBoxOpenEft", {420, 420}, Color::Rgb(0xFFFFFF, 0.45f), 210, {0, 60})
-                                 .GetNode();
+    parts.ImageBoxStayEft =
+        &Ui::Panel(back, "ImageBoxStayEft", {300, 300}, Color::Rgb(0xFFF2A8, 0.35f), 150, {0, 40}).GetNode();
+    parts.ImageBoxOpenEft =
+        &Ui::Panel(back, "ImageBoxOpenEft", {420, 420}, Color::Rgb(0xFFFFFF, 0.45f), 210, {0, 60}).GetNode();
     for (Node* effect : {parts.ImageBoxStayEft, parts.ImageBoxOpenEft}) {
         effect->GetComponent<Image>()->SetRaycastTarget(false);
     }
@@ -99,8 +103,8 @@ ChallengeBoxDialog& BuildBoxDialog(Node& layer) {
     list.SetLocalPosition({0, -20});
     parts.RewardListGO = &list;
     for (int i = 0; i < RewardRing::kSlots; ++i) {
-        Image& slot = Ui::Panel(list, "RewardItem" + std::to_string(i), {170, 170}, Palette::BackgroundDeep(), 30,
-                                ChallengeBoxDialog::kRewardPosArr[static_cast<size_t>(i)]);
+        Image& slot = Ui::Panel(list, "RewardItem" + std::to_string(i), {170, 170}, Palette::BackgroundDeep(),
+                                30, ChallengeBoxDialog::kRewardPosArr[static_cast<size_t>(i)]);
         ChallengeBoxDialog::Slot s;
         s.Root = &slot.GetNode();
         s.ImageSelect = &Ui::Panel(slot.GetNode(), "ImageSelect", {186, 186}, Palette::Gold(), 36).GetNode();
@@ -117,14 +121,17 @@ ChallengeBoxDialog& BuildBoxDialog(Node& layer) {
     one.SetLocalPosition({0, 40});
     parts.RewardOne = &one;
     parts.ImageRewardOne = &Ui::Picture(one, "ImageRewardOne", "Head/diamond", {150, 150});
-    parts.TextRewardOneNum = &Ui::Label(one, "TextRewardOneNum", "", 44, Palette::Light(), {300, 60}, {0, -110});
+    parts.TextRewardOneNum =
+        &Ui::Label(one, "TextRewardOneNum", "", 44, Palette::Light(), {300, 60}, {0, -110});
     parts.TextRewardOneNum->SetBold(true);
-    Text& tip = Ui::Label(back, "ImageTip", "Elige tu premio y pulsa Recoger", 28, Palette::InkSoft(), {600, 50},
-                          {0, -190});
+    Text& tip = Ui::Label(back, "ImageTip", "Elige tu premio y pulsa Recoger", 28, Palette::InkSoft(),
+                          {600, 50}, {0, -190});
     parts.ImageTip = &tip.GetNode();
-    parts.BtConfirm = &Ui::RoundButton(back, "BtConfirm", "Recoger", {320, 110}, Palette::Action(), {0, -290});
-    parts.BtShare = &Ui::RoundButton(back, "BtShare", "Compartir", {240, 90}, Palette::Secondary(), {220, -290})
-                         .GetNode();
+    parts.BtConfirm =
+        &Ui::RoundButton(back, "BtConfirm", "Recoger", {320, 110}, Palette::Action(), {0, -290});
+    parts.BtShare =
+        &Ui::RoundButton(back, "BtShare", "Compartir", {240, 90}, Palette::Secondary(), {220, -290})
+             .GetNode();
     parts.m_goldFly = &HeadUi::BuildGoldFly(layer, "BoxGoldFly");
     dialog.SetParts(parts);
     dialog.Bind();
