@@ -122,7 +122,7 @@ void BuildPlayArea(Node& home, StartManager::Parts& parts) {
 
 void BuildFeatureRow(Node& home, StartManager::Parts& parts) {
     Node& row = home.AddChild("FeatureRow");
-    row.SetLocalPosition({0, -430});
+    row.SetLocalPosition({0, -410});
     row.SetSize({720, 180});
     // Down both sides of the logo, clear of its round face.
     Node& left = home.AddChild("LeftRail");

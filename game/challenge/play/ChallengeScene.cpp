@@ -111,13 +111,13 @@ Prompt BuildPrompt(Node& canvas) {
         &Ui::Panel(node, "PromptDisabledSprite", {128.0f, 128.0f}, Color::Rgb(0x1B2433, 0.6f), 64.0f)
              .GetNode();
     prompt.Disabled->GetComponent<Image>()->SetRaycastTarget(false);
-    Image& badge = Ui::Panel(node, "PromptBadge", {96.0f, 44.0f}, Palette::Danger(), 22.0f, {54.0f, -50.0f});
+    Image& badge = Ui::Panel(node, "PromptBadge", {96.0f, 44.0f}, Palette::Danger(), 22.0f, {70.0f, 50.0f});
     badge.SetRaycastTarget(false);
     prompt.TextPrompt =
         &Ui::Label(badge.GetNode(), "TextPrompt", "2/2", 28, Palette::Light(), {96.0f, 44.0f});
     prompt.TextPrompt->SetBold(true);
     Image& cost =
-        Ui::Panel(node, "TextPromptCost", {120.0f, 44.0f}, Palette::Action(), 22.0f, {54.0f, -50.0f});
+        Ui::Panel(node, "TextPromptCost", {120.0f, 44.0f}, Palette::Action(), 22.0f, {80.0f, 50.0f});
     cost.SetRaycastTarget(false);
     Ui::Picture(cost.GetNode(), "Diamond", "Head/diamond", {30.0f, 30.0f}, {-34.0f, 0.0f})
         .SetRaycastTarget(false);

@@ -99,9 +99,8 @@ void ChallengeRankDialog::Show() {
         return;
     }
     OnSelectTag(1);
-    const ChallengeRankPlayer& mine = Challenge().GetMinePlayer();
-    if (mine.Rank >= 1 && mine.Rank <= 3 && !Challenge().WeekRankGot()) {
-        ChallengeRankItem* line = m_parts.RankItems[static_cast<size_t>(mine.Rank - 1)];
+    if (m_mineRank >= 1 && m_mineRank <= 3 && !Challenge().WeekRankGot()) {
+        ChallengeRankItem* line = m_parts.RankItems[static_cast<size_t>(m_mineRank - 1)];
         m_autoGift = Engine::Instance()->GetScheduler().Schedule(
             kAutoGiftDelay, [line] { line->OnClickGift(); }, GetNode().Life());
     }
@@ -160,6 +159,7 @@ void ChallengeRankDialog::OnSelectTag(int idx) {
     };
     std::vector<ChallengeRankPlayer> list;
     bool hasData = false;
+    m_mineRank = 0;
     const ChallengeStatus status = challenge.Status();
     if (idx == 1) {
         list = challenge.GetWeekRank();
@@ -204,6 +204,7 @@ void ChallengeRankDialog::OnSelectTag(int idx) {
             mine.Score = entry.Score;
         }
     }
+    m_mineRank = hasData ? mine.Rank : 0;
     const bool mineInLines = mine.Rank >= 1 && mine.Rank <= kLines;
     Node& mineLine = m_parts.MineRankItem->GetNode();
     mineLine.SetActive(hasData && !mineInLines && mine.Rank > 0);

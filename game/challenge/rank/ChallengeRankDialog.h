@@ -70,6 +70,8 @@ private:
 
     Parts m_parts;
     int m_tagIdx = 0;
+    // The player's place in the list the tab shows, 0 without one.
+    int m_mineRank = 0;
     Vec2 m_scrollViewSize;
     bool m_isInit = false;
     Scheduler::Handle m_autoGift = 0;

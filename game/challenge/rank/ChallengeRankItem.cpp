@@ -69,6 +69,7 @@ void ChallengeRankItem::SetData(const ChallengeRankPlayer& player, bool isDay) {
     const std::vector<TaskRewardItem>& day = challenge.DayRankRewardItems();
     auto showDiamonds = [this](int count) {
         m_parts.ImageDiamond->SetActive(true);
+        m_parts.TextDiamond->GetNode().SetActive(true);
         m_parts.TextDiamond->SetText("X" + std::to_string(count));
     };
 
@@ -80,6 +81,7 @@ void ChallengeRankItem::SetData(const ChallengeRankPlayer& player, bool isDay) {
             showDiamonds(day[static_cast<size_t>(rank - 1)].Count);
         } else {
             m_parts.ImageDiamond->SetActive(false);
+            m_parts.TextDiamond->GetNode().SetActive(false);
             m_parts.ImageBox->SetPicture(BoxPicture(rank, false));
             m_parts.ImageBoxOpen->SetPicture(BoxPicture(rank, true));
             const bool opened = player.IsMe && challenge.WeekRankGot();
@@ -107,6 +109,7 @@ void ChallengeRankItem::SetData(const ChallengeRankPlayer& player, bool isDay) {
             m_parts.ImageMedal->GetNode().SetActive(false);
             m_parts.ImageBox->GetNode().SetActive(false);
             m_parts.ImageDiamond->SetActive(false);
+            m_parts.TextDiamond->GetNode().SetActive(false);
             m_parts.ImageUpBg->SetActive(player.Score >= 10);
             m_parts.ImageDownBg->SetActive(player.Score >= 10);
         }

@@ -96,6 +96,7 @@ ChallengeBoxDialog& BuildBoxDialog(Node& layer) {
         effect->GetComponent<Image>()->SetRaycastTarget(false);
     }
     Image& box = Ui::Picture(back, "ImageBox", "Tasks/chest_bottom_0", {160, 100}, {0, 40});
+    box.SetRaycastTarget(true);
     box.GetNode().AddComponent<Button>();
     parts.ImageBox = &box;
     Node& list = back.AddChild("RewardListGO");
@@ -139,8 +140,10 @@ ChallengeBoxDialog& BuildBoxDialog(Node& layer) {
 }
 
 ChallengeRankDialog& BuildRankDialog(Node& layer, ChallengeBoxDialog& box) {
-    ChallengeRankDialog& dialog = Ui::Dialog<ChallengeRankDialog>(layer, "ChallengeRankDialog", {680, 1160});
+    ChallengeRankDialog& dialog = Ui::Dialog<ChallengeRankDialog>(layer, "ChallengeRankDialog", {680, 1110});
     Node& back = *dialog.GetFrameParts().BackImage;
+    // Clear of the banner at the foot of the screen.
+    back.SetLocalPosition({0, 45});
     ChallengeRankDialog::Parts parts;
     parts.Back = &Ui::RoundButton(back, "Back", "<", {90, 90}, Palette::Secondary(), {-280, 515});
     Ui::Label(back, "TextTitle", "Clasificación", 44, Palette::Gold(), {360, 64}, {0, 515}).SetBold(true);

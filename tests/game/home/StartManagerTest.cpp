@@ -84,10 +84,12 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet",
-                             "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+    for (const char* name : {"BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith",
+                             "BtMoreGames", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
+    // The Spanish bundle runs the challenge mode, which the game registers.
+    EXPECT_TRUE(Shown("BtChallenge"));
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
@@ -106,18 +108,15 @@ HomeHooks AllFeatures() {
 TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
-    // Collection and achievements centred in the row; online rewards alone on the left; the wheel
-    // and more games down the right.
-    std::vector<std::pair<const char*, Vec2>> expected = {{"BtCollect", {-80, 0}},
-                                                          {"BtAchievemet", {80, 0}},
-                                                          {"BtOnlineReward", {0, 0}},
-                                                          {"BtLuckyWheel", {0, 0}},
-                                                          {"BtMoreGames", {0, -170}}};
+    // Challenge, collection and achievements centred in the row; online rewards alone on the
+    // left; the wheel and more games down the right.
+    std::vector<std::pair<const char*, Vec2>> expected = {
+        {"BtChallenge", {-160, 0}}, {"BtCollect", {0, 0}},    {"BtAchievemet", {160, 0}},
+        {"BtOnlineReward", {0, 0}}, {"BtLuckyWheel", {0, 0}}, {"BtMoreGames", {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(N(name).LocalPosition(), position) << name;
     }
-    EXPECT_FALSE(Shown("BtChallenge")); // the language has no challenges
     EXPECT_FALSE(Shown("BtInfiniteMode"));
 }
 
