@@ -15,12 +15,12 @@ std::string TextOf(DriverProcess& game, const std::string& query) {
     return answer.value("text", std::string("<missing>"));
 }
 
-// A player on the home screen of a Wednesday, the day's chest opened, at `hhmmss`.
+// A player on the home screen, the day's chest opened, at `hhmmss` of a Wednesday or of `day`.
 struct Session {
     std::filesystem::path data;
     DriverProcess game;
-    Session(const std::string& tag, const std::string& hhmmss)
-        : data(FreshTempDir(tag)), game(data, {"--now", "2026-12-23 " + hhmmss, "--seed", "5"}) {}
+    Session(const std::string& tag, const std::string& hhmmss, const std::string& day = "2026-12-23")
+        : data(FreshTempDir(tag)), game(data, {"--now", day + " " + hhmmss, "--seed", "5"}) {}
     void Home(const std::vector<std::string>& prefs = {}) {
         ASSERT_TRUE(game.Started());
         game.Send(kOpenTodaysChest);
@@ -151,6 +151,64 @@ TEST(ChallengePlayDriverSession, RoundTwoAfterTheFreeHintsPaysOneHundredFiftyDia
     s.game.Send("wait 0.1");
     EXPECT_EQ(s.game.Send("pref Diamond")["value"], 100);
     EXPECT_EQ(s.game.Send("pref CE_PromptCount")["value"], 1);
+}
+
+// On a Sunday, the stored week ranking with the player moved to `place`.
+void PlayerAtWeekPlace(DriverProcess& game, int place) {
+    ASSERT_EQ(game.Send("challenge")["status"], "WEEK_DAY");
+    Json week = Json::parse(game.Send("pref CE_WeekRank")["value"].get<std::string>());
+    Json* mine = nullptr;
+    Json* other = nullptr;
+    for (Json& entry : week) {
+        if (entry["IsMe"].get<bool>()) {
+            mine = &entry;
+        } else if (entry["Rank"] == place) {
+            other = &entry;
+        }
+    }
+    ASSERT_TRUE(mine && other);
+    for (const char* field : {"Nick", "IsMe", "Role", "AvatarID"}) {
+        std::swap((*mine)[field], (*other)[field]);
+    }
+    game.Send("setpref CE_WeekRank string " + week.dump());
+}
+
+TEST(ChallengePlayDriverSession, OnSundayWeekPlaceTwoOpensItsBoxAndPlaceSevenIsPaidAtOnce) {
+    {
+        Session s("challenge-box", "10:00:00", "2026-12-27");
+        s.Home();
+        PlayerAtWeekPlace(s.game, 2);
+        s.game.Send("tap BtChallenge");
+        s.game.Send("wait 1");
+        s.game.Send("tap Rank");
+        s.game.Send("wait 0.2");
+        EXPECT_EQ(TextOf(s.game, "TextDay"), "Sunday");
+        EXPECT_EQ(TextOf(s.game, "TextWeek"), "THIS WEEK");
+        // The box of place 2 flies in by itself after a second.
+        EXPECT_TRUE(s.game.Send("waitfor ChallengeBoxDialog/ImageBox 2")["ok"].get<bool>());
+        s.game.Send("wait 0.8");
+        EXPECT_TRUE(s.game.Send("tap ChallengeBoxDialog/ImageBox")["ok"].get<bool>());
+        s.game.Send("wait 1.2");
+        EXPECT_EQ(TextOf(s.game, "RewardItem2/TextNum"), "x200");
+        EXPECT_TRUE(s.game.Send("tap BtConfirm")["ok"].get<bool>());
+        s.game.Send("wait 2.5");
+        EXPECT_EQ(s.game.Send("pref Diamond")["value"], 700);
+        EXPECT_EQ(s.game.Send("pref CE_WeekRankGot")["value"], 1);
+        EXPECT_FALSE(s.game.Send("exists ChallengeBoxDialog/ImageBox")["found"].get<bool>());
+    }
+    Session s("challenge-week-seven", "10:00:00", "2026-12-27");
+    s.Home();
+    PlayerAtWeekPlace(s.game, 7);
+    s.game.Send("tap BtChallenge");
+    s.game.Send("wait 1");
+    s.game.Send("tap Rank");
+    s.game.Send("wait 1.5");
+    EXPECT_FALSE(s.game.Send("exists ChallengeBoxDialog/BtConfirm")["found"].get<bool>());
+    EXPECT_TRUE(s.game.Send("tap RankItem6/GiftButton")["ok"].get<bool>());
+    s.game.Send("wait 1.5");
+    EXPECT_EQ(s.game.Send("pref Diamond")["value"], 570);
+    EXPECT_EQ(s.game.Send("pref CE_WeekRankGot")["value"], 1);
+    EXPECT_FALSE(s.game.Send("get RankItem6/GiftButton")["interactable"].get<bool>());
 }
 
 } // namespace
