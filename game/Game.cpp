@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/BackKey.h"
+#include "game/challenge/ChallengeHome.h"
 #include "game/challenge/ChallengeMode.h"
+#include "game/challenge/play/ChallengeScene.h"
 #include "game/faith/FaithFeature.h"
 #include "game/faith/FaithManager.h"
 #include "game/foundation/DataManager.h"
@@ -74,6 +76,8 @@ Game::Game(Engine& engine, const std::string& contentServer)
     m_infinite->Start();
     RegisterScene("Infinite", BuildInfiniteScene);
     m_features->AddHomeFeature(std::make_unique<InfiniteHomeButton>());
+    RegisterScene("Challenge", BuildChallengeScene);
+    RegisterChallengeHome(*m_features);
 }
 
 Game::~Game() {

@@ -20,7 +20,10 @@ public:
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
     // What the player reads, without tags.
-    std::string VisibleText() const { return StripRichText(m_text); }
+    std::string VisibleText() const { return m_bRichText ? StripRichText(m_text) : m_text; }
+    // Off for text a player typed (a nickname): a "<" in it is then shown, never read as a tag.
+    bool RichText() const { return m_bRichText; }
+    void SetRichText(bool on) { m_bRichText = on; }
 
     int FontSize() const { return m_size; }
     void SetFontSize(int size) { m_size = size; }
@@ -51,6 +54,7 @@ private:
     std::string m_text;
     int m_size = 36;
     bool m_bBold = false;
+    bool m_bRichText = true;
     TextAlign m_align = TextAlign::Center;
     TextVerticalAlign m_verticalAlign = TextVerticalAlign::Middle;
     bool m_bWrap = true;

@@ -139,6 +139,13 @@ void ChallengeManager::WriteList(const StoredValue<std::string>& key,
 
 // --- persisted values
 
+std::string ChallengeManager::DialogResetCycle() const {
+    return m_values.Read(V::DialogResetCycle);
+}
+void ChallengeManager::SetDialogResetCycle(const std::string& value) {
+    m_values.Write(V::DialogResetCycle, value);
+}
+
 std::string ChallengeManager::ResetCycle() const {
     return m_values.Read(V::ResetCycle);
 }

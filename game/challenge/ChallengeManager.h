@@ -109,6 +109,8 @@ public:
     void SetDayRankGot(bool value);
     bool WeekRankGot() const;
     void SetWeekRankGot(bool value);
+    std::string DialogResetCycle() const;
+    void SetDialogResetCycle(const std::string& value);
     std::string ConstPlayers() const;
     void SetConstPlayers(const std::string& value);
     std::string RandomPlayers() const;
@@ -139,6 +141,30 @@ public:
     void CreateRandomPlayers();
     // The estimated place of a player last of 31 (see ChallengeDayRank.cpp).
     int HandleMinePlayerRank(int baseScore, int myScore);
+
+    // --- the round (ChallengeRound.cpp)
+    // Starts a round of mode: resets its figures and pools, draws the first question and loads
+    // the challenge scene. The lobby has already marked the round as entered.
+    void PlayGame(ChallengeMode mode);
+    // The question to show next.
+    const LevelItem& GetLevelData() const { return m_currentLevelItem; }
+    bool HasLevelData() const { return m_bHasLevelItem; }
+    // A right answer (or a hint): points to the day's round and the round; the next question.
+    void WhenRight();
+    // A wrong answer: one heart less; the next question.
+    void WhenFail();
+    // Leaves the challenge scene for the home, which reopens the lobby on its rank dialog.
+    void BackToStart();
+    // Refills the pools from the challenge questions, each to the pool of its tier.
+    void ResetLevelData();
+    // Draws the next question into GetLevelData; false (with a log line) when there is none.
+    bool CreateNextLevelData();
+    int QuesIndex() const { return m_quesIndex; }
+    int Ques4Index() const { return m_ques4Index; }
+    // Questions of tier k not yet drawn in this round.
+    size_t PoolSize(int tier) const;
+    // Points a right answer is worth now.
+    int PointsPerRight() const;
 
     // One generated day's points for a rival of the role (ChallengeDayRank.cpp).
     int DrawDayScore(int role);
@@ -193,6 +219,13 @@ private:
     std::vector<ChallengeRankPlayer> m_tenPlayers;
     std::vector<ChallengeRankPlayer> m_otherPlayers;
     std::vector<std::string> m_nameList;
+    // The round's pools by tier 1 to 4, and its draw counters.
+    std::map<int, std::vector<LevelItem>> m_levelConfigMap;
+    int m_quesIndex = 0;
+    int m_ques4Index = 0;
+    LevelItem m_currentLevelItem;
+    bool m_bHasLevelItem = false;
+    bool TakeFromPool(int tier);
 };
 
 } // namespace Quenbrook

@@ -1,5 +1,7 @@
 #include "game/challenge/ChallengeSchedule.h"
 
+#include <algorithm>
+
 namespace Quenbrook::ChallengeSchedule {
 
 int64_t SecondsUntil(const LocalDateTime& now, int secondsAfterMidnight) {
@@ -28,6 +30,16 @@ ChallengeStatus StatusAt(const LocalDateTime& now) {
 int WeekdayFromMonday(const LocalDateTime& day) {
     const int fromSunday = day.DayOfWeek();
     return fromSunday == 0 ? 7 : fromSunday;
+}
+
+int64_t RoundSeconds(ChallengeStatus status, const LocalDateTime& now, int full) {
+    int64_t left = full;
+    if (status == ChallengeStatus::FIRST_ING) {
+        left = SecondsUntil(now, kFirstEnd);
+    } else if (status == ChallengeStatus::NEXT_ING) {
+        left = SecondsUntil(now, kNextEnd);
+    }
+    return std::min<int64_t>(left, full);
 }
 
 } // namespace Quenbrook::ChallengeSchedule

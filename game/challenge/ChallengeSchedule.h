@@ -21,6 +21,10 @@ ChallengeStatus StatusAt(const LocalDateTime& now);
 // Whole seconds from now to today's moment `secondsAfterMidnight`; negative once it has passed.
 int64_t SecondsUntil(const LocalDateTime& now, int secondsAfterMidnight);
 
+// The seconds a round entered now may run: `full`, cut to the whole seconds left in its window
+// while one is open (0 or less once it has closed).
+int64_t RoundSeconds(ChallengeStatus status, const LocalDateTime& now, int full);
+
 // Monday 1 to Saturday 6, Sunday 7.
 int WeekdayFromMonday(const LocalDateTime& day);
 

@@ -48,6 +48,8 @@ inline const StoredValue<bool> WeekDayRankNextFlag{"CE_WeekDayRankNextFlag", fal
 // The day and week rewards were claimed.
 inline const StoredValue<bool> DayRankGot{"CE_DayRankGot", false, SaveAndMirror};
 inline const StoredValue<bool> WeekRankGot{"CE_WeekRankGot", false, SaveAndMirror};
+// The day the lobby last refreshed on: a later one while it is open means midnight passed.
+inline const StoredValue<std::string> DialogResetCycle{"CE_DialogResetCycle", "", Save};
 // The generated rivals: ten regulars and twenty others.
 inline const StoredValue<std::string> ConstPlayers{"CE_ConstPlayers", "", SaveAndMirror};
 inline const StoredValue<std::string> RandomPlayers{"CE_RandomPlayers", "", SaveAndMirror};

@@ -22,8 +22,6 @@
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/BoardBuilders.h"
-#include "game/ui/boards/BoardPictures.h"
-#include "game/ui/boards/BoardSurfaces.h"
 #include "game/ui/boards/QuestionBoard.h"
 #include "game/ui/boards/ShowImagePanel.h"
 #include "game/ui/dialogs/NetworkPanel.h"
@@ -35,6 +33,7 @@
 #include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/rewards/RewardDialogBuilders.h"
 #include "game/ui/seams/Features.h"
+#include "game/ui/settings/BoardThemeLooks.h"
 #include "game/ui/settings/SettingsBuilders.h"
 #include "game/ui/settings/ThemeDialog.h"
 #include "game/ui/tips/TipsFloatBuilder.h"
@@ -86,24 +85,7 @@ std::optional<Vec2> HeadDiamondPoint(Node& root) {
 // The settings (pause) dialog and the theme choices, opened from the head and the prop bar.
 void BuildSettings(Node& canvas, GameHead& head, PropButtons& props, QuestionBoard& question,
                    AnswerBoard& answers) {
-    ThemeLooks looks{BoardPictures::BackSpr(),
-                     BoardPictures::BackFrameSpr(),
-                     BoardPictures::NormalSprites(),
-                     {},
-                     {},
-                     {},
-                     {},
-                     BoardPictures::Orlam_0_BackSpr,
-                     BoardPictures::Orlam_0_BackFrameSpr};
-    for (int t = 0; t < BoardPictures::kBackThemeCount; ++t) {
-        looks.BackColors.push_back(BoardSurfaces::Back(t));
-    }
-    for (int t = 0; t < BoardPictures::kButtonThemeCount; ++t) {
-        looks.ButtonColors.push_back(BoardSurfaces::AnswerFace(ButtonType::Normal, t));
-    }
-    looks.TextColors = DataManager::instance->Settings().ThemeFontTextColor;
-    looks.OutlineColors = DataManager::instance->Settings().ThemeFontOutLineColor;
-    ThemeDialog& theme = SettingsUi::BuildThemeDialog(canvas, looks);
+    ThemeDialog& theme = SettingsUi::BuildThemeDialog(canvas, SettingsUi::BoardThemeLooks());
     theme.SetRedraw([&question, &answers] {
         question.RefreshQuestionTheme();
         answers.RefreshAnswerShow();

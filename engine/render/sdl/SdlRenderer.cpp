@@ -357,7 +357,8 @@ SdlRenderer::TextEntry& SdlRenderer::LayoutFor(const Text& text, Vec2 size, floa
     e.lastFrame = m_frame;
     Vec2 box = size * pixelsPerUnit;
     bool same = e.text == text.GetText() && e.size == text.FontSize() && e.bold == text.Bold() &&
-                e.align == text.Align() && e.verticalAlign == text.VerticalAlign() && e.wrap == text.Wrap() &&
+                e.rich == text.RichText() && e.align == text.Align() &&
+                e.verticalAlign == text.VerticalAlign() && e.wrap == text.Wrap() &&
                 e.bestFit == text.BestFit() && e.lineSpacing == text.LineSpacing() && e.box == box &&
                 e.pixelsPerUnit == pixelsPerUnit && e.outline == outline;
     if (same) {
@@ -366,6 +367,7 @@ SdlRenderer::TextEntry& SdlRenderer::LayoutFor(const Text& text, Vec2 size, floa
     e.text = text.GetText();
     e.size = text.FontSize();
     e.bold = text.Bold();
+    e.rich = text.RichText();
     e.align = text.Align();
     e.verticalAlign = text.VerticalAlign();
     e.wrap = text.Wrap();
@@ -385,7 +387,9 @@ SdlRenderer::TextEntry& SdlRenderer::LayoutFor(const Text& text, Vec2 size, floa
     params.lineSpacing = text.LineSpacing();
     params.align = text.Align();
     params.verticalAlign = text.VerticalAlign();
-    auto runs = ParseRichText(text.GetText(), TextStyle{kOwnColor, text.FontSize(), text.Bold()});
+    const TextStyle style{kOwnColor, text.FontSize(), text.Bold()};
+    auto runs = text.RichText() ? ParseRichText(text.GetText(), style)
+                                : std::vector<TextRun>{TextRun{text.GetText(), style}};
     e.layout = LayoutText(runs, params, m_fonts);
     e.fills.clear();
     e.outlines.clear();

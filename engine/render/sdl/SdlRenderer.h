@@ -70,6 +70,7 @@ private:
         TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
         bool wrap = false;
         bool bestFit = false;
+        bool rich = true;
         float lineSpacing = 0;
         Vec2 box;
         float pixelsPerUnit = 0;

@@ -28,7 +28,10 @@ void ClearSink(const void* owner) {
 }
 
 void Float(const std::string& key) {
-    const std::string text = LanguageManager::instance ? TextOf(key) : key;
+    FloatText(LanguageManager::instance ? TextOf(key) : key);
+}
+
+void FloatText(const std::string& text) {
     if (!Held().sink) {
         Log::Write("[PlayerTips] no tip on screen for: " + text);
         return;

@@ -25,6 +25,8 @@ void ClearSink(const void* owner);
 
 // Floats the text of KEY in the active language; with no tip on screen it is only logged.
 void Float(const std::string& key);
+// Floats a text as it stands (the challenge's tips, which are not in the text table).
+void FloatText(const std::string& text);
 
 } // namespace PlayerTips
 } // namespace Quenbrook

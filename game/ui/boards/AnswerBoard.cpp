@@ -63,8 +63,7 @@ std::vector<Vec2> AnswerBoard::LayoutFor(int n) const {
 void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
     // The controller may show the first question before the scene's first frame.
     RecordLayout();
-    DataManager& data = *DataManager::instance;
-    const LevelItem* item = data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), nOrder);
+    const LevelItem* item = QuestionOf(nOrder);
     if (!item) {
         Log::Write("[AnswerBoard] no question for order " + std::to_string(nOrder));
         return;
@@ -103,6 +102,27 @@ void AnswerBoard::Show(float fDelayTime, int nOrder, bool isReply) {
             other.SetLocalPosition(mine);
         }
     }
+}
+
+const LevelItem* AnswerBoard::QuestionOf(int order) const {
+    if (m_questionSource) {
+        return m_questionSource(order);
+    }
+    DataManager& data = *DataManager::instance;
+    return data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), order);
+}
+
+bool AnswerBoard::HintInChallenge(std::function<void()> done) {
+    if (m_bAnswered) {
+        return false;
+    }
+    for (AnswerItem* item : m_parts.AnswerList) {
+        if (item->GetNode().ActiveSelf() && item->CanHintInChallenge()) {
+            item->AnswerByHint(std::move(done));
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string AnswerBoard::GetAnswerButtonSprite(ButtonType type) const {

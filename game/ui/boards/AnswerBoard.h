@@ -35,6 +35,15 @@ struct AnswerBoardActions {
     std::function<void()> DailyPropAdd;
     // Opens the no-prop dialog for a prop; onVideoDone runs once a free video has finished.
     std::function<void(PropType prop, std::function<void()> onVideoDone)> ShowNoPropDialog;
+    // While true, taps on the answers are ignored (a round's start-up wait).
+    std::function<bool()> IsBusy;
+    // The answer's judgement at the very tap (a round writes its score and hearts through here).
+    std::function<void(bool right)> AtTap;
+    // Half-way through the flip, 0.3 s after the tap: the score flight or the heart break.
+    std::function<void(Node& button, bool right)> AtFlipMiddle;
+    // False where a right answer pays nothing (a challenge round): no diamonds, no faith, and
+    // the tutorial does not move.
+    bool PaysRightAnswer = true;
 };
 
 // What the tutorial lends the answer board; either entry may be left empty.
@@ -51,6 +60,12 @@ struct AnswerBoardGuide {
 class AnswerBoard : public Component {
 public:
     static AnswerBoard* instance;
+
+    // Where the question of an order comes from; without one, the current level of the catalogue.
+    using QuestionSource = std::function<const LevelItem*(int order)>;
+    void SetQuestionSource(QuestionSource source) { m_questionSource = std::move(source); }
+    // The question of an order as the scene's source gives it, or null.
+    const LevelItem* QuestionOf(int order) const;
 
     // The buttons the builder hands over, every one required, and the pictures of the themes.
     struct Parts {
@@ -98,6 +113,9 @@ public:
     // Applies the hint (isRight) or the delete prop to the first button it fits; end runs once
     // the prop is used.
     void Hint(std::function<void()> end, bool isRight);
+    // The challenge's hint: answers the question with its first right answer not yet hinted, as a
+    // right tap would, the verdict about 1.25 s later; then done. False when nothing can take it.
+    bool HintInChallenge(std::function<void()> done);
     // Locks every button: a question takes one answer.
     void SetAllAnswerClock();
     void SetAllWrongDark();
@@ -119,6 +137,7 @@ private:
     Parts m_parts;
     AnswerBoardActions m_actions;
     AnswerBoardGuide m_guide;
+    QuestionSource m_questionSource;
     int m_rightFaith = 5;
     std::vector<Vec2> m_answerPosList;
     LevelItem m_itemLevel;

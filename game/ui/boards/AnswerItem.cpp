@@ -94,6 +94,19 @@ void AnswerItem::SetFlipAngle(float degrees) {
 }
 
 void AnswerItem::OnClickBtAnswer() {
+    const AnswerBoardActions& actions = m_parts.Board->Actions();
+    if (actions.IsBusy && actions.IsBusy()) {
+        return;
+    }
+    Answer({});
+}
+
+void AnswerItem::AnswerByHint(std::function<void()> done) {
+    m_bHint = true;
+    Answer(std::move(done));
+}
+
+void AnswerItem::Answer(std::function<void()> afterVerdict) {
     AnswerBoard& board = *m_parts.Board;
     if (board.IsAnswered()) {
         return;
@@ -106,7 +119,10 @@ void AnswerItem::OnClickBtAnswer() {
     if (actions.StopTimer) {
         actions.StopTimer();
     }
-    if (m_bRight) {
+    if (actions.AtTap) {
+        actions.AtTap(m_bRight);
+    }
+    if (m_bRight && actions.PaysRightAnswer) {
         board.HoldSavesUntilVerdict();
         if (guide.IsNormalGuide && guide.IsNormalGuide()) {
             EnumEventSystem::SendEvent(EnumEvent::GuideStep,
@@ -129,15 +145,23 @@ void AnswerItem::OnClickBtAnswer() {
     m_flip = Tweens::NewSequence();
     m_flip.AppendInterval(kBetweenWait)
         .Append(Tweens::Float(angle, setAngle, 90.0f, kHalfFlip, node.Life()))
-        .AppendCallback([this, right] { SetFace(right ? ButtonType::Right : ButtonType::Wrong); })
+        .AppendCallback([this, right] {
+            SetFace(right ? ButtonType::Right : ButtonType::Wrong);
+            if (const auto& middle = m_parts.Board->Actions().AtFlipMiddle) {
+                middle(GetNode(), right);
+            }
+        })
         .Append(Tweens::Float(angle, setAngle, 0.0f, kHalfFlip, node.Life()))
         .AppendInterval(kVerdictWait)
-        .AppendCallback([this, right] {
+        .AppendCallback([this, right, afterVerdict = std::move(afterVerdict)] {
             AnswerBoard& answers = *m_parts.Board;
             if (const auto& verdict = answers.Actions().Verdict) {
                 verdict(right);
             }
             answers.SaveAfterVerdict();
+            if (afterVerdict) {
+                afterVerdict();
+            }
         })
         .SetLink(node);
 
@@ -145,10 +169,13 @@ void AnswerItem::OnClickBtAnswer() {
         PlayEffect(AudioEffect::Right);
         // The level scene's diamond reward pays the diamonds with its flight; without it the
         // board pays them, so a right answer is paid exactly once either way.
-        if (actions.RightDiamondFlight) {
-            actions.RightDiamondFlight(node, AnswerBoard::kRightDiamonds);
-        } else {
-            DataManager::instance->AddDiamond(AnswerBoard::kRightDiamonds);
+        // A round's points are written at the tap; it pays no diamonds.
+        if (actions.PaysRightAnswer) {
+            if (actions.RightDiamondFlight) {
+                actions.RightDiamondFlight(node, AnswerBoard::kRightDiamonds);
+            } else {
+                DataManager::instance->AddDiamond(AnswerBoard::kRightDiamonds);
+            }
         }
         board.SetAllWrongDark();
     } else {

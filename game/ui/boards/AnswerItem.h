@@ -50,6 +50,8 @@ public:
 
     void Init(const std::string& sWord, bool bRight);
     void OnClickBtAnswer();
+    // The challenge's hint answers with this (right) button: as a tap, then done after the verdict.
+    void AnswerByHint(std::function<void()> done);
     // Applies the hint (isRight) or delete prop to this button once it is paid, or offers the
     // free video for it; end runs when the prop is used.
     void HintSelf(std::function<void()> end, bool isRight);
@@ -78,6 +80,8 @@ private:
     // Shows a look's picture in its theme's tint, keeping the face's present alpha.
     void SetFace(ButtonType type);
     void SetFlipAngle(float degrees);
+    // Judges the answer: the flip, the verdict look and sound; afterVerdict runs after the verdict.
+    void Answer(std::function<void()> afterVerdict);
 
     Sequence m_popIn;
     Sequence m_flip;

@@ -108,7 +108,9 @@ std::string QuestionBoard::TipsText(const std::string& question) const {
 
 void QuestionBoard::InitTips() {
     DataManager& data = *DataManager::instance;
-    const LevelItem* item = data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), m_nOrder);
+    const LevelItem* item = m_questionSource
+                                ? m_questionSource(m_nOrder)
+                                : data.GetLevelData(data.CurrentChapter(), data.CurrentLevel(), m_nOrder);
     if (!item) {
         Log::Write("[QuestionBoard] no question for order " + std::to_string(m_nOrder));
         return;

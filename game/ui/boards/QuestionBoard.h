@@ -67,6 +67,10 @@ public:
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return m_parts; }
 
+    // Where the question of an order comes from; without one, the current level of the catalogue.
+    using QuestionSource = std::function<const LevelItem*(int order)>;
+    void SetQuestionSource(QuestionSource source) { m_questionSource = std::move(source); }
+
     // The board runs its variant look ("Orlam"): background theme 0 takes the Orlam_0_ pictures.
     void SetIsOrlamGame(bool on) { m_isOrlamGame = on; }
     bool IsOrlamGame() const { return m_isOrlamGame; }
@@ -121,6 +125,7 @@ private:
     int m_nOrder = 0;
     Vec2 m_imageTipsLocalPos;
     LoadLevelImageAction m_loadLevelImage;
+    QuestionSource m_questionSource;
     Scheduler::Handle m_fill = 0;
     bool m_bLayoutRecorded = false;
     // Fetches answer late; only the newest one may touch the board.

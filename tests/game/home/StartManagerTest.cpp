@@ -84,10 +84,11 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    // The endless mode is in the game: its button shows (its hiding is the endless mode's own test).
+    // The endless mode and the challenge are in the game: their buttons show (their hiding is each
+    // mode's own test).
     EXPECT_TRUE(Shown("BtInfiniteMode"));
-    for (const char* name :
-         {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFacebook", "BtAvatar"}) {
+    EXPECT_TRUE(Shown("BtChallenge"));
+    for (const char* name : {"BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     // The game's own more-games dialog is there from the start, and so is the faith panel, with its
@@ -111,17 +112,16 @@ HomeHooks AllFeatures() {
 TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
-    // The endless mode, collection and achievements centred in the row; faith and online rewards
-    // down the left; the wheel and more games down the right.
+    // The challenge, the endless mode, collection and achievements centred in the row; faith and
+    // online rewards down the left; the wheel and more games down the right.
     std::vector<std::pair<const char*, Vec2>> expected = {
-        {"BtInfiniteMode", {-160, 0}}, {"BtCollect", {0, 0}},         {"BtAchievemet", {160, 0}},
-        {"BtFaith", {0, 0}},           {"BtOnlineReward", {0, -170}}, {"BtLuckyWheel", {0, 0}},
-        {"BtMoreGames", {0, -170}}};
+        {"BtChallenge", {-240, 0}}, {"BtInfiniteMode", {-80, 0}}, {"BtCollect", {80, 0}},
+        {"BtAchievemet", {240, 0}}, {"BtFaith", {0, 0}},          {"BtOnlineReward", {0, -170}},
+        {"BtLuckyWheel", {0, 0}},   {"BtMoreGames", {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(N(name).LocalPosition(), position) << name;
     }
-    EXPECT_FALSE(Shown("BtChallenge")); // the language has no challenges
 }
 
 struct ButtonCase {
