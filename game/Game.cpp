@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/BackKey.h"
 #include "game/challenge/ChallengeMode.h"
+#include "game/daily/DailyFeature.h"
 #include "game/faith/FaithFeature.h"
 #include "game/faith/FaithManager.h"
 #include "game/foundation/DataManager.h"
@@ -60,6 +61,12 @@ Game::Game(Engine& engine) : m_engine(engine), m_features(std::make_unique<Featu
     });
     RegisterTasks(engine, *m_features);
     RegisterChallengeMode(engine, *m_features);
+    RegisterDaily(engine, *m_features);
+    m_features->SetWheelButtonRefresh([] {
+        if (StartManager::instance) {
+            StartManager::instance->InitLuckyWheelButton();
+        }
+    });
 }
 
 Game::~Game() {

@@ -20,6 +20,7 @@ void PlayedToday(DriverProcess& game, int seconds) {
     EXPECT_TRUE(game.Send("setpref onlinetimeday string 2026-12-23 00:00:00")["ok"]);
     EXPECT_TRUE(game.Send("setpref onlinetimecount int " + std::to_string(seconds))["ok"]);
     EXPECT_TRUE(game.Send(kOpenTodaysChest)["ok"]);
+    EXPECT_TRUE(game.Send(kCheckedInToday)["ok"]);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);
 }
 
