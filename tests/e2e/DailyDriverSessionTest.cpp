@@ -1,12 +1,15 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/DriverProcess.h"
 #include "tests/support/TaskDialogOff.h"
 
 namespace Quenbrook::Testing {
 namespace {
+
+using Json = nlohmann::json;
 
 constexpr const char* kCalendar = "DialyRewardDialog/BackImage/";
 constexpr const char* kGift = "DialyRewardDialog/BackImage/GiftPanel/";
@@ -42,6 +45,12 @@ struct DailySession {
         Send("wait 5.2");
         ASSERT_EQ(Send("tap BtAdClose")["hit"], "AdRewardedVideo/BtAdClose");
     }
+    // What a fresh install reads, stored, so that the counts below read it too.
+    void StoreFreshCounts() {
+        for (const char* key : {"Diamond int 500", "PropHint int 1", "PropTime int 1", "PropDeleteAnswer int 1"}) {
+            Send(std::string("setpref ") + key);
+        }
+    }
     int Goods() { return Pref("Diamond") + Pref("PropHint") + Pref("PropTime") + Pref("PropDeleteAnswer"); }
 };
 
@@ -50,6 +59,7 @@ TEST(DailyDriverSession, AFirstWeekDayByDayWithMissedDaysTheVideoTheAvatarBothGi
     int diamonds = 0;
     {
         DailySession s(data, "2026-12-23"); // a fresh install: day 1 framed
+        s.StoreFreshCounts();
         s.Calendar();
         EXPECT_TRUE(s.Found(std::string(kCalendar) + "DayContainer/Day1/ImgKuang"));
         EXPECT_FALSE(s.Found(std::string(kCalendar) + "DayContainer/Day2/TextDiamondCount")); // the avatar
@@ -150,7 +160,8 @@ TEST(DailyDriverSession, OneFreeAndTwoVideoSpinsADayEachPaidAsShownThenClosedUnt
     const auto data = FreshTempDir("daily-wheel");
     {
         DailySession s(data, "2026-12-23");
-        s.Send("wait 0.4");
+        s.StoreFreshCounts();
+        s.Calendar();
         ASSERT_EQ(s.Send(std::string("tap ") + kCalendar + "BtClose")["ok"], true);
         s.Send("wait 0.5");
         EXPECT_TRUE(s.Found("BtLuckyWheel/WheelFreeObject"));
