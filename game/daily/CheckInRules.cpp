@@ -45,7 +45,8 @@ bool IsGiftDay(int slot, bool firstWeek, const std::array<int, 3>& giftDays) {
 Gift GiftOf(int slot, bool video) {
     const bool seventh = slot == kDays - 1;
     const int props = video ? 2 : 1;
-    return {.Diamonds = (seventh ? 250 : 150) * (video ? 2 : 1), .Hints = props, .Deletes = seventh ? props : 0};
+    return {
+        .Diamonds = (seventh ? 250 : 150) * (video ? 2 : 1), .Hints = props, .Deletes = seventh ? props : 0};
 }
 
 } // namespace Quenbrook::CheckInRules

@@ -61,7 +61,8 @@ Parsed<DialyRewardConfig> ParseDialyRewardConfig(const Json& json, const std::st
     if (ReadInts(json, "GiftDay", file, config.GiftDay, parsed.Faults)) {
         for (int day : config.GiftDay) {
             if (day < 1 || day > 7) {
-                parsed.Faults.push_back(fmt::format("{}: \"GiftDay\" {} is not a day of the week", file, day));
+                parsed.Faults.push_back(
+                    fmt::format("{}: \"GiftDay\" {} is not a day of the week", file, day));
             }
         }
     }
@@ -83,9 +84,9 @@ Parsed<LuckyWheelConfig> ParseLuckyWheelConfig(const Json& json, const std::stri
                 rising = rising && chances[i] > chances[i - 1];
             }
             if (!rising || chances.back() != LuckyWheelConfig::kRollRange) {
-                parsed.Faults.push_back(fmt::format(
-                    "{}: \"RewardsChance\" is not six rising thresholds ending at {}", file,
-                    LuckyWheelConfig::kRollRange));
+                parsed.Faults.push_back(
+                    fmt::format("{}: \"RewardsChance\" is not six rising thresholds ending at {}", file,
+                                LuckyWheelConfig::kRollRange));
             } else {
                 config.RewardsChance = chances;
             }
@@ -119,11 +120,12 @@ Parsed<LuckyWheelConfig> ParseLuckyWheelConfig(const Json& json, const std::stri
                             goods.GoodsId));
         }
         if (goods.GoodsCount <= 0) {
-            parsed.Faults.push_back(fmt::format("{}: \"GoodsCount\" {} is not positive", label, goods.GoodsCount));
+            parsed.Faults.push_back(
+                fmt::format("{}: \"GoodsCount\" {} is not positive", label, goods.GoodsCount));
         }
         if (goods.GoodsMaxCount != 0 && goods.GoodsMaxCount <= goods.GoodsCount) {
-            parsed.Faults.push_back(fmt::format("{}: \"GoodsMaxCount\" {} is not above \"GoodsCount\" {}", label,
-                                                goods.GoodsMaxCount, goods.GoodsCount));
+            parsed.Faults.push_back(fmt::format("{}: \"GoodsMaxCount\" {} is not above \"GoodsCount\" {}",
+                                                label, goods.GoodsMaxCount, goods.GoodsCount));
         }
         config.LuckyWheelRewards.push_back(goods);
     }

@@ -24,14 +24,16 @@ void Check(const std::map<std::string, nlohmann::json>& configs, const char* ass
 
 } // namespace
 
-void CheckDailyContent(const std::map<std::string, nlohmann::json>& configs, std::vector<std::string>& faults) {
+void CheckDailyContent(const std::map<std::string, nlohmann::json>& configs,
+                       std::vector<std::string>& faults) {
     Check(configs, "DialyRewardConfig", &ParseDialyRewardConfig, faults);
     Check(configs, "LuckyWheelConfig", &ParseLuckyWheelConfig, faults);
     auto settings = configs.find("GameSettings");
     if (settings != configs.end()) {
         auto avatars = settings->second.find("AvatorSpriteArray");
         if (avatars == settings->second.end() || !avatars->is_array() || avatars->size() < 2) {
-            faults.push_back("config/GameSettings.json: \"AvatorSpriteArray\" lacks avatar 2, the check-in's day-2 gift");
+            faults.push_back(
+                "config/GameSettings.json: \"AvatorSpriteArray\" lacks avatar 2, the check-in's day-2 gift");
         }
     }
 }

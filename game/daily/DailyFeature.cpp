@@ -52,7 +52,8 @@ public:
         }
         const std::string date = data.DialyRewardedTime();
         if (!date.empty() && !DataManager::ParseDate(date)) {
-            Log::Format("[DialyReward] DialyRewardedTime \"{}\" is not a date; counting it as an earlier day", date);
+            Log::Format("[DialyReward] DialyRewardedTime \"{}\" is not a date; counting it as an earlier day",
+                        date);
         }
         const CheckInRules::StartCheck check =
             CheckInRules::Decide(stored, date, Engine::Instance()->GetClock().Now());
@@ -66,7 +67,8 @@ public:
         Scheduler& scheduler = Engine::Instance()->GetScheduler();
         Node* layer = HomeLayer();
         if (!check.ShowDialog || !layer) {
-            scheduler.Schedule(0.0f, [] { Features::instance->RunAfterCheckIn(); }, layer ? layer->Life() : LifeToken{});
+            scheduler.Schedule(
+                0.0f, [] { Features::instance->RunAfterCheckIn(); }, layer ? layer->Life() : LifeToken{});
             return;
         }
         scheduler.Schedule(

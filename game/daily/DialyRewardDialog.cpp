@@ -68,39 +68,38 @@ void DialyRewardDialog::SetParts(const Parts& parts) {
                       {"ImgDiamond", day.ImgDiamond},
                       {"ImgKuang", day.ImgKuang}});
     }
-    RequireParts("DialyRewardDialog",
-                 {{"ImgHeadIcon", parts.DayItemArray[1].ImgHeadIcon},
-                  {"ImgSurprise", parts.DayItemArray[6].ImgSurprise},
-                  {"FlagImage", parts.FlagImage},
-                  {"DayContainer", parts.DayContainer},
-                  {"VideoPart", parts.VideoPart},
-                  {"BtVideo", parts.BtVideo},
-                  {"TextVideoDiamond", parts.TextVideoDiamond},
-                  {"VideoDiamond", parts.VideoDiamond},
-                  {"BtNo", parts.BtNo},
-                  {"BtClose", parts.BtClose},
-                  {"CollectGiftPart", parts.CollectGiftPart},
-                  {"CollectText", parts.CollectText},
-                  {"GiftPanel", parts.GiftPanel},
-                  {"Day4GiftObject", parts.Day4GiftObject},
-                  {"Day7GiftObject", parts.Day7GiftObject},
-                  {"Day4Effect", parts.Day4Effect},
-                  {"Day7Effect", parts.Day7Effect},
-                  {"DropPart", parts.DropPart},
-                  {"DiamondObject", parts.DiamondObject},
-                  {"DiamondCount", parts.DiamondCount},
-                  {"HintObject", parts.HintObject},
-                  {"HintCount", parts.HintCount},
-                  {"DeleteObject", parts.DeleteObject},
-                  {"DeleteCount", parts.DeleteCount},
-                  {"HeadImage", parts.HeadImage},
-                  {"BtGiftVideo", parts.BtGiftVideo},
-                  {"BtGiftNo", parts.BtGiftNo},
-                  {"BtGiftCollect", parts.BtGiftCollect},
-                  {"GiftCollectText", parts.GiftCollectText},
-                  {"TextCurDiamond", parts.TextCurDiamond},
-                  {"GoldFlyer", parts.GoldFlyer},
-                  {"ShopDiamond", parts.ShopDiamond}});
+    RequireParts("DialyRewardDialog", {{"ImgHeadIcon", parts.DayItemArray[1].ImgHeadIcon},
+                                       {"ImgSurprise", parts.DayItemArray[6].ImgSurprise},
+                                       {"FlagImage", parts.FlagImage},
+                                       {"DayContainer", parts.DayContainer},
+                                       {"VideoPart", parts.VideoPart},
+                                       {"BtVideo", parts.BtVideo},
+                                       {"TextVideoDiamond", parts.TextVideoDiamond},
+                                       {"VideoDiamond", parts.VideoDiamond},
+                                       {"BtNo", parts.BtNo},
+                                       {"BtClose", parts.BtClose},
+                                       {"CollectGiftPart", parts.CollectGiftPart},
+                                       {"CollectText", parts.CollectText},
+                                       {"GiftPanel", parts.GiftPanel},
+                                       {"Day4GiftObject", parts.Day4GiftObject},
+                                       {"Day7GiftObject", parts.Day7GiftObject},
+                                       {"Day4Effect", parts.Day4Effect},
+                                       {"Day7Effect", parts.Day7Effect},
+                                       {"DropPart", parts.DropPart},
+                                       {"DiamondObject", parts.DiamondObject},
+                                       {"DiamondCount", parts.DiamondCount},
+                                       {"HintObject", parts.HintObject},
+                                       {"HintCount", parts.HintCount},
+                                       {"DeleteObject", parts.DeleteObject},
+                                       {"DeleteCount", parts.DeleteCount},
+                                       {"HeadImage", parts.HeadImage},
+                                       {"BtGiftVideo", parts.BtGiftVideo},
+                                       {"BtGiftNo", parts.BtGiftNo},
+                                       {"BtGiftCollect", parts.BtGiftCollect},
+                                       {"GiftCollectText", parts.GiftCollectText},
+                                       {"TextCurDiamond", parts.TextCurDiamond},
+                                       {"GoldFlyer", parts.GoldFlyer},
+                                       {"ShopDiamond", parts.ShopDiamond}});
     m_parts = parts;
     m_flagHome = parts.FlagImage->LocalPosition();
 }
@@ -184,8 +183,8 @@ void DialyRewardDialog::PlayEntry() {
 }
 
 void DialyRewardDialog::SetButtons(bool enabled) {
-    for (Button* button : {m_parts.BtVideo, m_parts.BtNo, m_parts.BtClose, m_parts.BtGiftVideo, m_parts.BtGiftNo,
-                           m_parts.CollectGiftPart, m_parts.BtGiftCollect}) {
+    for (Button* button : {m_parts.BtVideo, m_parts.BtNo, m_parts.BtClose, m_parts.BtGiftVideo,
+                           m_parts.BtGiftNo, m_parts.CollectGiftPart, m_parts.BtGiftCollect}) {
         button->SetInteractable(enabled);
     }
 }

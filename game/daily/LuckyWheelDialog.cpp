@@ -96,7 +96,8 @@ void LuckyWheelDialog::Show(WheelState state) {
         m_parts.CountTexts[static_cast<size_t>(i)]->SetText("x" + std::to_string(goods.GoodsNum));
     }
     m_currentGoods = slots[static_cast<size_t>(chooseIndex)];
-    m_parts.WheelGoodsImage->SetPicture(m_parts.GoodsSprites[static_cast<size_t>(SpriteIndex(m_currentGoods.GoodsId))]);
+    m_parts.WheelGoodsImage->SetPicture(
+        m_parts.GoodsSprites[static_cast<size_t>(SpriteIndex(m_currentGoods.GoodsId))]);
     m_parts.WheelGoodsImage->GetNode().SetLocalPosition(kPrizePicture);
     m_parts.WheelCountText->SetText("x" + std::to_string(m_currentGoods.GoodsNum));
 
@@ -105,9 +106,10 @@ void LuckyWheelDialog::Show(WheelState state) {
         StartLight();
         m_spin = Tweens::NewSequence();
         m_spin.SetLink(GetNode());
-        m_spin.InsertCallback(kSpinDelay, [] { AudioManager::instance->PlayAudioEffect(AudioEffect::Wheel); });
-        m_spin.Insert(kSpinDelay, Tweens::Rotate(*m_parts.WheeelPart, LuckyWheelRules::TurnBy(chooseIndex, turns),
-                                                 kTurnTime)
+        m_spin.InsertCallback(kSpinDelay,
+                              [] { AudioManager::instance->PlayAudioEffect(AudioEffect::Wheel); });
+        m_spin.Insert(kSpinDelay, Tweens::Rotate(*m_parts.WheeelPart,
+                                                 LuckyWheelRules::TurnBy(chooseIndex, turns), kTurnTime)
                                       .SetRelative()
                                       .SetEase(Ease::OutQuint));
         m_spin.InsertCallback(kSpinDelay + kStopAt, [this] {
@@ -174,8 +176,8 @@ void LuckyWheelDialog::CloseWheel() {
     m_parts.HeadDiamond->SetActive(true);
     GoldFly& fly = *m_parts.DiamondFly;
     fly.GetNode().SetActive(true);
-    fly.InitFlyGoldShow(m_parts.WheelGoodsImage->GetNode().WorldPosition(), m_parts.DiamondImage->WorldPosition(),
-                        [this] {
+    fly.InitFlyGoldShow(m_parts.WheelGoodsImage->GetNode().WorldPosition(),
+                        m_parts.DiamondImage->WorldPosition(), [this] {
                             Flight::RefreshCounters(m_parts.DiamondText);
                             Close();
                             Features::instance->RefreshWheelButton();

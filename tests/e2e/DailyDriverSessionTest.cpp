@@ -47,7 +47,8 @@ struct DailySession {
     }
     // What a fresh install reads, stored, so that the counts below read it too.
     void StoreFreshCounts() {
-        for (const char* key : {"Diamond int 500", "PropHint int 1", "PropTime int 1", "PropDeleteAnswer int 1"}) {
+        for (const char* key :
+             {"Diamond int 500", "PropHint int 1", "PropTime int 1", "PropDeleteAnswer int 1"}) {
             Send(std::string("setpref ") + key);
         }
     }
@@ -180,8 +181,9 @@ TEST(DailyDriverSession, OneFreeAndTwoVideoSpinsADayEachPaidAsShownThenClosedUnt
             const std::string shown = s.Text(std::string(kWheel) + "WheelGiftPart/WheelCountText");
             ASSERT_EQ(shown.substr(0, 1), "x");
             const int before = s.Goods();
-            ASSERT_EQ(s.Send(std::string("tap ") + kWheel + (spin == 2 ? "CloseButton" : "CollectButton"))["ok"],
-                      true);
+            ASSERT_EQ(
+                s.Send(std::string("tap ") + kWheel + (spin == 2 ? "CloseButton" : "CollectButton"))["ok"],
+                true);
             s.Send("wait 0.1");
             s.Send(std::string("tap ") + kWheel + "CollectButton"); // a second press credits nothing more
             s.Send("wait 2");

@@ -57,7 +57,8 @@ TEST(CheckInRules, GiftsPayTheirDiamondsAndPropsAndTheVideoDoublesThem) {
         bool video;
         CheckInRules::Gift want;
     };
-    const Case cases[] = {{3, false, {150, 1, 0}}, {3, true, {300, 2, 0}}, {6, false, {250, 1, 1}}, {6, true, {500, 2, 2}}};
+    const Case cases[] = {
+        {3, false, {150, 1, 0}}, {3, true, {300, 2, 0}}, {6, false, {250, 1, 1}}, {6, true, {500, 2, 2}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slot << (c.video ? " video" : " plain"));
         CheckInRules::Gift gift = CheckInRules::GiftOf(c.slot, c.video);

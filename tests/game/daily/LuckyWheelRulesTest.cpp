@@ -39,7 +39,9 @@ TEST(LuckyWheelRules, SeededDrawsFollowTheChancesAndFillSixDistinctSlots) {
         // Every entry once: the ids and bounds tell the six apart.
         std::multiset<int> kinds;
         for (const GoodsInfo& goods : draw.Slots) {
-            const int kind = goods.GoodsId == 2001 ? (goods.GoodsNum == 200 ? 2 : goods.GoodsNum >= 60 ? 4 : 0)
+            const int kind = goods.GoodsId == 2001   ? (goods.GoodsNum == 200  ? 2
+                                                        : goods.GoodsNum >= 60 ? 4
+                                                                               : 0)
                              : goods.GoodsId == 1001 ? 3
                              : goods.GoodsNum == 1   ? 1
                                                      : 5;
@@ -47,7 +49,9 @@ TEST(LuckyWheelRules, SeededDrawsFollowTheChancesAndFillSixDistinctSlots) {
         }
         ASSERT_EQ(std::set<int>(kinds.begin(), kinds.end()).size(), 6u);
         const GoodsInfo& won = draw.Slots[static_cast<size_t>(draw.ChooseIndex)];
-        const int kind = won.GoodsId == 2001 ? (won.GoodsNum == 200 ? 2 : won.GoodsNum >= 60 ? 4 : 0)
+        const int kind = won.GoodsId == 2001   ? (won.GoodsNum == 200  ? 2
+                                                  : won.GoodsNum >= 60 ? 4
+                                                                       : 0)
                          : won.GoodsId == 1001 ? 3
                          : won.GoodsNum == 1   ? 1
                                                : 5;
@@ -81,8 +85,8 @@ TEST(LuckyWheelRules, TheWheelStopsWithTheWinningSlotUnderThePointer) {
     for (int chooseIndex = 0; chooseIndex < 6; ++chooseIndex) {
         for (int k = 15; k <= 18; ++k) {
             SCOPED_TRACE(testing::Message() << chooseIndex << " " << k);
-            EXPECT_NEAR(LuckyWheelRules::FinalAngle(chooseIndex, k), std::fmod(30.0f + 60.0f * chooseIndex, 360.0f),
-                        1e-3f);
+            EXPECT_NEAR(LuckyWheelRules::FinalAngle(chooseIndex, k),
+                        std::fmod(30.0f + 60.0f * chooseIndex, 360.0f), 1e-3f);
             // k + 1 whole turns backwards at least, and never a whole turn more.
             const float turn = LuckyWheelRules::TurnBy(chooseIndex, k);
             EXPECT_LE(turn, -360.0f * (k + 1) + 300.0f);
@@ -92,8 +96,9 @@ TEST(LuckyWheelRules, TheWheelStopsWithTheWinningSlotUnderThePointer) {
 }
 
 TEST(LuckyWheelRules, SpinsUsedGiveTheDaysState) {
-    const std::pair<int, WheelState> cases[] = {{0, WheelState::Free}, {1, WheelState::Video}, {2, WheelState::Video},
-                                                {3, WheelState::Over}, {7, WheelState::Over}, {-2, WheelState::Free}};
+    const std::pair<int, WheelState> cases[] = {{0, WheelState::Free},  {1, WheelState::Video},
+                                                {2, WheelState::Video}, {3, WheelState::Over},
+                                                {7, WheelState::Over},  {-2, WheelState::Free}};
     for (auto [used, state] : cases) {
         SCOPED_TRACE(used);
         EXPECT_EQ(LuckyWheelRules::StateOf(used), state);

@@ -84,10 +84,11 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtLuckyWheel", "BtCollect", "BtAchievemet",
-                             "BtFaith", "BtMoreGames", "BtFacebook", "BtAvatar"}) {
+    for (const char* name : {"BtChallenge", "BtInfiniteMode", "BtCollect", "BtAchievemet", "BtFaith",
+                             "BtMoreGames", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
+    EXPECT_TRUE(Shown("BtLuckyWheel")); // the daily rewards register the wheel
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
 }
