@@ -33,7 +33,8 @@ Text& BoldLabel(Node& parent, const std::string& name, const std::string& text, 
 DialyRewardDialog::DayItem DaySlot(Node& container, int index, Vec2 at) {
     const bool last = index == DialyRewardDialog::kDays - 1;
     const Vec2 size = last ? kBigDay : kDay;
-    Image& face = Ui::Panel(container, "Day" + std::to_string(index + 1), size, Palette::Panel(), 20.0f, at);
+    Image& face =
+        Ui::Panel(container, "Day" + std::to_string(index + 1), size, Palette::PanelEdge(), 20.0f, at);
     face.SetRaycastTarget(false);
     Node& node = face.GetNode();
     DialyRewardDialog::DayItem day;

@@ -122,6 +122,7 @@ void DialyRewardDialog::Show(const DialyRewardConfig& config) {
     m_parts.Day4GiftObject->SetActive(false);
     m_parts.Day7GiftObject->SetActive(false);
     m_parts.GiftPanel->SetActive(false);
+    m_parts.FlagImage->SetActive(true);
     Flight::Hide(*m_parts.GoldFlyer);
     m_parts.GoldFlyer->GetNode().SetActive(false);
     GetNode().SetAlpha(1.0f);
@@ -278,6 +279,7 @@ void DialyRewardDialog::OnClickBtCollect() {
     m_giftAnimation = Tweens::NewSequence();
     m_giftAnimation.SetLink(GetNode());
     m_parts.GiftPanel->SetActive(true);
+    m_parts.FlagImage->SetActive(false); // the gift covers the calendar, flag and all
     const Vec2 start = m_parts.Day4GiftObject->LocalPosition();
 
     if (Slot() == CheckInRules::kAvatarSlot) {

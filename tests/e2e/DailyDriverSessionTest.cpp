@@ -96,6 +96,11 @@ TEST(DailyDriverSession, AFirstWeekDayByDayWithMissedDaysTheVideoTheAvatarBothGi
         s.Calendar();
         EXPECT_EQ(s.Text(std::string(kCalendar) + "VideoPart/BtVideo/TextVideoDiamond"), "120");
         ASSERT_EQ(s.Send(std::string("tap ") + kCalendar + "VideoPart/BtVideo")["ok"], true);
+        s.Send("wait 2");
+        ASSERT_EQ(s.Send("tap BtAdClose")["ok"], true); // closed early: nothing paid, the buttons back
+        s.Send("wait 0.5");
+        EXPECT_EQ(s.Pref("DialyRewarded"), 2);
+        ASSERT_EQ(s.Send(std::string("tap ") + kCalendar + "VideoPart/BtVideo")["ok"], true);
         s.WatchVideo();
         s.Send("wait 2");
         EXPECT_EQ(s.Pref("Diamond"), diamonds + 30 + 120);
