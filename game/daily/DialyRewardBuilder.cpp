@@ -20,14 +20,6 @@ constexpr Vec2 kPanel{660.0f, 1000.0f};
 constexpr Vec2 kDay{140.0f, 176.0f};
 constexpr Vec2 kBigDay{296.0f, 176.0f};
 
-Text& BoldLabel(Node& parent, const std::string& name, const std::string& text, int size, Color color,
-                Vec2 box, Vec2 at) {
-    Text& label = Ui::Label(parent, name, text, size, color, box, at);
-    label.SetBold(true);
-    label.SetBestFit(true);
-    return label;
-}
-
 // One day: its number on top, its diamonds (or the avatar, or the surprise) in the middle, the
 // amount below; the shade and its check mark over it once collected, the frame on today's.
 DialyRewardDialog::DayItem DaySlot(Node& container, int index, Vec2 at) {

@@ -22,14 +22,6 @@ constexpr Vec2 kPanel{660.0f, 1000.0f};
 constexpr float kWheelSize = 540.0f;
 constexpr float kSlotRadius = 178.0f;
 
-Text& BoldLabel(Node& parent, const std::string& name, const std::string& text, int size, Color color,
-                Vec2 box, Vec2 at) {
-    Text& label = Ui::Label(parent, name, text, size, color, box, at);
-    label.SetBold(true);
-    label.SetBestFit(true);
-    return label;
-}
-
 } // namespace
 
 LuckyWheelDialog& BuildLuckyWheelDialog(Node& layer) {
