@@ -17,6 +17,17 @@ LuckyWheelConfig ShippedWheel() {
     return config;
 }
 
+// Which of the shipped entries a slot shows: the ids and bounds tell the six apart.
+int EntryOf(const GoodsInfo& goods) {
+    if (goods.GoodsId == 2001) {
+        return goods.GoodsNum == 200 ? 2 : goods.GoodsNum >= 60 ? 4 : 0;
+    }
+    if (goods.GoodsId == 1001) {
+        return 3;
+    }
+    return goods.GoodsNum == 1 ? 1 : 5;
+}
+
 TEST(LuckyWheelRules, TheRollWinsTheFirstEntryWhoseThresholdReachesIt) {
     const auto& chances = LuckyWheelConfig::kStartingChances;
     const std::pair<int, int> cases[] = {{0, 0}, {100, 0}, {101, 1}, {300, 1}, {301, 2}, {500, 4}, {599, 5}};
@@ -37,24 +48,12 @@ TEST(LuckyWheelRules, SeededDrawsFollowTheChancesAndFillSixDistinctSlots) {
         ASSERT_GE(draw.ChooseIndex, 0);
         ASSERT_LT(draw.ChooseIndex, 6);
         // Every entry once: the ids and bounds tell the six apart.
-        std::multiset<int> kinds;
+        std::set<int> kinds;
         for (const GoodsInfo& goods : draw.Slots) {
-            const int kind = goods.GoodsId == 2001   ? (goods.GoodsNum == 200  ? 2
-                                                        : goods.GoodsNum >= 60 ? 4
-                                                                               : 0)
-                             : goods.GoodsId == 1001 ? 3
-                             : goods.GoodsNum == 1   ? 1
-                                                     : 5;
-            kinds.insert(kind);
+            kinds.insert(EntryOf(goods));
         }
-        ASSERT_EQ(std::set<int>(kinds.begin(), kinds.end()).size(), 6u);
-        const GoodsInfo& won = draw.Slots[static_cast<size_t>(draw.ChooseIndex)];
-        const int kind = won.GoodsId == 2001   ? (won.GoodsNum == 200  ? 2
-                                                  : won.GoodsNum >= 60 ? 4
-                                                                       : 0)
-                         : won.GoodsId == 1001 ? 3
-                         : won.GoodsNum == 1   ? 1
-                                               : 5;
+        ASSERT_EQ(kinds.size(), 6u);
+        const int kind = EntryOf(draw.Slots[static_cast<size_t>(draw.ChooseIndex)]);
         ++wins[static_cast<size_t>(kind)];
     }
     const std::array<int, 6> chances{101, 200, 50, 50, 100, 99};
