@@ -41,7 +41,7 @@ template <typename TDialog> TDialog* SceneDialog(const char* name) {
 // home's next step follows a frame later.
 class DailyCheckIn : public IDailyCheckIn {
 public:
-    explicit DailyCheckIn(DialyRewardConfig config) : m_config(std::move(config)) {}
+    explicit DailyCheckIn(DialyRewardConfig config) : m_config(config) {}
 
     void DailyCheckInStart() override {
         DataManager& data = DataManager::CreateIfMissing();
@@ -115,7 +115,7 @@ void RegisterDaily(Engine& engine, Features& features) {
     const bool hasCalendar = calendar.has_value();
     LuckyWheel* wheel = nullptr;
     if (calendar) {
-        features.SetDailyCheckIn(std::make_unique<DailyCheckIn>(std::move(*calendar)));
+        features.SetDailyCheckIn(std::make_unique<DailyCheckIn>(*calendar));
     }
     if (wheelConfig) {
         auto owned = std::make_unique<LuckyWheel>(std::move(*wheelConfig));
