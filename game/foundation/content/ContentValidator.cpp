@@ -176,9 +176,9 @@ void ContentValidator::CheckTextTable() {
     if (texts == m_configs.end()) {
         return; // the checks that need a text say so
     }
-    for (std::string& fault :
+    for (const std::string& fault :
          ParseLanguageTextConfig(texts->second, ConfigFile(LanguageManager::TextConfigAsset)).Faults) {
-        Fault(std::move(fault));
+        Fault(fault);
     }
 }
 
