@@ -5,6 +5,7 @@
 #include "game/challenge/ChallengeHome.h"
 #include "game/challenge/ChallengeMode.h"
 #include "game/challenge/play/ChallengeScene.h"
+#include "game/daily/DailyFeature.h"
 #include "game/faith/FaithFeature.h"
 #include "game/faith/FaithManager.h"
 #include "game/foundation/DataManager.h"
@@ -78,6 +79,12 @@ Game::Game(Engine& engine, const std::string& contentServer)
     m_features->AddHomeFeature(std::make_unique<InfiniteHomeButton>());
     RegisterScene("Challenge", BuildChallengeScene);
     RegisterChallengeHome(*m_features);
+    RegisterDaily(engine, *m_features);
+    m_features->SetWheelButtonRefresh([] {
+        if (StartManager::instance) {
+            StartManager::instance->InitLuckyWheelButton();
+        }
+    });
 }
 
 Game::~Game() {

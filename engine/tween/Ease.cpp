@@ -65,6 +65,10 @@ float EvaluateEase(Ease ease, float t) {
         return 1.0f - u * u * u * u;
     case Ease::InOutQuart:
         return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+    case Ease::InQuint:
+        return t * t * t * t * t;
+    case Ease::OutQuint:
+        return 1.0f - u * u * u * u * u;
     case Ease::InBack:
         return (kBack + 1.0f) * t * t * t - kBack * t * t;
     case Ease::OutBack:

@@ -25,6 +25,8 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
+    InQuint,
+    OutQuint,
 };
 
 // Eased progress for t in [0, 1]: exactly 0 at 0 and 1 at 1. Back and elastic curves leave

@@ -22,6 +22,7 @@ bool HasEvent(const Json& events, const std::string& service, const std::string&
 void EnterLevel(DriverProcess& game) {
     EXPECT_EQ(game.Send("setpref SP_GuideNormal int 1")["ok"], true);
     EXPECT_EQ(game.Send(kOpenTodaysChest)["ok"], true);
+    EXPECT_EQ(game.Send(kCheckedInToday)["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]); // the loading bar; the ad service comes up and loads
     EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);

@@ -47,6 +47,7 @@ struct BackSession {
     void Home() {
         ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true); // past the tutorial
         ASSERT_EQ(Send(kOpenTodaysChest)["ok"], true);
+        ASSERT_EQ(Send(kCheckedInToday)["ok"], true);
         ASSERT_EQ(Send("waitfor BtPlay")["ok"], true);
     }
     // A level whose question clock has been running a while.

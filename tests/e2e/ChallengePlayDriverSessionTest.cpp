@@ -18,12 +18,15 @@ std::string TextOf(DriverProcess& game, const std::string& query) {
 // A player on the home screen, the day's chest opened, at `hhmmss` of a Wednesday or of `day`.
 struct Session {
     std::filesystem::path data;
+    std::string sessionDay;
     DriverProcess game;
     Session(const std::string& tag, const std::string& hhmmss, const std::string& day = "2026-12-23")
-        : data(FreshTempDir(tag)), game(data, {"--now", day + " " + hhmmss, "--seed", "5"}) {}
+        : data(FreshTempDir(tag)), sessionDay(day), game(data, {"--now", day + " " + hhmmss, "--seed", "5"}) {
+    }
     void Home(const std::vector<std::string>& prefs = {}) {
         ASSERT_TRUE(game.Started());
         game.Send(kOpenTodaysChest);
+        game.Send(CheckedInOn(sessionDay));
         for (const std::string& pref : prefs) {
             game.Send(pref);
         }

@@ -47,6 +47,7 @@ struct Session {
     Session(const fs::path& data, const std::string& server)
         : game(data, {"--now", "2026-12-23 10:00:00", "--seed", "7", "--content-server", server}) {
         game.Send(kOpenTodaysChest);
+        game.Send(kCheckedInToday);
     }
     Json Send(const std::string& command) { return game.Send(command); }
     bool Active(const std::string& query) { return Send("exists " + query)["found"] == true; }

@@ -31,6 +31,7 @@ TEST(DriverSession, PlaysTheHomeSceneLikeAPlayer) {
     EXPECT_EQ(game.Send("tap BtPlay")["error"], "not found");
     EXPECT_EQ(game.Send("get ImgLogo")["picture"], "logo_es");
     EXPECT_EQ(game.Send(kOpenTodaysChest)["ok"], true);
+    EXPECT_EQ(game.Send(kCheckedInToday)["ok"], true);
 
     EXPECT_EQ(game.Send("wait 2.6")["t"], 2.6);
     EXPECT_EQ(game.Send("exists LoadingPart")["found"], false);

@@ -40,7 +40,8 @@ constexpr const char* kToTheBox = "wait 2.6";
 
 TEST(FaithPanelDriverSession, OpensFromHomeWithItsMusicAndTheBackKeyBringsTheTrackBefore) {
     LevelSession s(FreshTempDir("faith-panel-home"));
-    s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+    s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+    s.Send(kCheckedInToday);
     ASSERT_EQ(s.Send("waitfor BtPlay")["ok"], true);
     const Json before = s.Send("sounds")["music"];
     s.Send("events");
@@ -63,7 +64,8 @@ TEST(FaithPanelDriverSession, OpensFromHomeWithItsMusicAndTheBackKeyBringsTheTra
 
 TEST(FaithPanelDriverSession, ARightAnswersBubbleGrowsTheTreeAndItsBoxHoldsTheLevelTimer) {
     LevelSession s(FreshTempDir("faith-panel-level"));
-    s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+    s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+    s.Send(kCheckedInToday);
     s.Play();
     ASSERT_EQ(s.Send("setpref faith_total int 28")["ok"], true);
     ASSERT_EQ(s.Send("tap " + s.RightButton(1, 1, 1))["ok"], true);
@@ -96,7 +98,8 @@ TEST(FaithPanelDriverSession, ARightAnswersBubbleGrowsTheTreeAndItsBoxHoldsTheLe
 
 TEST(FaithPanelDriverSession, FaithForTwoLevelsRunsTheSecondLevelUpWhenTheFirstBoxCloses) {
     LevelSession s(FreshTempDir("faith-panel-two"));
-    s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+    s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+    s.Send(kCheckedInToday);
     ASSERT_EQ(s.Send("setpref faith_total int 29")["ok"], true);
     ASSERT_EQ(s.Send("setpref faith_daily string 70,0,0,0,0,0,0,0,0,0")["ok"], true);
     OpenFromHome(s);
@@ -118,7 +121,8 @@ TEST(FaithPanelDriverSession, FaithForTwoLevelsRunsTheSecondLevelUpWhenTheFirstB
 
 TEST(FaithPanelDriverSession, TheBackKeyDuringALevelUpStillOpensItsBoxOverTheScene) {
     LevelSession s(FreshTempDir("faith-panel-back"));
-    s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+    s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+    s.Send(kCheckedInToday);
     ASSERT_EQ(s.Send("setpref faith_total int 29")["ok"], true);
     ASSERT_EQ(s.Send("setpref faith_daily string 5,0,0,0,0,0,0,0,0,0")["ok"], true);
     OpenFromHome(s);
@@ -137,7 +141,8 @@ TEST(FaithPanelDriverSession, TheBackKeyDuringALevelUpStillOpensItsBoxOverTheSce
 
 TEST(FaithPanelDriverSession, TheTopLevelMakesTheTreeFullAndItsTokenIsPickedWithItsLine) {
     LevelSession s(FreshTempDir("faith-panel-full"));
-    s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+    s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+    s.Send(kCheckedInToday);
     ASSERT_EQ(s.Send("setpref faith_level int 8")["ok"], true);
     ASSERT_EQ(s.Send("setpref faith_total int 448")["ok"], true);
     ASSERT_EQ(s.Send("setpref faith_daily string 5,0,0,0,0,0,0,0,0,0")["ok"], true);
@@ -167,7 +172,8 @@ TEST(FaithPanelDriverSession, TheTopLevelMakesTheTreeFullAndItsTokenIsPickedWith
 
 TEST(FaithPanelDriverSession, ACardPickedFromTheTreeFlipsIntoTheGallery) {
     LevelSession s(FreshTempDir("faith-panel-card"));
-    s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+    s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+    s.Send(kCheckedInToday);
     ASSERT_EQ(s.Send("setpref faith_level int 8")["ok"], true);
     ASSERT_EQ(s.Send("setpref faith_tree_status int 1")["ok"], true);
     ASSERT_EQ(s.Send("setpref faith_cardId_wgot int 5008")["ok"], true);
@@ -220,7 +226,8 @@ TEST(FaithPanelDriverSession, SignInOnConsecutiveDaysAndAfterAMissedDayThenClaim
     };
     {
         LevelSession s(data);
-        s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+        s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+        s.Send(kCheckedInToday);
         s.Send("events");
         signIn(s);
         EXPECT_EQ(s.Pref("faith_signInIdx"), 1);
@@ -236,7 +243,8 @@ TEST(FaithPanelDriverSession, SignInOnConsecutiveDaysAndAfterAMissedDayThenClaim
     }
     {
         LevelSession s(data, "2026-12-24 10:00:00");
-        s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+        s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+        s.Send(CheckedInOn("2026-12-24"));
         signIn(s);
         EXPECT_EQ(s.Pref("faith_signInIdx"), 2);
         EXPECT_EQ(s.Send("get SignInImage1")["picture"], "Faith/faith_day_signed");
@@ -245,7 +253,8 @@ TEST(FaithPanelDriverSession, SignInOnConsecutiveDaysAndAfterAMissedDayThenClaim
     }
     {
         LevelSession s(data, "2026-12-26 10:00:00");
-        s.Send(kOpenTodaysChest); // the home opens no task dialog over the panel
+        s.Send(kOpenTodaysChest); // the home opens no task dialog or check-in over the panel
+        s.Send(CheckedInOn("2026-12-26"));
         signIn(s);
         EXPECT_EQ(s.Pref("faith_signInIdx"), 1) << "a missed day starts the week again";
         EXPECT_EQ(s.Send("get SignInImage1")["picture"], "Faith/faith_day_open");

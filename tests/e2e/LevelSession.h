@@ -48,6 +48,7 @@ struct LevelSession {
             ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true);
         }
         ASSERT_EQ(Send(kOpenTodaysChest)["ok"], true);
+        ASSERT_EQ(Send(kCheckedInToday)["ok"], true);
         ASSERT_EQ(Send("waitfor BtPlay")["ok"], true); // past the cold start's loading bar
         ASSERT_EQ(Send("tap BtPlay")["ok"], true);
         ASSERT_EQ(Send("wait 0.7")["ok"], true);

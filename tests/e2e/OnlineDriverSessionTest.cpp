@@ -20,6 +20,7 @@ void PlayedToday(DriverProcess& game, int seconds) {
     EXPECT_TRUE(game.Send("setpref onlinetimeday string 2026-12-23 00:00:00")["ok"]);
     EXPECT_TRUE(game.Send("setpref onlinetimecount int " + std::to_string(seconds))["ok"]);
     EXPECT_TRUE(game.Send(kOpenTodaysChest)["ok"]);
+    EXPECT_TRUE(game.Send(kCheckedInToday)["ok"]);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);
 }
 
@@ -85,6 +86,9 @@ TEST(OnlineDriverSession, TheGiftPaysEachTierOnceAndTheNextDayStartsOver) {
         ASSERT_EQ(game.Send("scene")["scene"], "Start");
         EXPECT_EQ(game.Send("pref onlinetimeday")["value"], "2026-12-24 00:00:00");
         EXPECT_EQ(game.Send("pref onlinereward0collectstate")["value"], 0);
+        // The new day's check-in comes first.
+        EXPECT_EQ(game.Send("tap DialyRewardDialog/BackImage/BtClose")["ok"], true);
+        EXPECT_TRUE(game.Send("wait 0.5")["ok"]);
 
         EXPECT_EQ(game.Send("tap BtOnlineReward")["hit"], "Canvas/HomePart/LeftRail/BtOnlineReward");
         EXPECT_TRUE(game.Send("wait 0.8")["ok"]);

@@ -17,6 +17,7 @@ TEST(RewardDriverSession, TheFreeDiamondOfferIsSkippedAfterItsVideoWasWatched) {
     ASSERT_TRUE(game.Started());
     EXPECT_TRUE(game.Send("setpref SP_GuideNormal int 1")["ok"]); // past the tutorial
     EXPECT_TRUE(game.Send(kOpenTodaysChest)["ok"]);
+    EXPECT_TRUE(game.Send(kCheckedInToday)["ok"]);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);
     EXPECT_EQ(game.Send("tap BtPlay")["ok"], true);
     EXPECT_TRUE(game.Send("wait 3")["ok"]);

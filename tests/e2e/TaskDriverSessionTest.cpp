@@ -13,10 +13,11 @@ namespace {
 struct TaskSession : LevelSession {
     using LevelSession::LevelSession;
 
-    // The home screen past its loading bar, where the task dialog opens by itself (the game has
-    // no daily check-in to show first).
+    // The home screen past its loading bar, where the task dialog opens by itself (the day's
+    // check-in was collected already).
     void Home() {
         ASSERT_EQ(Send("setpref SP_GuideNormal int 1")["ok"], true);
+        ASSERT_EQ(Send(kCheckedInToday)["ok"], true);
         ASSERT_EQ(Send("waitfor BtPlay")["ok"], true);
         ASSERT_EQ(Send("wait 0.8")["ok"], true);
         ASSERT_TRUE(Found("TaskDialog/BackImage"));

@@ -72,6 +72,7 @@ struct World {
         setup.persistentDir = FreshTempDir("back-key");
         engine = std::make_unique<Engine>(std::move(setup));
         Testing::OpenTodaysChest(engine->Store(), "2026-12-23");
+        Testing::CheckedInToday(engine->Store(), "2026-12-23");
         game = std::make_unique<Game>(*engine);
         game->Start();
         engine->Scenes().ApplyPendingLoad();

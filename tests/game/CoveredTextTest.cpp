@@ -44,6 +44,7 @@ struct CoveredTextTest : ::testing::Test {
         engine = std::make_unique<Engine>(std::move(setup));
         engine->Store().SetInt("SP_GuideNormal", pastTutorial ? 1 : 0);
         Testing::OpenTodaysChest(engine->Store(), "2026-12-23");
+        Testing::CheckedInToday(engine->Store(), "2026-12-23");
         for (const auto& [key, value] : stored) {
             engine->Store().SetInt(key, value);
         }

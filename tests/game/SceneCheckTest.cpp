@@ -25,6 +25,7 @@ struct SceneCheck : ::testing::Test {
         engine = std::make_unique<Engine>(std::move(setup));
         engine->Store().SetInt("SP_GuideNormal", 1); // the tutorial has its own checks
         Testing::OpenTodaysChest(engine->Store(), "2026-12-23");
+        Testing::CheckedInToday(engine->Store(), "2026-12-23");
         game = std::make_unique<Game>(*engine);
         game->Start();
         engine->Scenes().ApplyPendingLoad();

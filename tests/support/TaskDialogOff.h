@@ -16,4 +16,18 @@ inline void OpenTodaysChest(ISettingsStore& store, const std::string& day) {
 // The same for a driver session, sent before the home screen shows.
 inline constexpr const char* kOpenTodaysChest = "setpref Task_CurrentGiftStatus int 2";
 
+// The home screen opens the daily check-in on a day not yet collected. Tests of other screens start
+// from a save that checked in on DAY already.
+inline void CheckedInToday(ISettingsStore& store, const std::string& day) {
+    store.SetString("DialyRewardedTime", day + " 00:00:00");
+}
+
+// The same for a driver session on the sessions' fixed day, sent before the home screen shows.
+inline constexpr const char* kCheckedInToday = "setpref DialyRewardedTime string 2026-12-23 00:00:00";
+
+// The same for a session on another DAY ("YYYY-MM-DD").
+inline std::string CheckedInOn(const std::string& day) {
+    return "setpref DialyRewardedTime string " + day + " 00:00:00";
+}
+
 } // namespace Quenbrook::Testing

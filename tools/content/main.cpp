@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "game/daily/DailyContentCheck.h"
 #include "game/faith/FaithContentCheck.h"
 #include "game/foundation/content/ContentValidator.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::filesystem::path dir = argc == 3 ? std::filesystem::path(argv[2]) : AssetStore::DefaultShippedDir();
     ContentValidator validator(dir);
     validator.AddCheck(CheckFaithContent);
+    validator.AddCheck(CheckDailyContent);
     ContentReport report = validator.Validate();
     for (const std::string& fault : report.faults) {
         fmt::print(stderr, "{}\n", fault);

@@ -42,9 +42,9 @@ inline const StoredValue<bool> FacebookGoldReceived{"FacebookGoldReceived", fals
 // The player asked not to see the free-diamonds dialog again; the video then plays at once.
 inline const StoredValue<bool> IsShowVideoDialog{"diamondfreedialogisshow", false, Mirror};
 // 0 while the player is in the first week of check-ins.
-inline const StoredValue<int> FirstWeek{"playgamefirstweek", 0, Mirror};
+inline const StoredValue<int> FirstWeek{"playgamefirstweek", 0, SaveAndMirror};
 // The check-in avatar icon was received.
-inline const StoredValue<bool> DialyHeadIconState{"dialyrewardheadiconisget", false, Mirror};
+inline const StoredValue<bool> DialyHeadIconState{"dialyrewardheadiconisget", false, SaveAndMirror};
 // The version of the level pack stored on this device; a fresh install reads the content's version.
 inline const StoredValue<std::string> NativeResVer{"qb_NativeResVer", "", Save};
 

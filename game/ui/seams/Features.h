@@ -54,6 +54,14 @@ public:
             m_homePlay();
         }
     }
+    // Redraws the home's wheel button and its badges (the game sets it); the wheel runs it when
+    // its dialog closes.
+    void SetWheelButtonRefresh(std::function<void()> refresh) { m_wheelButtonRefresh = std::move(refresh); }
+    void RefreshWheelButton() const {
+        if (m_wheelButtonRefresh) {
+            m_wheelButtonRefresh();
+        }
+    }
     // Hears the start of every scene, by name, after the scene is built.
     void OnSceneStart(std::function<void(const std::string& scene)> listener);
 
@@ -93,6 +101,7 @@ private:
     std::unique_ptr<IDailyCheckIn> m_checkIn;
     std::vector<std::function<void(const std::string&)>> m_sceneStart;
     std::function<void()> m_afterCheckIn;
+    std::function<void()> m_wheelButtonRefresh;
     std::function<void()> m_homePlay;
 };
 

@@ -12,7 +12,7 @@ const std::vector<Ease> kAllEases = {
     Ease::Linear,     Ease::InSine,    Ease::OutSine,     Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
     Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,    Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
     Ease::InOutQuart, Ease::InBack,    Ease::OutBack,     Ease::InOutBack,  Ease::InElastic, Ease::OutElastic,
-    Ease::InBounce,   Ease::OutBounce, Ease::InOutBounce,
+    Ease::InBounce,   Ease::OutBounce, Ease::InOutBounce, Ease::InQuint,    Ease::OutQuint,
 };
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndHasNoJumps) {
@@ -61,6 +61,7 @@ TEST(Ease, OutMirrorsInAndInOutJoinsTheHalves) {
         {Ease::InBack, Ease::OutBack, Ease::InOutBack, false},
         {Ease::InElastic, Ease::OutElastic, Ease::InElastic, false},
         {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce, true},
+        {Ease::InQuint, Ease::OutQuint, Ease::OutQuint, false}, // no in-out quintic
     };
     for (const Family& f : families) {
         SCOPED_TRACE(static_cast<int>(f.in));

@@ -84,11 +84,12 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    // The endless mode and the challenge are in the game: their buttons show (their hiding is each
-    // mode's own test).
-    EXPECT_TRUE(Shown("BtInfiniteMode"));
-    EXPECT_TRUE(Shown("BtChallenge"));
-    for (const char* name : {"BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFacebook", "BtAvatar"}) {
+    // The endless mode, the challenge and the lucky wheel are in the game: their buttons show (their
+    // hiding is each feature's own test).
+    for (const char* name : {"BtInfiniteMode", "BtChallenge", "BtLuckyWheel"}) {
+        EXPECT_TRUE(Shown(name)) << name;
+    }
+    for (const char* name : {"BtCollect", "BtAchievemet", "BtFacebook", "BtAvatar"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     // The game's own more-games dialog is there from the start, and so is the faith panel, with its
