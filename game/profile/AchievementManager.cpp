@@ -115,12 +115,14 @@ bool AchievementManager::IsShared(int achievementId) const {
 
 void AchievementManager::AddShared(int achievementId) {
     if (!IsShared(achievementId)) {
-        m_values.Write(ProfileValues::CurrentShareData, CurrentShareData() + std::to_string(achievementId) + ",");
+        m_values.Write(ProfileValues::CurrentShareData,
+                       CurrentShareData() + std::to_string(achievementId) + ",");
     }
 }
 
 std::string AchievementManager::AvatarPicture(int avatar) {
-    return DataManager::instance ? PictureAt(DataManager::instance->Settings().AvatorSpriteArray, avatar - 1) : "";
+    return DataManager::instance ? PictureAt(DataManager::instance->Settings().AvatorSpriteArray, avatar - 1)
+                                 : "";
 }
 
 std::string AchievementManager::AchievementPicture(int id, bool reached) {

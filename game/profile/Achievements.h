@@ -13,15 +13,8 @@ struct Achievement {
 namespace Achievements {
 
 inline constexpr int kCount = 9;
-inline constexpr std::array<Achievement, kCount> kList{{{1, 50},
-                                                        {2, 100},
-                                                        {3, 200},
-                                                        {4, 350},
-                                                        {5, 500},
-                                                        {6, 800},
-                                                        {7, 1000},
-                                                        {8, 1500},
-                                                        {9, 2000}}};
+inline constexpr std::array<Achievement, kCount> kList{
+    {{1, 50}, {2, 100}, {3, 200}, {4, 350}, {5, 500}, {6, 800}, {7, 1000}, {8, 1500}, {9, 2000}}};
 
 // The questions passed so far when a chapter holds four levels of three (chapter 1, level 1,
 // order 0 gives 0).

@@ -42,7 +42,8 @@ TileState Layout(const TileFacts& facts) {
     return state;
 }
 
-UnlockDecision Decide(bool unlocked, const std::optional<PlayerIconInfo>& info, int currentChapter, int diamonds) {
+UnlockDecision Decide(bool unlocked, const std::optional<PlayerIconInfo>& info, int currentChapter,
+                      int diamonds) {
     if (unlocked) {
         return {};
     }

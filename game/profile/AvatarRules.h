@@ -38,6 +38,7 @@ struct UnlockDecision {
     int NeedChapter = 0; // for the "collect_6" tip when ChapterTooLow
 };
 // A locked avatar without a record can never be bought.
-UnlockDecision Decide(bool unlocked, const std::optional<PlayerIconInfo>& info, int currentChapter, int diamonds);
+UnlockDecision Decide(bool unlocked, const std::optional<PlayerIconInfo>& info, int currentChapter,
+                      int diamonds);
 
 } // namespace Quenbrook::AvatarRules

@@ -36,6 +36,11 @@ std::string GamePlayerPanel::DicePicture(int face) {
     return "Profile/dice" + std::to_string(face);
 }
 
+Vec2 GamePlayerPanel::TilePosition(int rank) {
+    constexpr float kStep = 140.0f;
+    return {(static_cast<float>(rank % 4) - 1.5f) * kStep, -static_cast<float>(rank / 4) * kStep};
+}
+
 void GamePlayerPanel::SetParts(const Parts& parts) {
     m_parts = parts;
     m_parts.BtClose->AddListener([this] { OnClickClose(); });
@@ -60,8 +65,13 @@ void GamePlayerPanel::Show() {
     m_dice.Reset(Engine::Instance()->GetRandom());
     m_parts.DiceImage->SetPicture(DicePicture(m_dice.Face()));
     m_selectedId = manager.CurrentAvatorID();
+    int rank = 0;
     for (int i = 0; i < kAvatars; ++i) {
-        m_parts.AvatarIcons[static_cast<size_t>(i)]->InitWithData(i + 1, i + 1 == m_selectedId, true, false);
+        AvatarIcon& icon = *m_parts.AvatarIcons[static_cast<size_t>(i)];
+        icon.InitWithData(i + 1, i + 1 == m_selectedId, true, false);
+        if (icon.GetNode().ActiveSelf()) {
+            icon.GetNode().SetLocalPosition(TilePosition(rank++));
+        }
     }
     LogEvent("login:click:profile");
     GetNode().SetActive(true);
@@ -70,8 +80,9 @@ void GamePlayerPanel::Show() {
 
 void GamePlayerPanel::OnEnable() {
     DialogBase::OnEnable();
-    EnumEventSystem::RegisterEvent(EnumEvent::AchievementAvator,
-                                   EventListener::Make(this, &GamePlayerPanel::ClickAvatorIconEvent, GetNode().Life()));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::AchievementAvator,
+        EventListener::Make(this, &GamePlayerPanel::ClickAvatorIconEvent, GetNode().Life()));
 }
 
 void GamePlayerPanel::OnDisable() {
@@ -103,9 +114,11 @@ void GamePlayerPanel::OnClickNameRandom() {
     m_parts.DiceAnimator->Play(kDiceClip, false);
     std::shared_ptr<const NameConfig> names = LanguageManager::instance->GetNameConfig();
     static const std::vector<std::string> kNone;
-    const NameDice::Roll roll = m_dice.Next(Engine::Instance()->GetRandom(), names ? names->BoyNameList : kNone,
-                                            names ? names->GirlNameList : kNone);
-    m_roll = Tweens::Delay(kRollTime, [this, roll] { FinishRoll(roll); }, GetNode().Life());
+    const NameDice::Roll roll =
+        m_dice.Next(Engine::Instance()->GetRandom(), names ? names->BoyNameList : kNone,
+                    names ? names->GirlNameList : kNone);
+    m_roll = Tweens::Delay(
+        kRollTime, [this, roll] { FinishRoll(roll); }, GetNode().Life());
 }
 
 void GamePlayerPanel::FinishRoll(const NameDice::Roll& roll) {
@@ -142,7 +155,13 @@ void GamePlayerPanel::OnClickConfirm() {
                 continue;
             }
             if (!icon->UnLock()) {
-                return; // the panel stays open; a new name is already stored
+                // The panel stays open. A new name is stored already, so the rankings follow it
+                // now: a later confirm starts from that name and would never rename them.
+                if (nameChanged) {
+                    AnnounceChange(oldNick);
+                    ProfileScene::RefreshAvatarHeader();
+                }
+                return;
             }
             manager.SetCurrentAvatorID(m_selectedId);
             LogEvent("login:click:avatar" + std::to_string(m_selectedId));

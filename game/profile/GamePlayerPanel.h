@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/events/EventParams.h"
 #include "game/profile/NameDice.h"
@@ -51,6 +52,8 @@ public:
     void OnBack() override { OnClickClose(); }
 
     static std::string DicePicture(int face);
+    // Where the visible tile of this rank stands in the grid: four to a row, no holes.
+    static Vec2 TilePosition(int rank);
 
 protected:
     void OnEnable() override;

@@ -44,7 +44,8 @@ public:
                                        EventListener::Make(this, &RankRowListener::OnHead, GetNode().Life()));
     }
     void OnDisable() override {
-        EnumEventSystem::UnRegisterEvent(EnumEvent::ChallengeHead, EventListener::Make(this, &RankRowListener::OnHead));
+        EnumEventSystem::UnRegisterEvent(EnumEvent::ChallengeHead,
+                                         EventListener::Make(this, &RankRowListener::OnHead));
     }
 
 private:

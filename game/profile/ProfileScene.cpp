@@ -45,7 +45,8 @@ void RefreshAvatarHeader() {
 std::string WithNumber(const std::string& text, int number) {
     std::string result = text;
     const std::string replacement = " " + std::to_string(number);
-    for (size_t at = result.find(" X"); at != std::string::npos; at = result.find(" X", at + replacement.size())) {
+    for (size_t at = result.find(" X"); at != std::string::npos;
+         at = result.find(" X", at + replacement.size())) {
         result.replace(at, 2, replacement);
     }
     return result;
