@@ -38,7 +38,9 @@ std::string GamePlayerPanel::DicePicture(int face) {
 
 Vec2 GamePlayerPanel::TilePosition(int rank) {
     constexpr float kStep = 140.0f;
-    return {(static_cast<float>(rank % 4) - 1.5f) * kStep, -static_cast<float>(rank / 4) * kStep};
+    const int column = rank % 4;
+    const int row = rank / 4;
+    return {(static_cast<float>(column) - 1.5f) * kStep, -static_cast<float>(row) * kStep};
 }
 
 void GamePlayerPanel::SetParts(const Parts& parts) {
