@@ -86,8 +86,10 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
     // The endless mode is in the game: its button shows (its hiding is the endless mode's own test).
     EXPECT_TRUE(Shown("BtInfiniteMode"));
+    // So is the profile behind the avatar button.
+    EXPECT_TRUE(Shown("BtAvatar"));
     for (const char* name :
-         {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith", "BtFacebook", "BtAvatar"}) {
+         {"BtChallenge", "BtLuckyWheel", "BtCollect", "BtAchievemet", "BtFaith", "BtFacebook"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     // The game's own more-games dialog is there from the start.
