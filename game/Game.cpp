@@ -21,6 +21,7 @@
 #include "game/level/MainScene.h"
 #include "game/messages/HomeMessages.h"
 #include "game/online/OnlineRewards.h"
+#include "game/profile/ProfileFeature.h"
 #include "game/resources/ResourceUpdate.h"
 #include "game/services/SdkManager.h"
 #include "game/tasks/TaskFeature.h"
@@ -71,6 +72,7 @@ Game::Game(Engine& engine, const std::string& contentServer)
     });
     RegisterTasks(engine, *m_features);
     RegisterChallengeMode(engine, *m_features);
+    RegisterProfile(engine, *m_features);
     // The endless mode: its manager takes the language's statement bank now, and a refused bank
     // keeps its home button hidden.
     m_infinite = std::make_unique<InfiniteManager>(engine);

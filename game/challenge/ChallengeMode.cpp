@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/challenge/ChallengeManager.h"
+#include "game/foundation/profile/PlayerIdentity.h"
 #include "game/foundation/text/LanguageManager.h"
 #include "game/ui/seams/Features.h"
 
@@ -47,10 +48,25 @@ nlohmann::json ChallengeCommand(const std::string& rest) {
     return {{"ok", false}, {"error", "usage: challenge [today|week]"}};
 }
 
+// The profile's way to the rankings, looked up at each use: the manager belongs to the world.
+class ManagerRankings : public IPlayerRankings {
+public:
+    bool CheckNick(const std::string& nick) const override {
+        return !ChallengeManager::instance || ChallengeManager::instance->CheckNick(nick);
+    }
+    void ResetMinePlayer(const std::string& oldNick) override {
+        if (ChallengeManager::instance) {
+            ChallengeManager::instance->ResetMinePlayer(oldNick);
+        }
+    }
+};
+
 } // namespace
 
 void RegisterChallengeMode(Engine& engine, Features& features) {
     engine.Scenes().PersistentRoot().AddChild("ChallengeManager").AddComponent<ChallengeManager>();
+    static ManagerRankings rankings;
+    PlayerRankings::Register(&rankings);
     features.OnSceneStart([](const std::string& scene) {
         ChallengeManager* challenge = ChallengeManager::instance;
         if (!challenge) {

@@ -50,7 +50,7 @@ DialyRewardDialog::DayItem DaySlot(Node& container, int index, Vec2 at) {
     }
     if (index == 1) {
         day.ImgHeadIcon =
-            &Ui::Picture(node, "ImgHeadIcon", "Avatars/avatar_2", {76.0f, 76.0f}, {0.0f, 0.0f}).GetNode();
+            &Ui::Picture(node, "ImgHeadIcon", "Avatars/avatar2", {76.0f, 76.0f}, {0.0f, 0.0f}).GetNode();
     }
     day.ImgDiamond = &diamonds;
     day.TextDiamondCount = &BoldLabel(node, "TextDiamondCount", "", 30, Palette::Ink(),

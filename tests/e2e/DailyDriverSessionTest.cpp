@@ -84,7 +84,7 @@ TEST(DailyDriverSession, AFirstWeekDayByDayWithMissedDaysTheVideoTheAvatarBothGi
         EXPECT_FALSE(s.Found(std::string(kCalendar) + "VideoPart"));
         ASSERT_EQ(s.Send(std::string("tap ") + kCalendar + "CollectGiftPart")["ok"], true);
         s.Send("wait 1.6");
-        EXPECT_EQ(s.Send("get " + std::string(kGift) + "HeadImage")["picture"], "Avatars/avatar_2");
+        EXPECT_EQ(s.Send("get " + std::string(kGift) + "HeadImage")["picture"], "Avatars/avatar2");
         ASSERT_EQ(s.Send(std::string("tap ") + kGift + "BtGiftCollect")["ok"], true);
         s.Send("wait 0.5");
         EXPECT_EQ(s.Pref("dialyrewardheadiconisget"), 1);

@@ -32,4 +32,25 @@ private:
     static inline const IPlayerIdentity* s_profile = nullptr;
 };
 
+// The simulated rankings as the profile meets them: whether a nickname is free, and renaming the
+// player's own entries after a change. The challenge mode registers it; without one every name is
+// free and there is nothing to rename.
+class IPlayerRankings {
+public:
+    virtual ~IPlayerRankings() = default;
+    // False when a ranking player already bears the name.
+    virtual bool CheckNick(const std::string& nick) const = 0;
+    virtual void ResetMinePlayer(const std::string& oldNick) = 0;
+};
+
+class PlayerRankings {
+public:
+    // The registered rankings, or null.
+    static IPlayerRankings* Current() { return s_rankings; }
+    static void Register(IPlayerRankings* rankings) { s_rankings = rankings; }
+
+private:
+    static inline IPlayerRankings* s_rankings = nullptr;
+};
+
 } // namespace Quenbrook

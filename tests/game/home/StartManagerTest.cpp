@@ -84,12 +84,12 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    // The endless mode, the challenge and the lucky wheel are in the game: their buttons show (their
-    // hiding is each feature's own test).
-    for (const char* name : {"BtInfiniteMode", "BtChallenge", "BtLuckyWheel"}) {
+    // The endless mode, the challenge, the lucky wheel and the profile behind the avatar button are
+    // in the game: their buttons show (their hiding is each feature's own test).
+    for (const char* name : {"BtInfiniteMode", "BtChallenge", "BtLuckyWheel", "BtAvatar"}) {
         EXPECT_TRUE(Shown(name)) << name;
     }
-    for (const char* name : {"BtCollect", "BtAchievemet", "BtFacebook", "BtAvatar"}) {
+    for (const char* name : {"BtCollect", "BtAchievemet", "BtFacebook"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     // The game's own more-games dialog is there from the start, and so is the faith panel, with its
