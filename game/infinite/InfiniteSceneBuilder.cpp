@@ -24,6 +24,7 @@
 #include "game/infinite/InfiniteTime.h"
 #include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
+#include "game/ui/base/SceneBackdrop.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/head/GameHeadBuilder.h"
 #include "game/ui/rewards/RewardDialogBuilders.h"
@@ -45,11 +46,8 @@ constexpr int kMarkSortOrder = 8;
 constexpr int kFlySortOrder = 12;
 
 void Backdrop(Node& canvas) {
-    Ui::Panel(canvas, "Background", {720.0f, 1280.0f}, Palette::Background()).SetRaycastTarget(false);
-    Ui::Panel(canvas, "GlowTop", {640.0f, 640.0f}, Color::Rgb(0x2A4C78, 0.7f), 320.0f, {200.0f, 360.0f})
-        .SetRaycastTarget(false);
-    Ui::Panel(canvas, "GlowBottom", {540.0f, 540.0f}, Color::Rgb(0x2A4C78, 0.5f), 270.0f, {-230.0f, -300.0f})
-        .SetRaycastTarget(false);
+    BuildSceneBackdrop(canvas, Palette::Background(), {640.0f, Color::Rgb(0x2A4C78, 0.7f), {200.0f, 360.0f}},
+                       {540.0f, Color::Rgb(0x2A4C78, 0.5f), {-230.0f, -300.0f}});
 }
 
 // A pop in and settle, as the marks of the boards do.

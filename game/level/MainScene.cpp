@@ -19,6 +19,7 @@
 #include "game/level/timer/TimeCountBuilder.h"
 #include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
+#include "game/ui/base/SceneBackdrop.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/BoardBuilders.h"
@@ -54,12 +55,8 @@ constexpr int kBarSortOrder = 6;
 constexpr Vec2 kFaithButtonPosition{270.0f, -460.0f};
 
 void Backdrop(Node& canvas) {
-    Ui::Panel(canvas, "Background", {720.0f, 1280.0f}, Palette::Background()).SetRaycastTarget(false);
-    // Two soft discs of light keep the flat background from looking empty.
-    Ui::Panel(canvas, "GlowTop", {620.0f, 620.0f}, Color::Rgb(0x2A4C78, 0.7f), 310.0f, {-180.0f, 380.0f})
-        .SetRaycastTarget(false);
-    Ui::Panel(canvas, "GlowBottom", {520.0f, 520.0f}, Color::Rgb(0x2A4C78, 0.5f), 260.0f, {220.0f, -260.0f})
-        .SetRaycastTarget(false);
+    BuildSceneBackdrop(canvas, Palette::Background(), {620.0f, Color::Rgb(0x2A4C78, 0.7f), {-180.0f, 380.0f}},
+                       {520.0f, Color::Rgb(0x2A4C78, 0.5f), {220.0f, -260.0f}});
 }
 
 Node& BuildFaithButton(Node& canvas, MainManager& main) {
@@ -112,11 +109,7 @@ void BuildMainScene(Node& root) {
 
     MainManager& main = canvas.AddChild("MainManager").AddComponent<MainManager>();
 
-    Node& questionHolder = canvas.AddChild("QuestionHolder");
-    questionHolder.SetLocalPosition(kQuestionHolderPosition);
-    questionHolder.SetLocalScale(kQuestionHolderScale);
-    questionHolder.SetSize(kQuestionBoardSize);
-    QuestionBoard& question = BuildQuestionBoard(questionHolder, nullptr);
+    QuestionBoard& question = BuildHeldQuestionBoard(canvas, kQuestionHolderPosition, kQuestionHolderScale);
     AnswerBoard& answers = BuildAnswerBoard(canvas, kAnswerBoardPosition);
     TimeCount& timer = BuildTimeCount(canvas, kTimerPosition);
     timer.GetNode().SetLocalScale(kTimerScale);

@@ -10,6 +10,7 @@
 #include "game/foundation/GameStartup.h"
 #include "game/ui/base/DialogLayer.h"
 #include "game/ui/base/Palette.h"
+#include "game/ui/base/SceneBackdrop.h"
 #include "game/ui/base/UiFactory.h"
 #include "game/ui/boards/AnswerBoard.h"
 #include "game/ui/boards/BoardBuilders.h"
@@ -33,11 +34,9 @@ constexpr float kStripY = 475.0f;
 constexpr Vec2 kPromptPosition{0.0f, -480.0f};
 
 void Backdrop(Node& canvas) {
-    Ui::Panel(canvas, "Background", {720.0f, 1280.0f}, Palette::BackgroundDeep()).SetRaycastTarget(false);
-    Ui::Panel(canvas, "GlowTop", {640.0f, 640.0f}, Color::Rgb(0x5A2A4C, 0.55f), 320.0f, {200.0f, 360.0f})
-        .SetRaycastTarget(false);
-    Ui::Panel(canvas, "GlowBottom", {520.0f, 520.0f}, Color::Rgb(0x2A4C78, 0.5f), 260.0f, {-220.0f, -300.0f})
-        .SetRaycastTarget(false);
+    BuildSceneBackdrop(canvas, Palette::BackgroundDeep(),
+                       {640.0f, Color::Rgb(0x5A2A4C, 0.55f), {200.0f, 360.0f}},
+                       {520.0f, Color::Rgb(0x2A4C78, 0.5f), {-220.0f, -300.0f}});
 }
 
 struct Strip {
@@ -156,11 +155,7 @@ void BuildChallengeScene(Node& root) {
 
     ChallengeMainManager& main = canvas.AddChild("ChallengeMainManager").AddComponent<ChallengeMainManager>();
 
-    Node& questionHolder = canvas.AddChild("QuestionHolder");
-    questionHolder.SetLocalPosition(kQuestionHolderPosition);
-    questionHolder.SetLocalScale(kQuestionHolderScale);
-    questionHolder.SetSize(kQuestionBoardSize);
-    QuestionBoard& question = BuildQuestionBoard(questionHolder, nullptr);
+    QuestionBoard& question = BuildHeldQuestionBoard(canvas, kQuestionHolderPosition, kQuestionHolderScale);
     AnswerBoard& answers = BuildAnswerBoard(canvas, kAnswerBoardPosition);
     Strip strip = BuildStrip(canvas);
     Prompt prompt = BuildPrompt(canvas);

@@ -45,6 +45,14 @@ ShowImagePanel& BuildShowImagePanel(Node& canvas) {
     return panel;
 }
 
+QuestionBoard& BuildHeldQuestionBoard(Node& canvas, Vec2 position, float scale) {
+    Node& holder = canvas.AddChild("QuestionHolder");
+    holder.SetLocalPosition(position);
+    holder.SetLocalScale(scale);
+    holder.SetSize(kQuestionBoardSize);
+    return BuildQuestionBoard(holder, nullptr);
+}
+
 QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel) {
     Node& node = parent.AddChild("QuestionBoard");
     node.SetSize(kQuestionBoardSize);

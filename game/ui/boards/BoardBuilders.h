@@ -20,6 +20,8 @@ inline constexpr int kShowImagePanelSortOrder = 10;
 // Held inactive over the whole canvas, drawn above the boards.
 ShowImagePanel& BuildShowImagePanel(Node& canvas);
 QuestionBoard& BuildQuestionBoard(Node& parent, ShowImagePanel* panel);
+// The question board in a "QuestionHolder" node, at a scene's own place and scale on the canvas.
+QuestionBoard& BuildHeldQuestionBoard(Node& canvas, Vec2 position, float scale);
 // Four buttons Answer0..Answer3; their layout positions become the board's AnswerPosList.
 AnswerBoard& BuildAnswerBoard(Node& parent, Vec2 position = kAnswerBoardPos);
 
