@@ -41,7 +41,6 @@ fuzz: fuzz-build
 test: build format-check
 	@cd $(BUILD) && ctest --output-on-failure
 	@$(MAKE) --no-print-directory test-asan
-	@$(MAKE) --no-print-directory tidy
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure

@@ -54,12 +54,14 @@ App::App(const CommandLine& line, Mode mode)
     if (mode == Mode::Window) {
         AssetStore& assets = m_engine->Assets();
         // The real device comes after the engine so that it can find its sounds, and opens after
-        // the first frame (OpenSound): the first screen plays nothing it could not start then.
+        // the first frame (AfterFirstFrame): the first screen plays nothing it could not start then.
         auto sound = std::make_unique<SdlMixerAudioDevice>(
             [&assets](const std::string& name) { return assets.FindSound(name); },
             SdlMixerAudioDevice::OpenWhen::Later);
         m_sound = sound.get();
         m_engine->ReplaceAudio(std::move(sound));
+        // Requests made while the first scene is built (the content check) wait for it too.
+        m_engine->Http().HoldTransfers();
     }
     m_game = std::make_unique<Game>(*m_engine, line.contentServer);
     m_game->Start();
@@ -87,10 +89,11 @@ App::~App() {
     }
 }
 
-void App::OpenSound() {
+void App::AfterFirstFrame() {
     if (m_sound) {
         m_sound->Open();
     }
+    m_engine->Http().ReleaseTransfers();
 }
 
 void App::Shutdown() {

@@ -30,8 +30,9 @@ public:
     const std::filesystem::path& DataDir() const { return m_dataDir; }
     // The recording device behind the sound in the driver; nullptr in the window.
     RecordingAudioDevice* Recorder() const { return m_recorder; }
-    // Opens the window's sound device, which the game starts without; nothing in the driver.
-    void OpenSound();
+    // Opens the window's sound device and lets network transfers start: the game starts
+    // without either, so that neither library loads beside the window's graphics driver.
+    void AfterFirstFrame();
     // Saves the store; the last thing a clean quit does.
     void Shutdown();
 

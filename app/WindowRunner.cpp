@@ -99,7 +99,7 @@ public:
             SDL_RenderPresent(m_sdlRenderer);
             if (frame == 0) {
                 Log::Write("[Window] first frame presented"); // start-up ends here
-                m_app->OpenSound();
+                m_app->AfterFirstFrame();
             }
         }
         return 0;

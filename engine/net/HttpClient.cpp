@@ -31,7 +31,8 @@ HttpClient::~HttpClient() = default;
 
 HttpWorker& HttpClient::Worker() {
     if (!m_worker) {
-        m_worker = std::make_unique<HttpWorker>();
+        m_worker = std::make_unique<HttpWorker>(m_held ? HttpWorker::Opening::WhenReleased
+                                                       : HttpWorker::Opening::Now);
     }
     return *m_worker;
 }
@@ -125,6 +126,17 @@ void HttpClient::WaitForInFlight(std::chrono::milliseconds budget) {
             return;
         }
         std::this_thread::sleep_for(kStep);
+    }
+}
+
+void HttpClient::HoldTransfers() {
+    m_held = true;
+}
+
+void HttpClient::ReleaseTransfers() {
+    m_held = false;
+    if (m_worker) {
+        m_worker->Release();
     }
 }
 

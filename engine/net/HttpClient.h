@@ -52,6 +52,11 @@ public:
     // real time in all: the driver lets transfers end before its next simulated frame, and a
     // stalled one costs that budget once.
     void WaitForInFlight(std::chrono::milliseconds budget);
+    // While held, requests wait and the network library is not even loaded: the window holds
+    // transfers until its first frame is up, since loading libcurl would stall the loading of the
+    // graphics driver.
+    void HoldTransfers();
+    void ReleaseTransfers();
     // Larger bodies fail the request instead of filling memory.
     void SetMaxBodyBytes(size_t bytes);
 
@@ -74,6 +79,7 @@ private:
     std::vector<Completed> m_finished; // taken from the worker by a wait, delivered at the next Poll
     std::function<bool()> m_online;
     std::unique_ptr<HttpWorker> m_worker; // started by the first real request
+    bool m_held = false;
     Handle m_nextHandle = 1;
     long m_timeoutMs = 15000;
     size_t m_maxBodyBytes = kDefaultMaxBodyBytes;

@@ -44,7 +44,21 @@ struct HttpWorker::Transfer {
     }
 };
 
-HttpWorker::HttpWorker() : m_thread([this] { Run(); }) {}
+HttpWorker::HttpWorker(Opening opening) : m_released(opening == Opening::Now), m_thread([this] { Run(); }) {}
+
+void HttpWorker::Release() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+    }
+    m_woken.notify_all();
+}
+
+bool HttpWorker::WaitForRelease() {
+    std::unique_lock lock(m_mutex);
+    m_woken.wait(lock, [this] { return m_released || m_stop; });
+    return !m_stop;
+}
 
 HttpWorker::~HttpWorker() {
     {
@@ -117,6 +131,9 @@ void HttpWorker::RunOffline() {
 }
 
 void HttpWorker::Run() {
+    if (!WaitForRelease()) {
+        return;
+    }
     if (!Curl().Available()) {
         RunOffline();
         return;

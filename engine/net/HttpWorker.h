@@ -19,7 +19,9 @@ namespace Quenbrook {
 // Submit and Abort may be called from any thread; results wait in a queue until
 // TakeResults collects them. libcurl is opened on the worker's own thread, so the
 // first request (made while the game's first scene is built) costs the caller nothing;
-// requests made before it is open wait for it.
+// requests made before it is open wait for it. A worker made held opens libcurl only once
+// released: loading it and its two dozen libraries holds the dynamic loader's lock, which
+// the window's graphics driver needs while it loads.
 class HttpWorker {
 public:
     struct Request {
@@ -34,12 +36,15 @@ public:
         HttpResponse response;
     };
 
-    HttpWorker();
+    enum class Opening { Now, WhenReleased };
+    explicit HttpWorker(Opening opening = Opening::Now);
     // Stops the thread; transfers still running are abandoned.
     ~HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
+    // Lets a held worker open libcurl and start what was submitted meanwhile.
+    void Release();
     void Submit(Request request);
     void Abort(uint64_t id);
     std::vector<Result> TakeResults();
@@ -48,6 +53,8 @@ private:
     struct Transfer;
     using Transfers = std::vector<std::unique_ptr<Transfer>>;
     void Run();
+    // False when stopped before being released.
+    bool WaitForRelease();
     // Without libcurl: answers every request as offline until stopped.
     void RunOffline();
     // Wakes the thread, from the waiting of Run or RunOffline alike.
@@ -64,6 +71,7 @@ private:
     std::vector<uint64_t> m_aborted;
     std::vector<Result> m_results;
     bool m_stop = false;
+    bool m_released = true;
     std::thread m_thread;
 };
 

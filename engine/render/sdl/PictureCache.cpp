@@ -30,7 +30,8 @@ SDL_Surface* RasteriseSvg(const std::string& bytes, int width, int height) {
     const ImageLibrary& img = ImageLibrary::Get();
     SDL_Surface* surface = img.Available() ? img.LoadSizedSVG_RW(rw, width, height) : nullptr;
     SDL_RWclose(rw);
-    return surface;
+    // Converted before the raster cache keeps it, so that later starts upload it as read.
+    return SdlTexture::InTextureFormat(surface);
 }
 
 // The value of one attribute of a tag, in single or double quotes; "" when absent.

@@ -19,7 +19,11 @@ public:
     SdlTexture& operator=(const SdlTexture&) = delete;
 
     // Uploads a surface with blending and linear filtering; nullptr when the renderer refuses.
+    // Every texture is made in one pixel format (kPixelFormat), converting when needed.
     static std::shared_ptr<SdlTexture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+    // The surface in the texture format: itself, or a converted copy that replaces (and frees)
+    // it; nullptr when the conversion fails.
+    static SDL_Surface* InTextureFormat(SDL_Surface* surface);
 
     SDL_Texture* Get() const { return m_pTexture; }
     int Width() const { return m_width; }

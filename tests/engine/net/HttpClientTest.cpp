@@ -217,6 +217,25 @@ TEST(HttpClient, NetworkOffFailsNewRequestsAtOnceAndRunningOnesGoOn) {
     EXPECT_EQ(server.Received(), 1);
 }
 
+TEST(HttpClient, HeldTransfersWaitForTheReleaseAndThenGoOut) {
+    LoopbackServer server({{"/a", LoopbackServer::Response(200, "a")}});
+    HttpClient client;
+    client.HoldTransfers();
+    std::optional<HttpResponse> answer;
+    client.Get(server.Url("/a"), [&](const HttpResponse& r) { answer = r; });
+    // Nothing reaches the server while held, however long the loop runs.
+    for (int frame = 0; frame < 20; ++frame) {
+        client.Poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(server.Received(), 0);
+    client.ReleaseTransfers();
+    ASSERT_TRUE(PollUntil(client, [&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->ok);
+    EXPECT_EQ(answer->body, "a");
+}
+
 TEST(HttpClient, WaitingForTransfersSpendsEachStalledOnesBudgetOnce) {
     LoopbackServer server({{"/stall", ""}, {"/a", LoopbackServer::Response(200, "a")}});
     HttpClient client;
