@@ -208,15 +208,12 @@ SDL_Texture* PictureCache::Texture(const Source& source, float drawnWidth, float
     if (SharedTexture* hit = m_rasters.Get(key)) {
         return (*hit) ? (*hit)->Get() : nullptr;
     }
-    SDL_Surface* surface = m_disk.Load(source.hash, rasterW, rasterH);
-    if (!surface) {
-        surface = RasteriseSvg(source.bytes, rasterW, rasterH);
-        if (surface) {
-            m_disk.Store(source.hash, rasterW, rasterH, *surface);
-        }
-    }
-    SharedTexture texture = SdlTexture::FromSurface(m_pRenderer, surface);
-    if (surface) {
+    SharedTexture texture;
+    if (RasterDiskCache::Raster stored = m_disk.Load(source.hash, rasterW, rasterH)) {
+        texture = SdlTexture::FromSurface(m_pRenderer, stored.get());
+    } else if (SDL_Surface* surface = RasteriseSvg(source.bytes, rasterW, rasterH)) {
+        m_disk.Store(source.hash, rasterW, rasterH, *surface);
+        texture = SdlTexture::FromSurface(m_pRenderer, surface);
         SDL_FreeSurface(surface);
     }
     size_t cost = texture ? texture->Bytes() : 1;

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Quenbrook {
 
@@ -24,6 +28,11 @@ struct Header {
     uint32_t format;
     int32_t width;
     int32_t height;
+};
+
+struct Mapping {
+    void* base;
+    size_t bytes;
 };
 
 } // namespace
@@ -43,35 +52,56 @@ std::filesystem::path RasterDiskCache::EntryPath(uint64_t hash, int width, int h
     return m_dir / fmt::format("{:016x}-{}x{}.raster", hash, width, height);
 }
 
-SDL_Surface* RasterDiskCache::Load(uint64_t hash, int width, int height) const {
+void RasterDiskCache::Unmap::operator()(SDL_Surface* surface) const {
+    auto* mapping = static_cast<Mapping*>(surface->userdata);
+    SDL_FreeSurface(surface);
+    if (mapping) {
+        munmap(mapping->base, mapping->bytes);
+        delete mapping;
+    }
+}
+
+RasterDiskCache::Raster RasterDiskCache::Load(uint64_t hash, int width, int height) const {
     if (!Enabled()) {
         return nullptr;
     }
-    std::ifstream in(EntryPath(hash, width, height), std::ios::binary);
+    const int fd = open(EntryPath(hash, width, height).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info {};
+    const bool sized = fstat(fd, &info) == 0 && info.st_size >= static_cast<off_t>(sizeof(Header));
+    const auto bytes = sized ? static_cast<size_t>(info.st_size) : 0;
+    // Private and writable: a reader that writes to the pixels changes its copy, never the file.
+    void* base = sized ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    close(fd);
+    if (base == MAP_FAILED) {
+        return nullptr;
+    }
+    auto unmap = [&] {
+        munmap(base, bytes);
+        return nullptr;
+    };
     Header header{};
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
-        header.width <= 0 || header.height <= 0 || header.width > kMaxSide || header.height > kMaxSide ||
-        SDL_BITSPERPIXEL(header.format) != 32 || SDL_BYTESPERPIXEL(header.format) != kBytesPerPixel) {
-        return nullptr;
+    std::memcpy(&header, base, sizeof header);
+    if (header.magic != kMagic || header.width <= 0 || header.height <= 0 || header.width > kMaxSide ||
+        header.height > kMaxSide || SDL_BITSPERPIXEL(header.format) != 32 ||
+        SDL_BYTESPERPIXEL(header.format) != kBytesPerPixel) {
+        return unmap();
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, header.format);
+    const size_t rowBytes = static_cast<size_t>(header.width) * kBytesPerPixel;
+    // A shorter or longer file is no raster of ours.
+    if (bytes != sizeof header + rowBytes * static_cast<size_t>(header.height)) {
+        return unmap();
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<char*>(base) + sizeof header, header.width,
+                                           header.height, 32, static_cast<int>(rowBytes), header.format);
     if (!surface) {
-        return nullptr;
+        return unmap();
     }
-    const auto rowBytes = static_cast<std::streamsize>(header.width) * kBytesPerPixel;
-    auto* pixels = static_cast<char*>(surface->pixels);
-    for (int y = 0; y < header.height; ++y) {
-        if (!in.read(pixels + static_cast<ptrdiff_t>(y) * surface->pitch, rowBytes)) {
-            SDL_FreeSurface(surface);
-            return nullptr;
-        }
-    }
-    // A longer file is no raster of ours either.
-    if (in.peek() != std::char_traits<char>::eof()) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return surface;
+    surface->userdata = new Mapping{base, bytes};
+    return Raster(surface);
 }
 
 void RasterDiskCache::Store(uint64_t hash, int width, int height, const SDL_Surface& surface) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 struct SDL_Surface;
@@ -22,9 +23,16 @@ public:
     // A stable 64-bit hash of a file's bytes (FNV-1a).
     static uint64_t Hash(std::string_view bytes);
 
+    // A raster read back: its pixels are the file itself, mapped into memory (no zeroed buffer to
+    // fill and copy into), until the surface goes.
+    struct Unmap {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using Raster = std::unique_ptr<SDL_Surface, Unmap>;
+
     bool Enabled() const { return !m_dir.empty(); }
-    // The raster stored for this picture asked at this size, or nullptr; the caller frees it.
-    SDL_Surface* Load(uint64_t hash, int width, int height) const;
+    // The raster stored for this picture asked at this size, or nullptr.
+    Raster Load(uint64_t hash, int width, int height) const;
     // Keeps a 32-bit raster made for this size; failures only cost the next start its time.
     void Store(uint64_t hash, int width, int height, const SDL_Surface& surface);
 

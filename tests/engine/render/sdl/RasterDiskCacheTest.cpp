@@ -57,7 +57,7 @@ TEST_F(RasterDiskCacheTest, AStoredRasterReadsBackOnlyUnderItsOwnHashAndSize) {
     SurfacePtr raster = Pattern(33, 21);
     cache.Store(42, 33, 21, *raster);
 
-    SurfacePtr back = Own(RasterDiskCache(m_dir).Load(42, 33, 21)); // as the next run would
+    RasterDiskCache::Raster back = RasterDiskCache(m_dir).Load(42, 33, 21); // as the next run would
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(SamePixels(*raster, *back));
     EXPECT_EQ(cache.Load(43, 33, 21), nullptr);
