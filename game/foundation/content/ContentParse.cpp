@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/core/Log.h"
+#include "game/foundation/content/JsonListStream.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,22 @@ const Json* TopList(const Json& json, const char* key, const std::string& file,
     return &*it;
 }
 
+// One record of a list: kept when it reads whole, else its faults.
+template <typename T, typename ReadRecord>
+void ReadListRecord(const Json& element, const std::string& file, size_t index, ReadRecord& readRecord,
+                    Parsed<std::vector<T>>& parsed) {
+    JsonFields reader(element, RecordLabel(element, file, index), JsonFields::Missing::Fault);
+    T record;
+    if (reader.IsObject()) {
+        readRecord(reader, record);
+    }
+    if (reader.Faults().empty()) {
+        parsed.Value.push_back(std::move(record));
+    } else {
+        parsed.Faults.insert(parsed.Faults.end(), reader.Faults().begin(), reader.Faults().end());
+    }
+}
+
 template <typename T, typename ReadRecord>
 Parsed<std::vector<T>> ParseList(const Json& json, const char* key, const std::string& file,
                                  ReadRecord readRecord) {
@@ -54,16 +71,7 @@ Parsed<std::vector<T>> ParseList(const Json& json, const char* key, const std::s
             return parsed;
         }
         for (size_t i = 0; i < list->size(); ++i) {
-            JsonFields reader((*list)[i], RecordLabel((*list)[i], file, i), JsonFields::Missing::Fault);
-            T record;
-            if (reader.IsObject()) {
-                readRecord(reader, record);
-            }
-            if (reader.Faults().empty()) {
-                parsed.Value.push_back(std::move(record));
-            } else {
-                parsed.Faults.insert(parsed.Faults.end(), reader.Faults().begin(), reader.Faults().end());
-            }
+            ReadListRecord((*list)[i], file, i, readRecord, parsed);
         }
     } catch (const Json::exception& error) {
         // The checks above should leave nothing to throw; a library surprise still stays here.
@@ -72,25 +80,62 @@ Parsed<std::vector<T>> ParseList(const Json& json, const char* key, const std::s
     return parsed;
 }
 
+constexpr const char* kLevelListKey = "LevelList";
+
+void ReadLevelItem(JsonFields& reader, LevelItem& item) {
+    reader.Int("ID", item.ID);
+    reader.Int("Chapter", item.Chapter);
+    reader.Int("Level", item.Level);
+    reader.Int("Order", item.Order);
+    reader.String("Tips", item.Tips);
+    if (reader.StringList("Answer", item.Answer) &&
+        (item.Answer.size() < kFewestAnswers || item.Answer.size() > kMostAnswers)) {
+        reader.Fault(fmt::format("{} answers; the answer board holds {} to {}", item.Answer.size(),
+                                 kFewestAnswers, kMostAnswers));
+    }
+    reader.Int("Diamond", item.Diamond);
+    reader.String("ImageTips", item.ImageTips);
+    reader.String("Ref", item.Ref);
+}
+
 } // namespace
 
-Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::string& file) {
-    Parsed<std::vector<LevelItem>> items =
-        ParseList<LevelItem>(json, "LevelList", file, [](JsonFields& reader, LevelItem& item) {
-            reader.Int("ID", item.ID);
-            reader.Int("Chapter", item.Chapter);
-            reader.Int("Level", item.Level);
-            reader.Int("Order", item.Order);
-            reader.String("Tips", item.Tips);
-            if (reader.StringList("Answer", item.Answer) &&
-                (item.Answer.size() < kFewestAnswers || item.Answer.size() > kMostAnswers)) {
-                reader.Fault(fmt::format("{} answers; the answer board holds {} to {}", item.Answer.size(),
-                                         kFewestAnswers, kMostAnswers));
+Parsed<LevelConfig> ParseLevelConfigText(std::span<const uint8_t> text, const std::string& file,
+                                         const std::function<void(nlohmann::json&)>& eachRecord) {
+    Parsed<std::vector<LevelItem>> items;
+    JsonListStream::Result read;
+    try {
+        read = JsonListStream::Read(text, kLevelListKey, [&](Json& element, size_t index) {
+            if (eachRecord) {
+                eachRecord(element);
             }
-            reader.Int("Diamond", item.Diamond);
-            reader.String("ImageTips", item.ImageTips);
-            reader.String("Ref", item.Ref);
+            ReadListRecord(element, file, index, ReadLevelItem, items);
         });
+    } catch (const Json::exception& error) {
+        items.Faults.push_back(fmt::format("{}: unreadable: {}", file, error.what()));
+    }
+    Parsed<LevelConfig> parsed;
+    switch (read.outcome) {
+    case JsonListStream::Outcome::NotJson:
+        parsed.Faults.push_back(file + ": not JSON");
+        return parsed;
+    case JsonListStream::Outcome::NotAnObject:
+        parsed.Faults.push_back(fmt::format("{}: the file holds {}, not an object with \"{}\"", file,
+                                            read.topType, kLevelListKey));
+        return parsed;
+    case JsonListStream::Outcome::NoList:
+        parsed.Faults.push_back(fmt::format("{}: \"{}\" is missing or not a list", file, kLevelListKey));
+        return parsed;
+    case JsonListStream::Outcome::Read:
+        break;
+    }
+    parsed.Value.LevelList = std::move(items.Value);
+    parsed.Faults = std::move(items.Faults);
+    return parsed;
+}
+
+Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::string& file) {
+    Parsed<std::vector<LevelItem>> items = ParseList<LevelItem>(json, kLevelListKey, file, ReadLevelItem);
     Parsed<LevelConfig> parsed;
     parsed.Value.LevelList = std::move(items.Value);
     parsed.Faults = std::move(items.Faults);

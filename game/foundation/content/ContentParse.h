@@ -3,7 +3,10 @@
 #include "game/foundation/content/Country.h"
 #include "game/foundation/content/LevelItem.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,10 @@ template <typename T> struct Parsed {
 
 // `file` only labels the messages ("config/LevelConfig_ES.json").
 Parsed<LevelConfig> ParseLevelConfig(const nlohmann::json& json, const std::string& file);
+// The same from the file's text, reading one record at a time (no whole document in memory);
+// `eachRecord` may amend a record before it is read.
+Parsed<LevelConfig> ParseLevelConfigText(std::span<const uint8_t> text, const std::string& file,
+                                         const std::function<void(nlohmann::json&)>& eachRecord = {});
 Parsed<std::vector<Country>> ParseCountries(const nlohmann::json& json, const std::string& file);
 
 // The level list asset NAME from the store, or null (with one log line per fault)

@@ -45,20 +45,12 @@ std::string ShapeFault(const LevelConfig& config) {
 
 std::shared_ptr<const LevelConfig> ReadPlayableLevelList(std::span<const uint8_t> json,
                                                          const std::string& file, std::string& error) {
-    nlohmann::json value = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (value.is_discarded()) {
-        error = file + ": not JSON";
-        return nullptr;
-    }
     // Play never reads the reference: a pack may leave it out.
-    if (value.is_object() && value.contains("LevelList") && value["LevelList"].is_array()) {
-        for (nlohmann::json& record : value["LevelList"]) {
-            if (record.is_object() && !record.contains("Ref")) {
-                record["Ref"] = "";
-            }
+    Parsed<LevelConfig> parsed = ParseLevelConfigText(json, file, [](nlohmann::json& record) {
+        if (record.is_object() && !record.contains("Ref")) {
+            record["Ref"] = "";
         }
-    }
-    Parsed<LevelConfig> parsed = ParseLevelConfig(value, file);
+    });
     if (!parsed.Ok()) {
         error = parsed.Faults.front();
         return nullptr;

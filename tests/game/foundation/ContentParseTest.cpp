@@ -75,6 +75,53 @@ TEST(ContentParse, RefusesBadShapesWithoutThrowing) {
     }
 }
 
+// The start reads the level list from its text one record at a time; it must take and refuse
+// exactly what the document reader does, whatever else the file holds around the list.
+TEST(ContentParse, TheStreamingReaderAgreesWithTheDocumentReader) {
+    nlohmann::json around = Fx::ValidLevelList();
+    around["Before"] = {{"LevelList", {1, 2}}, {"deep", {{"x", {nullptr, true, 1.5, "s"}}}}};
+    around["After"] = nlohmann::json::array({nlohmann::json::object(), {{"LevelList", 3}}});
+    nlohmann::json oddRecords = Fx::ValidLevelList();
+    oddRecords["LevelList"][1] = 7;
+    oddRecords["LevelList"][2] = {1, {{"ID", 2}}};
+    oddRecords["LevelList"][3]["Tips"] = {{"nested", {1, {{"b", {2, 3}}}}}};
+    oddRecords["LevelList"][4].erase("Ref");
+    const nlohmann::json cases[] = {
+        Fx::ValidLevelList(),
+        around,
+        oddRecords,
+        nlohmann::json::array(),
+        "just text",
+        {{"LevelList", 3}},
+        {{"Other", nlohmann::json::array()}},
+        {{"LevelList", nlohmann::json::array()}},
+        {{"LevelList", {{{"ID", 4.5}}}}},
+        {{"LevelList", {{{"ID", 3000000000LL}}}}},
+        {{"LevelList", {{{"ID", 2}, {"Answer", {"a", 1}}}}}},
+    };
+    auto sameItem = [](const LevelItem& a, const LevelItem& b) {
+        return a.ID == b.ID && a.Chapter == b.Chapter && a.Level == b.Level && a.Order == b.Order &&
+               a.Tips == b.Tips && a.Answer == b.Answer && a.Diamond == b.Diamond &&
+               a.ImageTips == b.ImageTips && a.Ref == b.Ref;
+    };
+    for (const nlohmann::json& json : cases) {
+        const std::string text = json.dump();
+        const Parsed<LevelConfig> whole = ParseLevelConfig(json, "F.json");
+        const Parsed<LevelConfig> streamed =
+            ParseLevelConfigText({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, "F.json");
+        EXPECT_EQ(streamed.Faults, whole.Faults) << text.substr(0, 200);
+        ASSERT_EQ(streamed.Value.LevelList.size(), whole.Value.LevelList.size()) << text.substr(0, 200);
+        for (size_t i = 0; i < whole.Value.LevelList.size(); ++i) {
+            EXPECT_TRUE(sameItem(streamed.Value.LevelList[i], whole.Value.LevelList[i])) << i;
+        }
+    }
+    for (const std::string text : {"", "{\"LevelList\": [", "{\"LevelList\": []} trailing", "{'a': 1}"}) {
+        const Parsed<LevelConfig> streamed =
+            ParseLevelConfigText({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, "F.json");
+        EXPECT_EQ(streamed.Faults, std::vector<std::string>{"F.json: not JSON"}) << text;
+    }
+}
+
 TEST(ContentParse, RefusesAQuestionWithAnAnswerCountTheBoardCannotShow) {
     const std::pair<std::vector<std::string>, bool> cases[] = {
         {{}, false},
