@@ -39,16 +39,16 @@ fuzz: fuzz-build
 	@$(FUZZ_BUILD)/bin/ManifestFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/manifest
 
 test: build format-check
-	@cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
 test-fast: build
-	@cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUEN_SANITIZE=ON > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && ctest --output-on-failure
+	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The static checker on every source (the build folder holds the compile commands).
 tidy: build
