@@ -1,30 +1,22 @@
 #include "game/resources/formats/Crc32.h"
 
-#include <array>
+#include <algorithm>
+#include <limits>
+
+#include <zlib.h>
 
 namespace Quenbrook {
 
-namespace {
-constexpr std::array<uint32_t, 256> MakeTable() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < table.size(); ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}
-constexpr std::array<uint32_t, 256> kTable = MakeTable();
-} // namespace
-
 uint32_t Crc32(std::span<const uint8_t> bytes) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (uint8_t b : bytes) {
-        c = kTable[(c ^ b) & 0xFFu] ^ (c >> 8);
+    // The CRC-32 of zip and PNG (reflected 0xEDB88320, inverted before and after), in pieces that
+    // fit zlib's length type.
+    uLong crc = crc32(0L, Z_NULL, 0);
+    constexpr size_t kPiece = std::numeric_limits<uInt>::max();
+    for (size_t at = 0; at < bytes.size(); at += kPiece) {
+        const size_t length = std::min(kPiece, bytes.size() - at);
+        crc = crc32(crc, bytes.data() + at, static_cast<uInt>(length));
     }
-    return c ^ 0xFFFFFFFFu;
+    return static_cast<uint32_t>(crc);
 }
 
 } // namespace Quenbrook

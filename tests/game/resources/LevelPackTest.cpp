@@ -17,6 +17,13 @@ Bytes Text(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
+// Packs already shipped carry this checksum: the standard check values must hold.
+TEST(LevelPackCrc, IsTheStandardCrc32) {
+    EXPECT_EQ(Crc32(Text("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Crc32(Bytes{}), 0u);
+    EXPECT_EQ(Crc32(Text("The quick brown fox jumps over the lazy dog")), 0x414FA339u);
+}
+
 // A valid pack: "SpainLevel" (5 bytes) and "pic.png" (3 bytes).
 Bytes GoodPack() {
     return LevelPack::Write({{"SpainLevel", Text("hello")}, {"pic.png", Bytes{1, 2, 3}}});
