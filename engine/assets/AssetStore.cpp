@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
 #include "engine/assets/AssetName.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 #include <pwd.h>
@@ -8,9 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -97,16 +96,14 @@ std::unique_ptr<nlohmann::json> AssetStore::ReadConfig(const std::string& name) 
         Log::Format("[Assets] configuration asset '{}' is missing ({})", name, path.string());
         return nullptr;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
+    std::string text;
+    if (!ReadFileBytes(path, text)) {
         Log::Format("[Assets] configuration asset '{}' could not be read ({})", name, path.string());
         return nullptr;
     }
     // Parsing without exceptions escaping: a broken asset reads as missing.
     try {
-        return std::make_unique<nlohmann::json>(nlohmann::json::parse(text.str()));
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& error) {
         // what() reads "[json.exception.parse_error.101] parse error at line 3, column 1: ...".
         std::string reason = error.what();
