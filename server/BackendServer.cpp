@@ -90,6 +90,9 @@ void BackendServer::Routes() {
     // Answers are small and go out in pieces; waiting for an acknowledgement between them would
     // cost every request a delayed-ACK round.
     http.set_tcp_nodelay(true);
+    // An idle kept-alive connection holds one of the pool's threads (and a stopping server) until
+    // it times out: a second is plenty for a client's next write to reuse it.
+    http.set_keep_alive_timeout(1);
     // The request line only: headers carry the token, and bodies carry the players' data.
     http.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         m_log("[backend] " + request.method + " " + request.path + " " + std::to_string(response.status));
