@@ -115,7 +115,7 @@ void BackendServer::Routes() {
         [this](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
             std::string what = "unknown";
             try {
-                std::rethrow_exception(error);
+                std::rethrow_exception(std::move(error));
             } catch (const std::exception& e) {
                 what = e.what();
             } catch (...) {
@@ -158,7 +158,7 @@ void BackendServer::Routes() {
             Fail(response, 404, "no such file");
             return;
         }
-        response.set_content(std::move(*bytes), "application/octet-stream");
+        response.set_content(*bytes, "application/octet-stream");
     });
 
     const std::string database = R"(/.*\.json)";
