@@ -81,7 +81,8 @@ CollectItem& MakeItem(Node& container, int index) {
 
     Image& done = Ui::Panel(node, "DoneImage", {46.0f, 46.0f}, Palette::Action(), 23.0f, {50.0f, 58.0f});
     NoTaps(done);
-    NoTaps(Ui::Picture(done.GetNode(), "Check", "Rewards/check", {34.0f, 34.0f}));
+    NoTaps(Ui::Panel(done.GetNode(), "Face", {38.0f, 38.0f}, Palette::Light(), 19.0f));
+    NoTaps(Ui::Picture(done.GetNode(), "Check", "Rewards/check", {32.0f, 32.0f}));
     parts.DoneImage = &done.GetNode();
 
     Image& lock = Ui::Panel(node, "LockImage", kTile - Vec2{8.0f, 8.0f}, Color::Rgb(0x142842, 0.55f), 16.0f);

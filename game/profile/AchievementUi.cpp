@@ -19,7 +19,7 @@ namespace Quenbrook::AchievementUi {
 namespace {
 
 constexpr Vec2 kDialog{680.0f, 1060.0f};
-constexpr Vec2 kDetail{560.0f, 680.0f};
+constexpr Vec2 kDetail{560.0f, 640.0f};
 constexpr Vec2 kTile{184.0f, 200.0f};
 constexpr float kTilePitch = 200.0f;
 constexpr float kFirstLineY = 60.0f;
@@ -101,25 +101,25 @@ AchievementPanel& BuildPanel(Node& parent) {
     AchievementPanel::Parts parts;
     parts.TitleText = &Title(back, kDetail.y * 0.5f - 20.0f);
     parts.BtClose = &CloseButton(back, kDetail);
-    parts.DiamondText = &DiamondPill(back, {0.0f, 200.0f}, parts.DiamondIcon);
+    parts.DiamondText = &DiamondPill(back, {0.0f, 190.0f}, parts.DiamondIcon);
 
-    Image& halo = Ui::Panel(back, "Background", {220.0f, 220.0f}, Color::Rgb(0x142842, 0.12f), 110.0f, {0.0f, 40.0f});
+    Image& halo = Ui::Panel(back, "Background", {220.0f, 220.0f}, Color::Rgb(0x142842, 0.12f), 110.0f, {0.0f, 30.0f});
     NoTaps(halo);
     parts.Background = &halo.GetNode();
-    Image& rays = Ui::Picture(back, "Foreground", "Results/light", {300.0f, 300.0f}, {0.0f, 40.0f});
+    Image& rays = Ui::Picture(back, "Foreground", "Results/light", {300.0f, 300.0f}, {0.0f, 30.0f});
     NoTaps(rays);
     parts.Foreground = &rays.GetNode();
-    parts.Badge = &Ui::Picture(back, "Badge", "", {180.0f, 180.0f}, {0.0f, 40.0f});
+    parts.Badge = &Ui::Picture(back, "Badge", "", {180.0f, 180.0f}, {0.0f, 30.0f});
     NoTaps(*parts.Badge);
-    parts.FillImage = &Bar(back, 300.0f, -90.0f);
-    Text& score = Ui::Label(back, "ScoreText", "", 32, Palette::Ink(), {300.0f, 44.0f}, {0.0f, -126.0f});
+    parts.FillImage = &Bar(back, 300.0f, -100.0f);
+    Text& score = Ui::Label(back, "ScoreText", "", 32, Palette::Ink(), {300.0f, 44.0f}, {0.0f, -136.0f});
     score.SetBold(true);
     parts.ScoreText = &score;
-    Text& tip = Ui::Label(back, "TipText", "", 28, Palette::InkSoft(), {480.0f, 90.0f}, {0.0f, -200.0f});
+    Text& tip = Ui::Label(back, "TipText", "", 28, Palette::InkSoft(), {480.0f, 90.0f}, {0.0f, -212.0f});
     tip.SetWrap(true);
     tip.SetBestFit(true);
     parts.TipText = &tip;
-    parts.BtShare = &Ui::RoundButton(back, "BtShare", "+20", {240.0f, 90.0f}, Palette::Action(), {0.0f, -250.0f});
+    parts.BtShare = &Ui::RoundButton(back, "BtShare", "+20", {240.0f, 90.0f}, Palette::Action(), {0.0f, -232.0f});
     GoldFly& fly = HeadUi::BuildGoldFly(back, "DiamondFly");
     fly.GetNode().SetActive(false);
     parts.DiamondFly = &fly;

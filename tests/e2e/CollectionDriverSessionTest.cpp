@@ -32,6 +32,8 @@ TEST(CollectionDriverSession, AGiftOpensOnceAndAFinishedChapterShowsItsReview) {
     s.Send(kCheckedInToday);
     s.Send("setpref EnglishCurrentChapter int 4");
     s.Send("setpref Diamond int 100");
+    s.Send("setpref PropHint int 1");
+    s.Send("setpref PropDeleteAnswer int 1");
     ASSERT_EQ(s.Send("waitfor BtCollect 10")["ok"], true);
     s.Send("wait 3");
     const int props = Props(s);
@@ -39,7 +41,7 @@ TEST(CollectionDriverSession, AGiftOpensOnceAndAFinishedChapterShowsItsReview) {
 
     // In chapter 4 the gift after chapter 3 is ready; the one after chapter 5 is not.
     EXPECT_EQ(s.Send("get Gift0/GiftSpine")["active"], true);
-    EXPECT_EQ(s.Send("get Gift1/GiftSpine")["active"], false);
+    EXPECT_FALSE(Shown(s, "Gift1/GiftSpine"));
     ASSERT_EQ(s.Send("tap Gift1")["ok"], true);
     s.Send("wait 0.5");
     EXPECT_EQ(s.Send("get TipText")["text"], "Se desbloquea en el capítulo 5");
