@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/ScrollView.h"
 #include "game/collection/CollectDialog.h"
 #include "game/collection/CollectionUi.h"
 #include "game/foundation/DataManager.h"
@@ -41,8 +42,10 @@ struct World {
         setup.store = std::make_unique<MemorySettingsStore>();
         engine = std::make_unique<Engine>(std::move(setup));
         audio = std::make_unique<AudioManager>(*engine);
-        data = &engine->Scenes().PersistentRoot().AddChild("DataManager").AddComponent<DataManager>(
-            GameSettings::Load(engine->Assets()));
+        data = &engine->Scenes()
+                    .PersistentRoot()
+                    .AddChild("DataManager")
+                    .AddComponent<DataManager>(GameSettings::Load(engine->Assets()));
         language = std::make_unique<LanguageManager>(*engine);
         language->SetInitGameInfoAction([this] { data->InitGameInfo(); });
         language->Start();
@@ -52,7 +55,8 @@ struct World {
             for (int level = 1; level <= 4; ++level) {
                 for (int order = 1; order <= 3; ++order) {
                     const int id = static_cast<int>(bank->LevelList.size());
-                    bank->LevelList.push_back({id, chapter, level, order, "Pregunta", {"A", "B", "C", "D"}, 2, "", ""});
+                    bank->LevelList.push_back(
+                        {id, chapter, level, order, "Pregunta", {"A", "B", "C", "D"}, 2, "", ""});
                 }
             }
         }
@@ -89,6 +93,7 @@ void BM_CollectionFirstOpening(benchmark::State& state) {
         state.ResumeTiming();
         dialog.Show();
         state.PauseTiming();
+        state.counters["tiles"] = static_cast<double>(dialog.GetParts().ItemsView->Content()->ChildCount());
         dialog.GetNode().Destroy();
         world.engine->Step(0.0f);
         state.ResumeTiming();
@@ -109,7 +114,10 @@ void BM_CollectionLaterOpening(benchmark::State& state) {
     }
     dialog.GetNode().Destroy();
 }
-BENCHMARK(BM_CollectionLaterOpening)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CollectionLaterOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace Quenbrook

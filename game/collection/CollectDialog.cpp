@@ -73,12 +73,13 @@ int CollectDialog::Layout() {
     const DataManager& data = *DataManager::instance;
     const int current = data.CurrentChapter();
     const int maxChapter = data.MaxChapter();
-    const std::vector<CollectionRules::Tile> order = CollectionRules::TileOrder(
-        maxChapter, [&data](int gift) { return data.GetCollectGiftState(gift); });
+    const std::vector<CollectionRules::Tile> order =
+        CollectionRules::TileOrder(maxChapter, [&data](int gift) { return data.GetCollectGiftState(gift); });
 
     Node& content = *m_parts.ItemsView->Content();
     const Vec2 view = m_parts.ItemsView->GetNode().Size();
-    const int rows = (static_cast<int>(order.size()) + CollectionRules::kColumns - 1) / CollectionRules::kColumns;
+    const int rows =
+        (static_cast<int>(order.size()) + CollectionRules::kColumns - 1) / CollectionRules::kColumns;
     const float height = std::max(view.y, CollectionRules::kRowPitch * static_cast<float>(rows));
     content.SetSize({view.x, height});
 
@@ -120,8 +121,8 @@ void CollectDialog::Show() {
 
 void CollectDialog::OnEnable() {
     DialogBase::OnEnable();
-    EnumEventSystem::RegisterEvent(EnumEvent::Collect,
-                                   EventListener::Make(this, &CollectDialog::OnClickCollectItem, GetNode().Life()));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::Collect, EventListener::Make(this, &CollectDialog::OnClickCollectItem, GetNode().Life()));
 }
 
 void CollectDialog::OnDisable() {

@@ -35,6 +35,7 @@ public:
         CollectGift::RewardOpener OpenReward;
     };
     void SetParts(Parts parts);
+    const Parts& GetParts() const { return m_parts; }
 
     void Show();
     void OnClickClose();

@@ -17,8 +17,9 @@
 namespace Quenbrook {
 
 void CollectGift::SetParts(const Parts& parts) {
-    RequireParts("CollectGift",
-                 {{"GiftImage", parts.GiftImage}, {"GiftSpine", parts.GiftSpine}, {"GiftClip", parts.GiftClip}});
+    RequireParts(
+        "CollectGift",
+        {{"GiftImage", parts.GiftImage}, {"GiftSpine", parts.GiftSpine}, {"GiftClip", parts.GiftClip}});
     m_parts = parts;
 }
 
@@ -60,7 +61,7 @@ void CollectGift::OnGiftButtonClick() {
     DataManager::instance->SetCollectGiftState(m_giftId);
     ShowClosed();
     const int prop = Engine::Instance()->GetRandom().Range(0, 2) == 0 ? static_cast<int>(PropType::Hint)
-                                                                       : static_cast<int>(PropType::Delete);
+                                                                      : static_cast<int>(PropType::Delete);
     const std::vector<GoodsInfo> goods{{static_cast<int>(PropType::Diamond), Diamonds(m_unlockChapter)},
                                        {prop, 1}};
     auto closed = [this, life = GetNode().Life()] {

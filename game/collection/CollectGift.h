@@ -18,7 +18,8 @@ class CollectGift : public Component {
 public:
     // Hands goods to the scene's reward dialog, which pays and shows them and runs the action
     // once it has closed.
-    using RewardOpener = std::function<void(const std::vector<GoodsInfo>& goods, std::function<void()> closed)>;
+    using RewardOpener =
+        std::function<void(const std::vector<GoodsInfo>& goods, std::function<void()> closed)>;
 
     struct Parts {
         Image* GiftImage = nullptr;

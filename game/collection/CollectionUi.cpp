@@ -66,8 +66,8 @@ CollectItem& MakeItem(Node& container, int index) {
     parts.ChapterImage->SetPreserveAspect(true);
     NoTaps(*parts.ChapterImage);
 
-    Image& track = Ui::Panel(node, "DoingImage", {112.0f, 14.0f}, Color::Rgb(0x142842, 0.18f), 7.0f,
-                             {0.0f, -32.0f});
+    Image& track =
+        Ui::Panel(node, "DoingImage", {112.0f, 14.0f}, Color::Rgb(0x142842, 0.18f), 7.0f, {0.0f, -32.0f});
     NoTaps(track);
     parts.DoingImage = &track.GetNode();
     parts.FillImage = &Ui::Panel(track.GetNode(), "FillImage", {112.0f, 14.0f}, Palette::Action(), 7.0f);
@@ -108,7 +108,8 @@ void AddReadyClip(ClipPlayer& player) {
 }
 
 CollectGift& MakeGift(Node& container, int id) {
-    Image& tile = Ui::Panel(container, "Gift" + std::to_string(id), kTile, Color::Rgb(0xF2B233, 0.35f), 20.0f);
+    Image& tile =
+        Ui::Panel(container, "Gift" + std::to_string(id), kTile, Color::Rgb(0xF2B233, 0.35f), 20.0f);
     Node& node = tile.GetNode();
     CollectGift::Parts parts;
     parts.GiftImage = &Ui::Picture(node, "GiftImage", "Daily/gift", {96.0f, 96.0f}, {0.0f, 14.0f});
@@ -121,12 +122,14 @@ CollectGift& MakeGift(Node& container, int id) {
     parts.GiftClip = &spine.AddComponent<ClipPlayer>();
     AddReadyClip(*parts.GiftClip);
 
-    Image& pill = Ui::Panel(node, "Reward", {112.0f, 34.0f}, Palette::BackgroundDeep(), 17.0f, {0.0f, -54.0f});
+    Image& pill =
+        Ui::Panel(node, "Reward", {112.0f, 34.0f}, Palette::BackgroundDeep(), 17.0f, {0.0f, -54.0f});
     NoTaps(pill);
     NoTaps(Ui::Picture(pill.GetNode(), "Diamond", "Head/diamond", {28.0f, 28.0f}, {-34.0f, 0.0f}));
-    Text& amount = Ui::Label(pill.GetNode(), "Amount",
-                             "+" + std::to_string(CollectGift::Diamonds(CollectionRules::GiftUnlockChapter(id))),
-                             22, Palette::Light(), {70.0f, 30.0f}, {14.0f, 0.0f});
+    Text& amount =
+        Ui::Label(pill.GetNode(), "Amount",
+                  "+" + std::to_string(CollectGift::Diamonds(CollectionRules::GiftUnlockChapter(id))), 22,
+                  Palette::Light(), {70.0f, 30.0f}, {14.0f, 0.0f});
     amount.SetBold(true);
 
     CollectGift& gift = node.AddComponent<CollectGift>();
@@ -184,7 +187,8 @@ CollectQuestionPanel& BuildQuestionPanel(Node& parent) {
     parts.TitleText = &Title(back, "TitleText");
     parts.BtClose = &CloseButton(back, kReviewPanel);
 
-    Image& bar = Ui::Panel(back, "Headings", {kRowsView.x, 56.0f}, Palette::Secondary(), 16.0f, {0.0f, 372.0f});
+    Image& bar =
+        Ui::Panel(back, "Headings", {kRowsView.x, 56.0f}, Palette::Secondary(), 16.0f, {0.0f, 372.0f});
     NoTaps(bar);
     parts.LevelText = &Heading(bar.GetNode(), "LevelText", kLevelX, 80.0f);
     parts.QuestionText = &Heading(bar.GetNode(), "QuestionText", kQuestionX, 210.0f);
@@ -213,7 +217,8 @@ CollectDialog& BuildCollectDialog(Node& layer, RewardDialog& reward) {
     parts.TextTitle = &Title(back, "TextTitle");
     parts.BtClose = &CloseButton(back, kPanel);
 
-    Image& frame = Ui::Panel(back, "ItemsView", kItemsView, Color::Rgb(0x000000, 0.05f), 18.0f, {0.0f, -40.0f});
+    Image& frame =
+        Ui::Panel(back, "ItemsView", kItemsView, Color::Rgb(0x000000, 0.05f), 18.0f, {0.0f, -40.0f});
     ScrollView& view = frame.GetNode().AddComponent<ScrollView>();
     Node& content = frame.GetNode().AddChild("ItemsContaine");
     content.SetSize(kItemsView);

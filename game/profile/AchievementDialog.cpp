@@ -68,8 +68,8 @@ void AchievementDialog::ShowPlayer() {
 void AchievementDialog::OnEnable() {
     DialogBase::OnEnable();
     const LifeToken life = GetNode().Life();
-    EnumEventSystem::RegisterEvent(EnumEvent::Achievement,
-                                   EventListener::Make(this, &AchievementDialog::OnClickAchievementItem, life));
+    EnumEventSystem::RegisterEvent(
+        EnumEvent::Achievement, EventListener::Make(this, &AchievementDialog::OnClickAchievementItem, life));
     EnumEventSystem::RegisterEvent(EnumEvent::AchievementPlayer,
                                    EventListener::Make(this, &AchievementDialog::OnPlayerChanged, life));
 }

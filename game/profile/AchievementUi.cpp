@@ -31,7 +31,8 @@ void NoTaps(Image& image) {
 
 Text& Title(Node& back, float y) {
     Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {500.0f, 124.0f}, {0.0f, y});
-    Text& title = Ui::Label(ribbon.GetNode(), "TitleText", "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
+    Text& title =
+        Ui::Label(ribbon.GetNode(), "TitleText", "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
     title.SetBold(true);
     title.SetBestFit(true);
     title.SetOutline(Color::Rgb(0x000000, 0.25f), 2.0f);
@@ -54,9 +55,11 @@ Image& Bar(Node& parent, float width, float y) {
 }
 
 Text& DiamondPill(Node& parent, Vec2 position, Node*& icon) {
-    Image& pill = Ui::Panel(parent, "DiamondCounter", {180.0f, 60.0f}, Palette::BackgroundDeep(), 30.0f, position);
+    Image& pill =
+        Ui::Panel(parent, "DiamondCounter", {180.0f, 60.0f}, Palette::BackgroundDeep(), 30.0f, position);
     NoTaps(pill);
-    Image& diamond = Ui::Picture(pill.GetNode(), "DiamondImage", "Head/diamond", {48.0f, 48.0f}, {-60.0f, 2.0f});
+    Image& diamond =
+        Ui::Picture(pill.GetNode(), "DiamondImage", "Head/diamond", {48.0f, 48.0f}, {-60.0f, 2.0f});
     NoTaps(diamond);
     icon = &diamond.GetNode();
     Text& count =
@@ -66,7 +69,8 @@ Text& DiamondPill(Node& parent, Vec2 position, Node*& icon) {
 }
 
 AchievementItem& Tile(Node& line, int id, float x) {
-    Image& tile = Ui::Panel(line, "AchievementItem" + std::to_string(id), kTile, Palette::PanelEdge(), 24.0f, {x, 0.0f});
+    Image& tile = Ui::Panel(line, "AchievementItem" + std::to_string(id), kTile, Palette::PanelEdge(), 24.0f,
+                            {x, 0.0f});
     Node& node = tile.GetNode();
     AchievementItem::Parts parts;
     parts.Badge = &Ui::Picture(node, "Badge", "", {128.0f, 128.0f}, {0.0f, 26.0f});
@@ -87,8 +91,8 @@ AchievementLine& Line(Node& back, int index) {
     node.SetLocalPosition({0.0f, kFirstLineY - kLinePitch * static_cast<float>(index)});
     std::array<AchievementItem*, AchievementLine::kItems> items{};
     for (int i = 0; i < AchievementLine::kItems; ++i) {
-        items[static_cast<size_t>(i)] = &Tile(node, index * AchievementLine::kItems + i + 1,
-                                              kTilePitch * static_cast<float>(i - 1));
+        items[static_cast<size_t>(i)] =
+            &Tile(node, index * AchievementLine::kItems + i + 1, kTilePitch * static_cast<float>(i - 1));
     }
     AchievementLine& line = node.AddComponent<AchievementLine>();
     line.SetItems(items);
@@ -103,7 +107,8 @@ AchievementPanel& BuildPanel(Node& parent) {
     parts.BtClose = &CloseButton(back, kDetail);
     parts.DiamondText = &DiamondPill(back, {0.0f, 190.0f}, parts.DiamondIcon);
 
-    Image& halo = Ui::Panel(back, "Background", {220.0f, 220.0f}, Color::Rgb(0x142842, 0.12f), 110.0f, {0.0f, 30.0f});
+    Image& halo =
+        Ui::Panel(back, "Background", {220.0f, 220.0f}, Color::Rgb(0x142842, 0.12f), 110.0f, {0.0f, 30.0f});
     NoTaps(halo);
     parts.Background = &halo.GetNode();
     Image& rays = Ui::Picture(back, "Foreground", "Results/light", {300.0f, 300.0f}, {0.0f, 30.0f});
@@ -119,7 +124,8 @@ AchievementPanel& BuildPanel(Node& parent) {
     tip.SetWrap(true);
     tip.SetBestFit(true);
     parts.TipText = &tip;
-    parts.BtShare = &Ui::RoundButton(back, "BtShare", "+20", {240.0f, 90.0f}, Palette::Action(), {0.0f, -232.0f});
+    parts.BtShare =
+        &Ui::RoundButton(back, "BtShare", "+20", {240.0f, 90.0f}, Palette::Action(), {0.0f, -232.0f});
     GoldFly& fly = HeadUi::BuildGoldFly(back, "DiamondFly");
     fly.GetNode().SetActive(false);
     parts.DiamondFly = &fly;
@@ -136,24 +142,29 @@ AchievementDialog& BuildAchievementDialog(Node& layer) {
     parts.TitleText = &Title(back, 470.0f);
     parts.BtClose = &CloseButton(back, kDialog);
 
-    Image& card = Ui::Panel(back, "PlayerCard", {600.0f, 170.0f}, Palette::PanelEdge(), 28.0f, {0.0f, 320.0f});
+    Image& card =
+        Ui::Panel(back, "PlayerCard", {600.0f, 170.0f}, Palette::PanelEdge(), 28.0f, {0.0f, 320.0f});
     NoTaps(card);
-    Image& frame = Ui::Panel(card.GetNode(), "AvatarFrame", {136.0f, 136.0f}, Palette::Gold(), 68.0f, {-214.0f, 0.0f});
+    Image& frame =
+        Ui::Panel(card.GetNode(), "AvatarFrame", {136.0f, 136.0f}, Palette::Gold(), 68.0f, {-214.0f, 0.0f});
     NoTaps(frame);
     parts.AvatarImage = &Ui::Picture(frame.GetNode(), "AvatarImage", "", {124.0f, 124.0f});
     NoTaps(*parts.AvatarImage);
-    Text& name = Ui::Label(card.GetNode(), "NameText", "", 34, Palette::Ink(), {250.0f, 50.0f}, {-10.0f, 30.0f});
+    Text& name =
+        Ui::Label(card.GetNode(), "NameText", "", 34, Palette::Ink(), {250.0f, 50.0f}, {-10.0f, 30.0f});
     name.SetBold(true);
     name.SetBestFit(true);
     name.SetAlign(TextAlign::Left);
     parts.NameText = &name;
-    Text& level = Ui::Label(card.GetNode(), "LevelText", "", 28, Palette::InkSoft(), {250.0f, 44.0f}, {-10.0f, -28.0f});
+    Text& level =
+        Ui::Label(card.GetNode(), "LevelText", "", 28, Palette::InkSoft(), {250.0f, 44.0f}, {-10.0f, -28.0f});
     level.SetAlign(TextAlign::Left);
     parts.LevelText = &level;
     Node* icon = nullptr;
     parts.DiamondText = &DiamondPill(card.GetNode(), {196.0f, 0.0f}, icon);
 
-    Text& heading = Ui::Label(back, "HeadingText", "", 32, Palette::InkSoft(), {560.0f, 48.0f}, {0.0f, 196.0f});
+    Text& heading =
+        Ui::Label(back, "HeadingText", "", 32, Palette::InkSoft(), {560.0f, 48.0f}, {0.0f, 196.0f});
     heading.SetBold(true);
     parts.HeadingText = &heading;
     for (int k = 0; k < AchievementDialog::kLines; ++k) {

@@ -70,8 +70,9 @@ TEST(ContentTool, PassesTheShippedContentAndNamesTheFaultInABrokenCopy) {
     std::ofstream(icons, std::ios::trunc) << R"({"PlayerIcons": [{"Id": 2, "Chapter": 2, "Diamond": -5}]})";
     ToolRun avatars = RunTool("validate " + copy.string());
     EXPECT_EQ(avatars.status, 1);
-    EXPECT_NE(avatars.output.find("config/Assets/PlayerIconConfig.json: Id 2 has a negative chapter or price"),
-              std::string::npos)
+    EXPECT_NE(
+        avatars.output.find("config/Assets/PlayerIconConfig.json: Id 2 has a negative chapter or price"),
+        std::string::npos)
         << avatars.output;
 
     EXPECT_EQ(RunTool("frobnicate").status, 2);

@@ -66,7 +66,9 @@ public:
     }
     // Opens the chapter collection in a scene's dialog layer (the collection sets it); the level's
     // prop bar shows its collection button only when there is one.
-    void SetOpenCollection(std::function<void(Node& dialogLayer)> open) { m_openCollection = std::move(open); }
+    void SetOpenCollection(std::function<void(Node& dialogLayer)> open) {
+        m_openCollection = std::move(open);
+    }
     bool HasCollection() const { return static_cast<bool>(m_openCollection); }
     void OpenCollection(Node& dialogLayer) const {
         if (m_openCollection) {

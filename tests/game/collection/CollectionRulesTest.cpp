@@ -56,7 +56,9 @@ TEST(CollectionRules, GiftsFollowTheTileOfTheirUnlockChapter) {
 }
 
 TEST(CollectionRules, OpenedGiftsLeaveNoHole) {
-    const auto opened = [](std::set<int> gifts) { return [gifts](int gift) { return gifts.contains(gift); }; };
+    const auto opened = [](std::set<int> gifts) {
+        return [gifts](int gift) { return gifts.contains(gift); };
+    };
     EXPECT_EQ(Spelled(TileOrder(11, opened({0}))), "c1 c2 c3 c4 c5 g1 c6 c7 c8 c9 c10 g2 c11");
     EXPECT_EQ(Spelled(TileOrder(11, opened({1}))), "c1 c2 c3 g0 c4 c5 c6 c7 c8 c9 c10 g2 c11");
     EXPECT_EQ(Spelled(TileOrder(11, opened({0, 1, 2}))), "c1 c2 c3 c4 c5 c6 c7 c8 c9 c10 c11");
@@ -111,7 +113,11 @@ TEST(CollectionRules, TheReviewShowsThePassedQuestionsOnly) {
     const Case cases[] = {
         {"current chapter at its start", 5, 5, 1, 0, {}},
         {"current chapter, level 2 order 0", 5, 5, 2, 0, {"1_1", "1_2", "1_3"}},
-        {"current chapter, level 3 order 2", 5, 5, 3, 2,
+        {"current chapter, level 3 order 2",
+         5,
+         5,
+         3,
+         2,
          {"1_1", "1_2", "1_3", "2_1", "2_2", "2_3", "3_1", "3_2"}},
         {"current chapter, level 1 order 1", 1, 1, 1, 1, {"1_1"}},
         // The current level and order say nothing about an earlier chapter.
