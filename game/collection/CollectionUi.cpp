@@ -35,22 +35,19 @@ constexpr float kQuestionX = -118.0f;
 constexpr float kRightX = 78.0f;
 constexpr float kWrongX = 232.0f;
 
-Text& Title(Node& back, const std::string& name) {
-    Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {500.0f, 124.0f}, {0.0f, 470.0f});
-    Text& title = Ui::Label(ribbon.GetNode(), name, "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
-    title.SetBold(true);
-    title.SetBestFit(true);
-    title.SetOutline(Color::Rgb(0x000000, 0.25f), 2.0f);
-    return title;
-}
-
-Button& CloseButton(Node& back, Vec2 panel) {
-    return Ui::RoundButton(back, "BtClose", "×", {88.0f, 88.0f}, Palette::Danger(),
-                           {panel.x * 0.5f - 44.0f, panel.y * 0.5f - 44.0f});
-}
-
 void NoTaps(Image& image) {
     image.SetRaycastTarget(false);
+}
+
+// A shaded window that scrolls its content up and down; the content starts as tall as the window.
+ScrollView& ScrolledList(Node& back, const std::string& name, const std::string& contentName, Vec2 size,
+                         float y) {
+    Image& frame = Ui::Panel(back, name, size, Color::Rgb(0x000000, 0.05f), 18.0f, {0.0f, y});
+    ScrollView& view = frame.GetNode().AddComponent<ScrollView>();
+    Node& content = frame.GetNode().AddChild(contentName);
+    content.SetSize(size);
+    view.SetContent(&content);
+    return view;
 }
 
 CollectItem& MakeItem(Node& container, int index) {
@@ -184,8 +181,8 @@ CollectQuestionPanel& BuildQuestionPanel(Node& parent) {
     CollectQuestionPanel& panel = Ui::Dialog<CollectQuestionPanel>(parent, "QuestionPanel", kReviewPanel);
     Node& back = *panel.GetFrameParts().BackImage;
     CollectQuestionPanel::Parts parts;
-    parts.TitleText = &Title(back, "TitleText");
-    parts.BtClose = &CloseButton(back, kReviewPanel);
+    parts.TitleText = &Ui::RibbonTitle(back, "TitleText", 470.0f);
+    parts.BtClose = &Ui::CornerCloseButton(back, kReviewPanel);
 
     Image& bar =
         Ui::Panel(back, "Headings", {kRowsView.x, 56.0f}, Palette::Secondary(), 16.0f, {0.0f, 372.0f});
@@ -195,11 +192,8 @@ CollectQuestionPanel& BuildQuestionPanel(Node& parent) {
     parts.RightText = &Heading(bar.GetNode(), "RightText", kRightX, 170.0f);
     parts.WrongText = &Heading(bar.GetNode(), "WrongText", kWrongX, 150.0f);
 
-    Image& frame = Ui::Panel(back, "RowsView", kRowsView, Color::Rgb(0x000000, 0.05f), 18.0f, {0.0f, -70.0f});
-    ScrollView& view = frame.GetNode().AddComponent<ScrollView>();
-    Node& content = frame.GetNode().AddChild("Content");
-    content.SetSize(kRowsView);
-    view.SetContent(&content);
+    ScrollView& view = ScrolledList(back, "RowsView", "Content", kRowsView, -70.0f);
+    Node& content = *view.Content();
     parts.RowsView = &view;
     for (int row = 0; row < CollectionRules::kReviewRows; ++row) {
         parts.Items[static_cast<size_t>(row)] = &MakeRow(content, row);
@@ -214,16 +208,10 @@ CollectDialog& BuildCollectDialog(Node& layer, RewardDialog& reward) {
     CollectDialog& dialog = Ui::Dialog<CollectDialog>(layer, "CollectDialog", kPanel);
     Node& back = *dialog.GetFrameParts().BackImage;
     CollectDialog::Parts parts;
-    parts.TextTitle = &Title(back, "TextTitle");
-    parts.BtClose = &CloseButton(back, kPanel);
+    parts.TextTitle = &Ui::RibbonTitle(back, "TextTitle", 470.0f);
+    parts.BtClose = &Ui::CornerCloseButton(back, kPanel);
 
-    Image& frame =
-        Ui::Panel(back, "ItemsView", kItemsView, Color::Rgb(0x000000, 0.05f), 18.0f, {0.0f, -40.0f});
-    ScrollView& view = frame.GetNode().AddComponent<ScrollView>();
-    Node& content = frame.GetNode().AddChild("ItemsContaine");
-    content.SetSize(kItemsView);
-    view.SetContent(&content);
-    parts.ItemsView = &view;
+    parts.ItemsView = &ScrolledList(back, "ItemsView", "ItemsContaine", kItemsView, -40.0f);
     parts.MakeItem = MakeItem;
     parts.MakeGift = MakeGift;
     parts.OpenReward = [&reward](const std::vector<GoodsInfo>& goods, std::function<void()> closed) {

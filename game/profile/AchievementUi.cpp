@@ -29,21 +29,6 @@ void NoTaps(Image& image) {
     image.SetRaycastTarget(false);
 }
 
-Text& Title(Node& back, float y) {
-    Image& ribbon = Ui::Picture(back, "Ribbon", "Rewards/ribbon", {500.0f, 124.0f}, {0.0f, y});
-    Text& title =
-        Ui::Label(ribbon.GetNode(), "TitleText", "", 40, Palette::Light(), {390.0f, 70.0f}, {0.0f, 6.0f});
-    title.SetBold(true);
-    title.SetBestFit(true);
-    title.SetOutline(Color::Rgb(0x000000, 0.25f), 2.0f);
-    return title;
-}
-
-Button& CloseButton(Node& back, Vec2 panel) {
-    return Ui::RoundButton(back, "BtClose", "×", {88.0f, 88.0f}, Palette::Danger(),
-                           {panel.x * 0.5f - 44.0f, panel.y * 0.5f - 44.0f});
-}
-
 // A bar that fills from the left, with the score under it.
 Image& Bar(Node& parent, float width, float y) {
     Image& track = Ui::Panel(parent, "Bar", {width, 18.0f}, Color::Rgb(0x142842, 0.18f), 9.0f, {0.0f, y});
@@ -103,8 +88,8 @@ AchievementPanel& BuildPanel(Node& parent) {
     AchievementPanel& panel = Ui::Dialog<AchievementPanel>(parent, "AchievementPanel", kDetail);
     Node& back = *panel.GetFrameParts().BackImage;
     AchievementPanel::Parts parts;
-    parts.TitleText = &Title(back, kDetail.y * 0.5f - 20.0f);
-    parts.BtClose = &CloseButton(back, kDetail);
+    parts.TitleText = &Ui::RibbonTitle(back, "TitleText", kDetail.y * 0.5f - 20.0f);
+    parts.BtClose = &Ui::CornerCloseButton(back, kDetail);
     parts.DiamondText = &DiamondPill(back, {0.0f, 190.0f}, parts.DiamondIcon);
 
     Image& halo =
@@ -139,8 +124,8 @@ AchievementDialog& BuildAchievementDialog(Node& layer) {
     AchievementDialog& dialog = Ui::Dialog<AchievementDialog>(layer, "AchievementDialog", kDialog);
     Node& back = *dialog.GetFrameParts().BackImage;
     AchievementDialog::Parts parts;
-    parts.TitleText = &Title(back, 470.0f);
-    parts.BtClose = &CloseButton(back, kDialog);
+    parts.TitleText = &Ui::RibbonTitle(back, "TitleText", 470.0f);
+    parts.BtClose = &Ui::CornerCloseButton(back, kDialog);
 
     Image& card =
         Ui::Panel(back, "PlayerCard", {600.0f, 170.0f}, Palette::PanelEdge(), 28.0f, {0.0f, 320.0f});
