@@ -20,7 +20,8 @@ int GiftCount(int maxChapter) {
 std::vector<Tile> TileOrder(int maxChapter, const std::function<bool(int gift)>& isOpened) {
     std::vector<Tile> order;
     const int gifts = maxChapter > 0 ? GiftCount(maxChapter) : 0;
-    order.reserve(static_cast<size_t>(std::max(0, maxChapter) + gifts));
+    const int tiles = std::max(0, maxChapter) + gifts;
+    order.reserve(static_cast<size_t>(tiles));
     for (int chapter = 1; chapter <= maxChapter; ++chapter) {
         order.push_back({Tile::Kind::Chapter, chapter});
     }

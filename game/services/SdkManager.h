@@ -71,7 +71,7 @@ public:
     // The link that shares the picture of this share id.
     std::string GetShareLink(const std::string& shareId) const;
     // Shares the link; completion gets 1 once it was shared and any other number otherwise.
-    void FBShareLink(const std::string& link, std::function<void(int)> completion);
+    void FBShareLink(const std::string& link, const std::function<void(int)>& completion);
 
     // --- ads: the wrapper around the mediation service
     // Starts the service; reached at start-up and again when tracking is authorised, so every

@@ -12,7 +12,7 @@ std::string SdkManager::GetShareLink(const std::string& shareId) const {
     return m_defaultShareLink.empty() ? std::string() : m_defaultShareLink + "?share=" + shareId;
 }
 
-void SdkManager::FBShareLink(const std::string& link, std::function<void(int)> completion) {
+void SdkManager::FBShareLink(const std::string& link, const std::function<void(int)>& completion) {
     // Without a sharing service nothing is shared, and the caller hears so.
     Log::Format("[SdkManager] no sharing service for {}", link);
     if (completion) {
