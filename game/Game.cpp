@@ -5,6 +5,7 @@
 #include "game/challenge/ChallengeHome.h"
 #include "game/challenge/ChallengeMode.h"
 #include "game/challenge/play/ChallengeScene.h"
+#include "game/collection/CollectionFeature.h"
 #include "game/daily/DailyFeature.h"
 #include "game/faith/FaithFeature.h"
 #include "game/faith/FaithManager.h"
@@ -82,6 +83,7 @@ Game::Game(Engine& engine, const std::string& contentServer)
     RegisterScene("Challenge", BuildChallengeScene);
     RegisterChallengeHome(*m_features);
     RegisterDaily(engine, *m_features);
+    RegisterCollection(*m_features);
     m_features->SetWheelButtonRefresh([] {
         if (StartManager::instance) {
             StartManager::instance->InitLuckyWheelButton();

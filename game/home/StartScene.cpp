@@ -81,11 +81,12 @@ void BuildLoading(Node& canvas, StartManager::Parts& parts) {
 }
 
 void BuildTopBar(Node& home, StartManager::Parts& parts) {
-    Image& avatarFace = Ui::Panel(home, "BtAvatar", {300, 96}, Color::Rgb(0x000000, 0.22f), 48, {-180, 570});
+    // The head's settings button sits on the pill's left end; the face comes right after it.
+    Image& avatarFace = Ui::Panel(home, "BtAvatar", {290, 96}, Color::Rgb(0x000000, 0.22f), 48, {-125, 570});
     Node& avatar = avatarFace.GetNode();
-    Ui::Panel(avatar, "AvatarFrame", {84, 84}, Palette::Gold(), 42, {-100, 0}).SetRaycastTarget(false);
-    parts.AvatarIconImage = &Ui::Picture(avatar, "AvatarIconImage", "", {76, 76}, {-100, 0});
-    Text& name = Ui::Label(avatar, "AvatarNameText", "", 30, Palette::Light(), {180, 50}, {44, 0});
+    Ui::Panel(avatar, "AvatarFrame", {84, 84}, Palette::Gold(), 42, {-75, 0}).SetRaycastTarget(false);
+    parts.AvatarIconImage = &Ui::Picture(avatar, "AvatarIconImage", "", {76, 76}, {-75, 0});
+    Text& name = Ui::Label(avatar, "AvatarNameText", "", 30, Palette::Light(), {150, 50}, {60, 0});
     parts.AvatarNameText = &name;
     name.SetBestFit(true);
     name.SetAlign(TextAlign::Left);

@@ -170,6 +170,9 @@ void BuildMainScene(Node& root) {
     props.SetRefreshHead([&head] { head.Init(); });
     props.SetDiamondTarget([&root] { return HeadDiamondPoint(root); });
     props.SetOpenFreeDiamond([&freeDiamond] { freeDiamond.Show(); });
+    if (Features::instance && Features::instance->HasCollection()) {
+        props.SetOpenCollect([&dialogLayer] { Features::instance->OpenCollection(dialogLayer); });
+    }
     props.SetOpenReward([&rewardDialog](int diamonds) {
         rewardDialog.Show("", {{static_cast<int>(PropType::Diamond), diamonds}}, false, {});
     });

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "game/foundation/events/EnumEventSystem.h"
+#include "game/profile/AchievementDialog.h"
 #include "game/profile/AchievementManager.h"
+#include "game/profile/AchievementUi.h"
 #include "game/profile/GamePlayerPanel.h"
 #include "game/profile/ProfileUi.h"
 #include "game/ui/base/DialogLayer.h"
@@ -56,13 +58,28 @@ private:
     }
 };
 
-void JoinScene(const std::string& /*scene*/) {
+// The home's achievement button.
+class AchievementButton : public IHomeFeature {
+public:
+    std::string ButtonName() const override { return "BtAchievemet"; }
+    void Open(Node& dialogLayer) override {
+        Node* node = dialogLayer.Find("AchievementDialog");
+        if (AchievementDialog* dialog = node ? node->GetComponent<AchievementDialog>() : nullptr) {
+            dialog->Show();
+        }
+    }
+};
+
+void JoinScene(const std::string& scene) {
     Node& root = Engine::Instance()->Scenes().SceneRoot();
     Node* layer = root.FindDeep(DialogLayer::kName);
     if (!layer) {
         return;
     }
     ProfileUi::BuildGamePlayerPanel(*layer);
+    if (scene == "Start") {
+        AchievementUi::BuildAchievementDialog(*layer);
+    }
     root.AddChild("ProfileEvents").AddComponent<RankRowListener>();
 }
 
@@ -71,6 +88,7 @@ void JoinScene(const std::string& /*scene*/) {
 void RegisterProfile(Engine& engine, Features& features) {
     engine.Scenes().PersistentRoot().AddChild("AchievementManager").AddComponent<AchievementManager>();
     features.SetProfile(std::make_unique<Profile>());
+    features.AddHomeFeature(std::make_unique<AchievementButton>());
     features.OnSceneStart(JoinScene);
 }
 

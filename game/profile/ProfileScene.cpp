@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/text/LanguageManager.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/profile/AchievementManager.h"
 #include "game/ui/head/GameHead.h"
 #include "game/ui/tips/TipsFloatDialog.h"
@@ -42,21 +43,11 @@ void RefreshAvatarHeader() {
     }
 }
 
-std::string WithNumber(const std::string& text, int number) {
-    std::string result = text;
-    const std::string replacement = " " + std::to_string(number);
-    for (size_t at = result.find(" X"); at != std::string::npos;
-         at = result.find(" X", at + replacement.size())) {
-        result.replace(at, 2, replacement);
-    }
-    return result;
-}
-
 std::string TextWithNumber(const std::string& key, int number) {
     const std::string text = LanguageManager::instance
                                  ? LanguageManager::instance->GetTextByKey(key, LanguageManager::MissingText)
                                  : LanguageManager::MissingText;
-    return WithNumber(text, number);
+    return Quenbrook::WithNumber(text, number);
 }
 
 } // namespace Quenbrook::ProfileScene

@@ -11,7 +11,6 @@ void RefreshHead();
 // The home header's avatar and name, as the home draws them from the profile.
 void RefreshAvatarHeader();
 // A text of the text table with every " X" replaced by a blank and the number.
-std::string WithNumber(const std::string& text, int number);
 std::string TextWithNumber(const std::string& key, int number);
 
 } // namespace Quenbrook::ProfileScene

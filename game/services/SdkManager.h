@@ -64,6 +64,15 @@ public:
     // the only copy.
     void SavePlayerData(const std::string& key, const ISettingsStore::Value& value);
 
+    // --- link sharing (SdkManagerShare.cpp)
+    // Whether a link can be shared to the social network on this platform. The desktop build has
+    // no sharing service, so nothing offers to share yet.
+    bool CanShareLink() const;
+    // The link that shares the picture of this share id.
+    std::string GetShareLink(const std::string& shareId) const;
+    // Shares the link; completion gets 1 once it was shared and any other number otherwise.
+    void FBShareLink(const std::string& link, const std::function<void(int)>& completion);
+
     // --- ads: the wrapper around the mediation service
     // Starts the service; reached at start-up and again when tracking is authorised, so every
     // handler is registered once only.

@@ -65,6 +65,16 @@ TEST(ContentTool, PassesTheShippedContentAndNamesTheFaultInABrokenCopy) {
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.output.find("LevelConfig_ES.json: record ID 2"), std::string::npos) << broken.output;
 
+    // An avatar price below zero is named too, with the file it is in.
+    auto icons = copy / "config" / "Assets" / "PlayerIconConfig.json";
+    std::ofstream(icons, std::ios::trunc) << R"({"PlayerIcons": [{"Id": 2, "Chapter": 2, "Diamond": -5}]})";
+    ToolRun avatars = RunTool("validate " + copy.string());
+    EXPECT_EQ(avatars.status, 1);
+    EXPECT_NE(
+        avatars.output.find("config/Assets/PlayerIconConfig.json: Id 2 has a negative chapter or price"),
+        std::string::npos)
+        << avatars.output;
+
     EXPECT_EQ(RunTool("frobnicate").status, 2);
     std::filesystem::remove_all(copy);
 }

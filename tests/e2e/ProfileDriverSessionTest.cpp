@@ -129,5 +129,53 @@ TEST(ProfileDriverSession, TheDiceAlternatesNamesAndIgnoresTapsWhileItRolls) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(ProfileDriverSession, AchievementsFollowTheProgressAndOpenTheirDetail) {
+    auto data = FreshTempDir("profile-achievements");
+    DriverProcess game(data, {"--now", "2026-12-23 09:00:00", "--seed", "7"});
+    ASSERT_TRUE(game.Started());
+    game.Send(kOpenTodaysChest);
+    game.Send(kCheckedInToday);
+    // Chapter 5, level 1, one question passed: 49 questions in all, one short of the first.
+    game.Send("setpref EnglishCurrentChapter int 5");
+    game.Send("setpref EnglishCurrentOrder int 1");
+    ASSERT_TRUE(game.Send("waitfor BtAchievemet 10")["ok"]);
+    game.Send("wait 3");
+    ASSERT_TRUE(game.Send("tap BtAchievemet")["ok"]);
+    ASSERT_TRUE(game.Send("waitfor AchievementDialog/BtClose 2")["ok"]);
+    game.Send("wait 1");
+    EXPECT_EQ(game.Send("get LevelText")["text"], "Nivel 17");
+    EXPECT_EQ(game.Send("get AchievementItem1/ScoreText")["text"], "49/50");
+    EXPECT_NEAR(game.Send("get AchievementItem1/FillImage")["fill"].get<double>(), 0.98, 1e-3);
+    EXPECT_EQ(game.Send("get AchievementItem2/ScoreText")["text"], "100");
+    EXPECT_EQ(game.Send("get AchievementItem2/FillImage")["fill"], 0.0);
+    EXPECT_EQ(game.Send("get AchievementItem1/Badge")["picture"], "Achievements/badge1_grey");
+
+    ASSERT_TRUE(game.Send("tap AchievementItem1")["ok"]);
+    game.Send("wait 1");
+    EXPECT_EQ(game.Send("get AchievementPanel/TipText")["text"], "Supera 50 preguntas para conseguirlo");
+    EXPECT_EQ(game.Send("exists AchievementPanel/BtShare")["found"], false);
+    // The back key closes the detail first, then the dialog.
+    game.Send("key Escape");
+    game.Send("wait 0.3");
+    EXPECT_EQ(game.Send("exists AchievementPanel/BtClose")["found"], false);
+    EXPECT_EQ(game.Send("exists AchievementDialog/BtClose")["found"], true);
+    game.Send("key Escape");
+    game.Send("wait 0.3");
+    EXPECT_EQ(game.Send("exists AchievementDialog/BtClose")["found"], false);
+
+    // One more question and the first is reached; this platform cannot share, so no share shows.
+    game.Send("setpref EnglishCurrentOrder int 2");
+    game.Send("tap BtAchievemet");
+    game.Send("wait 1");
+    EXPECT_EQ(game.Send("get AchievementItem1/ScoreText")["text"], "50");
+    EXPECT_EQ(game.Send("get AchievementItem1/Badge")["picture"], "Achievements/badge1");
+    EXPECT_EQ(game.Send("get AchievementItem2/ScoreText")["text"], "50/100");
+    game.Send("tap AchievementItem1");
+    game.Send("wait 1");
+    EXPECT_EQ(game.Send("get AchievementPanel/Foreground")["active"], true);
+    EXPECT_EQ(game.Send("exists AchievementPanel/BtShare")["found"], false);
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 } // namespace
 } // namespace Quenbrook::Testing

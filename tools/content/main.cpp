@@ -11,6 +11,7 @@
 #include "game/daily/DailyContentCheck.h"
 #include "game/faith/FaithContentCheck.h"
 #include "game/foundation/content/ContentValidator.h"
+#include "game/profile/ProfileContentCheck.h"
 
 #include <cstdio>
 #include <string>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     ContentValidator validator(dir);
     validator.AddCheck(CheckFaithContent);
     validator.AddCheck(CheckDailyContent);
+    validator.AddCheck(CheckProfileContent);
     ContentReport report = validator.Validate();
     for (const std::string& fault : report.faults) {
         fmt::print(stderr, "{}\n", fault);

@@ -16,7 +16,8 @@ struct LevelItem {
     int Diamond = 0;
     // Picture name below LevelImages/, or empty for a text-only question.
     std::string ImageTips;
-    // The reference the fact was checked against; kept for the content checks, never shown.
+    // The Bible passage the fact was checked against; the collection's review shows it under the
+    // right answer.
     std::string Ref;
 };
 

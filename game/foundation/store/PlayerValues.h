@@ -66,9 +66,10 @@ inline StoredValue<int> DropAdCount(PropType type) {
     return {"drop" + PropTypeName(type) + "adcount", kFreeVideosPerDay, None, {0, kFreeVideosPerDay}};
 }
 
-// The collection gift with this id was claimed.
+// The collection gift with this id was claimed. Saved at once: a claim lost in a crash after the
+// payment would let the gift pay a second time.
 inline StoredValue<bool> CollectGiftState(int id) {
-    return {"collectgift" + std::to_string(id) + "state", false, None};
+    return {"collectgift" + std::to_string(id) + "state", false, Save};
 }
 
 } // namespace PlayerValues

@@ -15,6 +15,11 @@ template <typename TDialog> TDialog& Dialog(Node& canvas, const std::string& nam
 
 Node& MakeDialogFrame(Node& canvas, const std::string& name, Vec2 panelSize, DialogBase& (*attach)(Node&));
 
+// A dialog's title on the gold ribbon across the top of its panel, at height y.
+Text& RibbonTitle(Node& back, const std::string& name, float y);
+// The round red close button in the panel's top right corner.
+Button& CornerCloseButton(Node& back, Vec2 panelSize);
+
 template <typename TDialog> TDialog& Dialog(Node& canvas, const std::string& name, Vec2 panelSize) {
     Node& node = MakeDialogFrame(canvas, name, panelSize,
                                  [](Node& n) -> DialogBase& { return n.AddComponent<TDialog>(); });

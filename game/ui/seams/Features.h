@@ -15,6 +15,8 @@
 
 namespace Quenbrook {
 
+class Node;
+
 // What the game's features register with the scenes. The game's world makes it before any scene
 // and fills it once (game/Game.cpp); scenes read it when they are built. A subsystem joins the
 // home screen, the level scene or the head by registering here, never by editing a scene.
@@ -62,6 +64,17 @@ public:
             m_wheelButtonRefresh();
         }
     }
+    // Opens the chapter collection in a scene's dialog layer (the collection sets it); the level's
+    // prop bar shows its collection button only when there is one.
+    void SetOpenCollection(std::function<void(Node& dialogLayer)> open) {
+        m_openCollection = std::move(open);
+    }
+    bool HasCollection() const { return static_cast<bool>(m_openCollection); }
+    void OpenCollection(Node& dialogLayer) const {
+        if (m_openCollection) {
+            m_openCollection(dialogLayer);
+        }
+    }
     // Hears the start of every scene, by name, after the scene is built.
     void OnSceneStart(std::function<void(const std::string& scene)> listener);
 
@@ -103,6 +116,7 @@ private:
     std::function<void()> m_afterCheckIn;
     std::function<void()> m_wheelButtonRefresh;
     std::function<void()> m_homePlay;
+    std::function<void(Node&)> m_openCollection;
 };
 
 // The running game's daily faith, or null; looked up at each use, so a scene's callbacks never

@@ -84,14 +84,14 @@ TEST_F(StartFixture, TheLevelLabelFollowsTheCatalogueAndItsReloads) {
 
 TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
     LoadHome();
-    // The endless mode, the challenge, the lucky wheel and the profile behind the avatar button are
-    // in the game: their buttons show (their hiding is each feature's own test).
-    for (const char* name : {"BtInfiniteMode", "BtChallenge", "BtLuckyWheel", "BtAvatar"}) {
+    // The endless mode, the challenge, the lucky wheel, the profile behind the avatar button, the
+    // collection and the achievements are in the game: their buttons show (their hiding is each
+    // feature's own test).
+    for (const char* name :
+         {"BtInfiniteMode", "BtChallenge", "BtLuckyWheel", "BtAvatar", "BtCollect", "BtAchievemet"}) {
         EXPECT_TRUE(Shown(name)) << name;
     }
-    for (const char* name : {"BtCollect", "BtAchievemet", "BtFacebook"}) {
-        EXPECT_FALSE(Shown(name)) << name;
-    }
+    EXPECT_FALSE(Shown("BtFacebook"));
     // The game's own more-games dialog is there from the start, and so is the faith panel, with its
     // configuration shipped.
     EXPECT_TRUE(Shown("BtMoreGames"));
@@ -101,9 +101,6 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
 }
 
 HomeHooks AllFeatures() {
-    for (const char* button : {"BtAchievemet", "BtCollect"}) {
-        Features::instance->AddHomeFeature(std::make_unique<ActionFeature>(button, nullptr));
-    }
     HomeHooks h;
     h.GetWheelState = [] { return WheelState::Free; };
     h.ShowLuckyWheel = [](WheelState) {};
@@ -135,8 +132,6 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
     Strings actions;
     hooks.ShowProfile = [&] { actions.push_back("profile"); };
     hooks.AvatarInfo = [] { return std::pair<std::string, std::string>{"Home/book", "Ana"}; };
-    AddFeature("BtAchievemet", [&](Node&) { actions.push_back("achievements"); });
-    AddFeature("BtCollect", [&](Node&) { actions.push_back("collection"); });
     hooks.ShowChallenge = [&](bool returning) {
         actions.push_back(returning ? "challenge-return" : "challenge");
     };
@@ -178,8 +173,8 @@ TEST_F(StartFixture, EveryHomeButtonLogsItsEventAndDoesItsAction) {
     EXPECT_TRUE(Shown("OnlineRewardsDialog"));
     // More games is the game's own dialog, not a hook.
     EXPECT_TRUE(Shown("SpreadDialog"));
-    EXPECT_EQ(actions, (Strings{"profile", "achievements", "collection", "challenge", "wheel", "wheel-state",
-                                "facebook-first", "faith"}));
+    // The collection and the achievements open the game's own dialogs (their driver sessions).
+    EXPECT_EQ(actions, (Strings{"profile", "challenge", "wheel", "wheel-state", "facebook-first", "faith"}));
     engine.Step(1.0f / 60.0f);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Infinite");
 }

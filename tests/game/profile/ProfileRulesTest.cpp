@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "game/foundation/text/TextOf.h"
 #include "game/profile/Achievements.h"
 #include "game/profile/AvatarRules.h"
 #include "game/profile/NameDice.h"
@@ -224,9 +225,9 @@ TEST(PlayerIconConfigTest, TheShippedConfigAndBrokenOnes) {
 }
 
 TEST(ProfileSceneTest, NumbersGoIntoEveryBlankX) {
-    EXPECT_EQ(ProfileScene::WithNumber("Capítulo X", 5), "Capítulo 5");
-    EXPECT_EQ(ProfileScene::WithNumber("Pasa X y X", 12), "Pasa 12 y 12");
-    EXPECT_EQ(ProfileScene::WithNumber("Sin marca", 3), "Sin marca");
+    EXPECT_EQ(WithNumber("Capítulo X", 5), "Capítulo 5");
+    EXPECT_EQ(WithNumber("Pasa X y X", 12), "Pasa 12 y 12");
+    EXPECT_EQ(WithNumber("Sin marca", 3), "Sin marca");
 }
 
 } // namespace
