@@ -61,7 +61,7 @@ App::App(const CommandLine& line, Mode mode)
         m_sound = sound.get();
         m_engine->ReplaceAudio(std::move(sound));
     }
-    m_game = std::make_unique<Game>(*m_engine, line.contentServer);
+    m_game = std::make_unique<Game>(*m_engine, line.contentServer, line.backend);
     m_game->Start();
     // The first scene exists before the first frame, so nothing waits on a blank screen.
     m_engine->Scenes().ApplyPendingLoad();
