@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/PictureDecode.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/DriverProcess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TaskDialogOff.h"
@@ -38,14 +39,25 @@ std::map<std::string, std::string> SiteRoutes() {
     return routes;
 }
 
-void WriteRemoteConfig(const fs::path& data, const Json& values) {
-    std::ofstream(data / "remote_config.json") << values.dump();
+// The backend with the given values as its remote configuration.
+std::unique_ptr<BackendServerFixture> RemoteConfigBackend(const Json& values) {
+    BackendServerFixture::Options options;
+    options.remoteConfig = values;
+    return std::make_unique<BackendServerFixture>(std::move(options));
+}
+
+std::vector<std::string> SessionArguments(const std::string& server, const std::string& backend) {
+    std::vector<std::string> arguments = {"--now", "2026-12-23 10:00:00", "--seed", "7", "--content-server", server};
+    if (!backend.empty()) {
+        arguments.insert(arguments.end(), {"--backend", backend});
+    }
+    return arguments;
 }
 
 struct Session {
     DriverProcess game;
-    Session(const fs::path& data, const std::string& server)
-        : game(data, {"--now", "2026-12-23 10:00:00", "--seed", "7", "--content-server", server}) {
+    Session(const fs::path& data, const std::string& server, const std::string& backend = "")
+        : game(data, SessionArguments(server, backend)) {
         game.Send(kOpenTodaysChest);
         game.Send(kCheckedInToday);
     }
@@ -152,13 +164,12 @@ TEST(ContentDriverSession, BothFormsOfTheUpdatePrompt) {
     };
     for (const Case& c : {Case{true, "Welcome Back", "UPDATE"}, Case{false, "Note", "GO NOW"}}) {
         const fs::path data = FreshTempDir("update-prompt");
-        WriteRemoteConfig(
-            data,
+        auto backend = RemoteConfigBackend(
             {{"APP_CFG_UPDATE",
               Json{{"NeedUpdate", true}, {"IsForced", c.forced}, {"ForcedVer", "1.0.0.0"}, {"DayLimited", 1}}
                   .dump()},
              {"APP_CFG_LINK_DOWNLOAD", "https://example.org/quenbrook"}});
-        Session s(data, "http://127.0.0.1:9/prod");
+        Session s(data, "http://127.0.0.1:9/prod", backend->Url());
         ASSERT_EQ(s.Send("waitfor UpdateDialog/BtGo 5")["ok"], true) << c.title;
         s.Send("wait 1");
         EXPECT_EQ(s.Send("get UpdateDialog/TextTile")["text"], c.title);
@@ -194,8 +205,8 @@ TEST(ContentDriverSession, TheMoreGamesDialogShowsEachLoadedItemOnceEveryTime) {
                          {"pngAddress", server.Url(std::string("/") + id + ".png")},
                          {"homepage", std::string("https://example.org/") + id}});
     }
-    WriteRemoteConfig(data, {{"SpreadConf", Json{{"version", 1}, {"spreaders", items}}.dump()}});
-    Session s(data, "http://127.0.0.1:9/prod");
+    auto backend = RemoteConfigBackend({{"SpreadConf", Json{{"version", 1}, {"spreaders", items}}.dump()}});
+    Session s(data, "http://127.0.0.1:9/prod", backend->Url());
     s.Send("wait 4");
     s.Send("setpref SP_GuideNormal int 1");
     for (int visit = 0; visit < 2; ++visit) {
