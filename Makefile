@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: setup build play serve-content fuzz-build fuzz test test-fast test-asan tidy tidy-all bench format format-check clean
+.PHONY: setup build play serve-content serve-backend fuzz-build fuzz test test-fast test-asan tidy tidy-all bench format format-check clean
 
 setup:
 	@./tools/setup.sh
@@ -30,6 +30,17 @@ serve-content: build
 	@$(BUILD)/bin/quenbrook-pack site $(BUILD)/site
 	@echo "serving $(BUILD)/site on http://127.0.0.1:8765 (Ctrl-C stops)"
 	@cd $(BUILD)/site && python3 -m http.server --bind 127.0.0.1 8765
+
+# The backend on the loopback address with its embedded database, kept in the build folder.
+# BACKEND_REMOTE_CONFIG=FILE serves remote configuration from FILE, BACKEND_STORAGE=DIR files.
+BACKEND_PORT ?= 8766
+BACKEND_REMOTE_CONFIG ?=
+BACKEND_STORAGE ?=
+serve-backend: build
+	@echo "backend on http://127.0.0.1:$(BACKEND_PORT), database $(BUILD)/backend.db (Ctrl-C stops)"
+	@$(BUILD)/bin/quenbrook-backend --port $(BACKEND_PORT) --db sqlite:$(BUILD)/backend.db \
+		$(if $(BACKEND_REMOTE_CONFIG),--remote-config $(BACKEND_REMOTE_CONFIG)) \
+		$(if $(BACKEND_STORAGE),--storage $(BACKEND_STORAGE))
 
 # The libFuzzer targets for the pack reader and the manifest parser (clang); CI builds them.
 fuzz-build: setup

@@ -83,6 +83,8 @@ void BM_SqliteUpsert(benchmark::State& state, const char* journal, const char* s
 }
 BENCHMARK_CAPTURE(BM_SqliteUpsert, RollbackFull, "DELETE", "FULL")->Apply(Configure);
 BENCHMARK_CAPTURE(BM_SqliteUpsert, WalNormal, "WAL", "NORMAL")->Apply(Configure);
+// The bare upsert the game's store and the backend's embedded engine both pay for.
+BENCHMARK_CAPTURE(BM_SqliteUpsert, WalFull, "WAL", "FULL")->Apply(Configure);
 
 // A small settings file replaced by write-to-temp and rename, optionally made durable.
 void BM_FileReplace(benchmark::State& state, bool durable) {

@@ -66,7 +66,9 @@ def main():
     cycle = find_cycle(layers)
     if cycle:
         faults.append("docs/ARCHITECTURE.md: the layer table has a cycle: " + " -> ".join(cycle))
-    for root in ("engine", "game", "app", "tools"):
+    # Every top-level folder the table names is checked, so a new one only needs its row.
+    roots = sorted({folder.split("/", 1)[0] for folder, _ in layers.values()})
+    for root in roots:
         for source in sorted((repo / root).rglob("*")):
             if source.suffix not in (".h", ".cpp") or not source.is_file():
                 continue

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth vorbis-tools
   clang-format clang-tidy python3
   clang libclang-rt-14-dev
+  libcpp-httplib-dev libssl-dev libpq-dev postgresql
 )
 
 missing=()

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs the static checker (.clang-tidy) over the C++ sources of the project, in parallel, on the
 # compile commands of a build folder. Prints only the findings; fails when there is one.
-# Usage: tidy.sh [BUILD] [JOBS] [all]. By default the game's own code (engine, game, app, tools,
+# Usage: tidy.sh [BUILD] [JOBS] [all]. By default the project's own code (engine, game, app, tools, server,
 # bench); with "all" the tests too, which cost twice as much again (GoogleTest's headers in every
 # file), too much for make test's budget on a two-core machine.
 set -euo pipefail
 build=${1:-build}
 jobs=${2:-$(nproc)}
-folders="engine|game|app|tools|bench"
+folders="engine|game|app|tools|bench|server"
 if [ "${3:-}" = "all" ]; then
   folders="$folders|tests"
 fi
