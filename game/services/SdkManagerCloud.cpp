@@ -68,16 +68,16 @@ void SdkManager::SignInAnonymously() {
     if (!m_bIsFirebaseInited) {
         return;
     }
-    m_services->Backend().SignInAnonymously(m_engine.Store().GetString(KEY_FBAUTH_TOKEN),
-                                            [this](const BackendSignIn& result) {
-                                                if (!result.ok) {
-                                                    Log::Format("[FirebaseManager Login] SignInAnonymouslyAsync "
-                                                                "encountered an error: {}",
-                                                                result.error);
-                                                    return;
-                                                }
-                                                OnSignedIn(result);
-                                            });
+    m_services->Backend().SignInAnonymously(
+        m_engine.Store().GetString(KEY_FBAUTH_TOKEN), [this](const BackendSignIn& result) {
+            if (!result.ok) {
+                Log::Format("[FirebaseManager Login] SignInAnonymouslyAsync "
+                            "encountered an error: {}",
+                            result.error);
+                return;
+            }
+            OnSignedIn(result);
+        });
 }
 
 void SdkManager::OnSignedIn(const BackendSignIn& result) {
@@ -97,18 +97,12 @@ void SdkManager::OnSignedIn(const BackendSignIn& result) {
 
 void SdkManager::LogLoginEvent(int64_t now) {
     const DeviceInfo& device = m_engine.GetPlatform().Device();
-    EventFields fields = {{"appVersion", device.appVersion},
-                          {"appID", device.packageId},
-                          {"deviceName", device.deviceName},
-                          {"deviceModel", device.deviceModel},
-                          {"deviceType", "Desktop"},
-                          {"deviceID", AppSpecificDeviceId()},
-                          {"deviceOS", OperatingSystem()},
-                          {"country", device.language},
-                          {"deviceLanguage", device.language},
-                          {"uid", m_uid},
-                          {"appPlatform", "LinuxPlayer"},
-                          {"loginTime", now},
+    EventFields fields = {{"appVersion", device.appVersion},   {"appID", device.packageId},
+                          {"deviceName", device.deviceName},   {"deviceModel", device.deviceModel},
+                          {"deviceType", "Desktop"},           {"deviceID", AppSpecificDeviceId()},
+                          {"deviceOS", OperatingSystem()},     {"country", device.language},
+                          {"deviceLanguage", device.language}, {"uid", m_uid},
+                          {"appPlatform", "LinuxPlayer"},      {"loginTime", now},
                           {"androidID", GetAndroidID()}};
     LogEvent("login", fields);
 }
@@ -121,12 +115,14 @@ void SdkManager::UpdatePlayerRecord(int64_t now) {
         }
         IBackendService& backend = m_services->Backend();
         if (reply.value.is_null()) {
-            backend.SetValue(record, {{"regTime", now}, {"lastLoginTime", now}, {"token", m_fcmToken}, {"afid", ""}},
+            backend.SetValue(record,
+                             {{"regTime", now}, {"lastLoginTime", now}, {"token", m_fcmToken}, {"afid", ""}},
                              nullptr);
         } else if (reply.value.is_object()) {
             nlohmann::json changes = {{"lastLoginTime", now}};
             const auto token = reply.value.find("token");
-            const bool noToken = token == reply.value.end() || (token->is_string() && token->get<std::string>().empty());
+            const bool noToken =
+                token == reply.value.end() || (token->is_string() && token->get<std::string>().empty());
             const std::string stored = m_engine.Store().GetString(KEY_FCM_TOKEN);
             if (noToken && !stored.empty()) {
                 changes["token"] = stored;
@@ -142,8 +138,8 @@ void SdkManager::UpdatePlayerRecord(int64_t now) {
 }
 
 bool SdkManager::CanSavePlayerData() const {
-    return m_services->Social().IsLoggedIn() && m_bIsFirebaseInited && !m_uid.empty() && m_bFirebaseDbEnabled &&
-           m_bFirebaseDataEnabled;
+    return m_services->Social().IsLoggedIn() && m_bIsFirebaseInited && !m_uid.empty() &&
+           m_bFirebaseDbEnabled && m_bFirebaseDataEnabled;
 }
 
 void SdkManager::SavePlayerData(const std::string& key, const ISettingsStore::Value& value) {
@@ -174,7 +170,8 @@ void SdkManager::SaveAllPlayerData() {
     }
 }
 
-void SdkManager::GetPlayerData(std::function<void(const PlayerData&)> onGotData, std::function<void()> onFailed) {
+void SdkManager::GetPlayerData(std::function<void(const PlayerData&)> onGotData,
+                               std::function<void()> onFailed) {
     if (!CanSavePlayerData()) {
         if (onGotData) {
             onGotData({});
@@ -183,7 +180,8 @@ void SdkManager::GetPlayerData(std::function<void(const PlayerData&)> onGotData,
     }
     const std::string uid = m_uid;
     m_services->Backend().GetValue(
-        {kUsers, uid}, [uid, onGotData = std::move(onGotData), onFailed = std::move(onFailed)](const BackendReply& reply) {
+        {kUsers, uid},
+        [uid, onGotData = std::move(onGotData), onFailed = std::move(onFailed)](const BackendReply& reply) {
             if (!reply.ok || !(reply.value.is_object() || reply.value.is_null())) {
                 if (reply.ok) {
                     Log::Format("[SdkManager] /{}/{} is not a player record", kUsers, uid);

@@ -43,7 +43,8 @@ void SdkManager::FBLogout() {
 void SdkManager::FBLogin(std::function<void(int code)> onSucceed, std::function<void()> onFailed) {
     m_services->Social().LogInWithReadPermissions(
         {"public_profile", "gaming_profile", "gaming_user_picture", "email"},
-        [this, onSucceed = std::move(onSucceed), onFailed = std::move(onFailed)](const SocialLoginResult& result) {
+        [this, onSucceed = std::move(onSucceed),
+         onFailed = std::move(onFailed)](const SocialLoginResult& result) {
             if (!result.answered) {
                 Log::Write("[SdkManager FBLogin] Null Response");
                 if (onFailed) {
@@ -104,13 +105,14 @@ void SdkManager::CheckLoginUserId(const std::string& userId, std::function<void(
     });
 }
 
-void SdkManager::FBLoadGameData(int mode, std::function<void()> onLoadComplete, std::function<void()> onFailed) {
+void SdkManager::FBLoadGameData(int mode, std::function<void()> onLoadComplete,
+                                std::function<void()> onFailed) {
     ChangeGamePlayerData(mode, m_services->Social().AccessTokenUserId(), std::move(onLoadComplete),
                          std::move(onFailed));
 }
 
-void SdkManager::ChangeGamePlayerData(int mode, const std::string& userId, std::function<void()> onLoadComplete,
-                                      std::function<void()> onFailed) {
+void SdkManager::ChangeGamePlayerData(int mode, const std::string& userId,
+                                      std::function<void()> onLoadComplete, std::function<void()> onFailed) {
     auto done = [onLoadComplete] {
         if (onLoadComplete) {
             onLoadComplete();
@@ -171,26 +173,29 @@ void SdkManager::ChangeGamePlayerData(int mode, const std::string& userId, std::
     });
 }
 
-void SdkManager::Relink(const std::string& userId, std::function<void()> done, std::function<void()> onFailed) {
+void SdkManager::Relink(const std::string& userId, std::function<void()> done,
+                        std::function<void()> onFailed) {
     if (!HttpBackendService::IsValidSegment(userId)) {
-        Log::Format("[SdkManager] the social user id '{}' is not a database key; nothing is relinked", userId);
+        Log::Format("[SdkManager] the social user id '{}' is not a database key; nothing is relinked",
+                    userId);
         onFailed();
         return;
     }
     IBackendService& backend = m_services->Backend();
-    backend.SetValue({"uc_ids", "fbId", AppId(), userId, "uid"}, m_uid,
-                     [this, done = std::move(done), onFailed = std::move(onFailed)](const BackendReply& reply) {
-                         if (!reply.ok) {
-                             onFailed();
-                             return;
-                         }
-                         // The other player's record was handed over with the link: it goes.
-                         if (!m_tmpOldUid.empty()) {
-                             m_services->Backend().RemoveValue({kUsers, m_tmpOldUid}, nullptr);
-                         }
-                         m_tmpOldUid.clear();
-                         done();
-                     });
+    backend.SetValue(
+        {"uc_ids", "fbId", AppId(), userId, "uid"}, m_uid,
+        [this, done = std::move(done), onFailed = std::move(onFailed)](const BackendReply& reply) {
+            if (!reply.ok) {
+                onFailed();
+                return;
+            }
+            // The other player's record was handed over with the link: it goes.
+            if (!m_tmpOldUid.empty()) {
+                m_services->Backend().RemoveValue({kUsers, m_tmpOldUid}, nullptr);
+            }
+            m_tmpOldUid.clear();
+            done();
+        });
 }
 
 void SdkManager::FBGetMyInfo(std::function<void(std::optional<nlohmann::json>)> onGotMyInfo) {

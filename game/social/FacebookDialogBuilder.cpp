@@ -33,13 +33,14 @@ FacebookDialog& BuildFacebookDialog(Node& layer) {
     FacebookDialog::Parts parts;
 
     Node& first = Form(back, "FirstLogin", kSize);
-    Ui::Label(first, "TextTitle", TextOf("facebook_title", "Guarda tu progreso"), 42, Palette::Ink(), {540, 70},
-              {0, 210})
+    Ui::Label(first, "TextTitle", TextOf("facebook_title", "Guarda tu progreso"), 42, Palette::Ink(),
+              {540, 70}, {0, 210})
         .SetBold(true);
     Ui::Picture(first, "ImgDiamond", "Head/diamond", {110, 110}, {0, 100});
-    Ui::Label(first, "TextTips",
-              TextOf("facebook_first", "Inicia sesión para guardar tu partida en la nube y recibe 500 diamantes."),
-              30, Palette::InkSoft(), {520, 130}, {0, -30});
+    Ui::Label(
+        first, "TextTips",
+        TextOf("facebook_first", "Inicia sesión para guardar tu partida en la nube y recibe 500 diamantes."),
+        30, Palette::InkSoft(), {520, 130}, {0, -30});
     parts.BtLogin = &Ui::RoundButton(first, "BtLogin", TextOf("facebook_login", "Iniciar sesión"), {380, 100},
                                      SocialBlue(), {0, -190});
     parts.BtClose = &Ui::RoundButton(first, "BtClose", "X", {84, 84}, Palette::Danger(),
@@ -51,13 +52,13 @@ FacebookDialog& BuildFacebookDialog(Node& layer) {
               {540, 70}, {0, 210})
         .SetBold(true);
     Ui::Label(overwrite, "TextTips",
-              TextOf("facebook_overwrite", "Esta cuenta ya tiene una partida guardada. ¿Quieres continuar con "
-                                           "ella? La partida de este dispositivo se sustituirá."),
+              TextOf("facebook_overwrite", "Esta cuenta ya tiene una partida guardada. ¿La recuperas aquí o "
+                                           "mantienes la de este dispositivo?"),
               30, Palette::InkSoft(), {540, 200}, {0, 40});
-    parts.BtYes = &Ui::RoundButton(overwrite, "BtYes", TextOf("facebook_yes", "Usar la guardada"), {270, 100},
-                                   Palette::Action(), {-145, -190});
-    parts.BtNo = &Ui::RoundButton(overwrite, "BtNo", TextOf("facebook_no", "Mantener esta"), {270, 100},
-                                  Palette::Secondary(), {145, -190});
+    parts.BtYes = &Ui::RoundButton(overwrite, "BtYes", TextOf("facebook_yes", "Recuperar"), {250, 96},
+                                   Palette::Action(), {-135, -190});
+    parts.BtNo = &Ui::RoundButton(overwrite, "BtNo", TextOf("facebook_no", "Mantener"), {250, 96},
+                                  Palette::Secondary(), {135, -190});
     parts.Overwrite = &overwrite;
 
     parts.Loading = &SmallDialogsUi::BuildLoadingDialog(layer);

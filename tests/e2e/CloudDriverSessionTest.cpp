@@ -51,10 +51,11 @@ TEST(CloudDriverSession, TwoInstallsTakeOverOneSavedGameThroughTheServer) {
         ASSERT_FALSE(firstUid.empty());
         // The stand-in's backend events come from the server run now.
         bool signedIn = false;
-        for (const Json& e : game.Send("events")["events"]) {
+        const Json events = game.Send("events")["events"];
+        for (const Json& e : events) {
             signedIn = signedIn || (e["service"] == "backend" && e["name"] == "login");
         }
-        EXPECT_TRUE(signedIn);
+        EXPECT_TRUE(signedIn) << events.dump();
 
         // Progress made before the login goes up with it.
         game.Send("setpref EnglishCurrentLevel int 9");
@@ -92,8 +93,9 @@ TEST(CloudDriverSession, TwoInstallsTakeOverOneSavedGameThroughTheServer) {
     EXPECT_EQ(game.Send("pref EnglishCurrentLevel")["value"], 9);
     EXPECT_EQ(game.Send("pref regTime")["value"], nullptr);
     EXPECT_EQ(reader.Send("GET", "/uc_users/" + firstUid + ".json", "", token).body, nullptr);
-    EXPECT_EQ(reader.Send("GET", "/uc_ids/fbId/com_quenbrook_trivia/100000000000001/uid.json", "", token).body,
-              secondUid);
+    EXPECT_EQ(
+        reader.Send("GET", "/uc_ids/fbId/com_quenbrook_trivia/100000000000001/uid.json", "", token).body,
+        secondUid);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ std::unique_ptr<BackendServerFixture> RemoteConfigBackend(const Json& values) {
 }
 
 std::vector<std::string> SessionArguments(const std::string& server, const std::string& backend) {
-    std::vector<std::string> arguments = {"--now", "2026-12-23 10:00:00", "--seed", "7", "--content-server", server};
+    std::vector<std::string> arguments = {"--now", "2026-12-23 10:00:00", "--seed",
+                                          "7",     "--content-server",    server};
     if (!backend.empty()) {
         arguments.insert(arguments.end(), {"--backend", backend});
     }
@@ -206,19 +207,13 @@ TEST(ContentDriverSession, TheMoreGamesDialogShowsEachLoadedItemOnceEveryTime) {
                          {"homepage", std::string("https://example.org/") + id}});
     }
     auto backend = RemoteConfigBackend({{"SpreadConf", Json{{"version", 1}, {"spreaders", items}}.dump()}});
+    // Logged in to the social network, the player sees more games every time in the place the
+    // two buttons share.
+    std::ofstream(data / "social_session.json") << R"({"userId":"100000000000001"})";
     Session s(data, "http://127.0.0.1:9/prod", backend->Url());
     s.Send("wait 4");
     s.Send("setpref SP_GuideNormal int 1");
     for (int visit = 0; visit < 2; ++visit) {
-        // The home shows more games or the social login in turn; reload until it is more games.
-        for (int tries = 0; tries < 12 && !s.Active("BtMoreGames"); ++tries) {
-            s.Send("tap BtPlay");
-            s.Send("wait 1");
-            s.Send("key Escape");
-            s.Send("wait 0.5");
-            s.Send("tap SettingDialog/BtHome");
-            s.Send("wait 2");
-        }
         ASSERT_TRUE(s.Active("BtMoreGames")) << visit;
         EXPECT_EQ(s.Send("tap BtMoreGames")["ok"], true);
         s.Send("wait 1");

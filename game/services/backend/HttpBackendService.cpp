@@ -132,14 +132,16 @@ void HttpBackendService::SignUp(std::function<void(const BackendSignIn&)> done) 
     m_http.Send(
         std::move(request),
         [this, done = std::move(done)](const HttpResponse& response) {
-            nlohmann::json answer = response.ok ? nlohmann::json::parse(response.body, nullptr, false) : nullptr;
+            nlohmann::json answer =
+                response.ok ? nlohmann::json::parse(response.body, nullptr, false) : nullptr;
             std::string uid = UidOf(answer);
             std::string token;
             if (answer.is_object() && answer.contains("token") && answer["token"].is_string()) {
                 token = answer["token"].get<std::string>();
             }
             if (uid.empty() || !IsHexToken(token)) {
-                std::string error = response.ok ? "the answer of /auth/anonymous is not a new user" : response.error;
+                std::string error =
+                    response.ok ? "the answer of /auth/anonymous is not a new user" : response.error;
                 Log::Format("[Backend] sign-up failed: {}", error);
                 done({false, "", "", error});
                 return;
@@ -161,8 +163,8 @@ void HttpBackendService::FailLater(ReplyCallback done, std::string error) {
         m_life);
 }
 
-void HttpBackendService::Database(const std::string& method, const DatabasePath& path, const std::string& body,
-                                  ReplyCallback done) {
+void HttpBackendService::Database(const std::string& method, const DatabasePath& path,
+                                  const std::string& body, ReplyCallback done) {
     const std::string where = PathText(path);
     if (m_base.empty() || m_token.empty()) {
         FailLater(std::move(done), "not signed in");
@@ -245,7 +247,8 @@ void HttpBackendService::FetchRemoteConfig(
     m_http.Get(
         m_base + "/remote-config",
         [done = std::move(done)](const HttpResponse& response) {
-            nlohmann::json answer = response.ok ? nlohmann::json::parse(response.body, nullptr, false) : nullptr;
+            nlohmann::json answer =
+                response.ok ? nlohmann::json::parse(response.body, nullptr, false) : nullptr;
             if (!answer.is_object()) {
                 Log::Format("[Backend] GET /remote-config failed: {}",
                             response.ok ? "the answer is not a JSON object" : response.error);

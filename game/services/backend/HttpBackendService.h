@@ -26,18 +26,22 @@ public:
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onResult) override;
     void LogAnalyticsEvent(const std::string& name, const TextPairs& parameters) override;
-    void SignInAnonymously(const std::string& savedToken, std::function<void(const BackendSignIn&)> done) override;
+    void SignInAnonymously(const std::string& savedToken,
+                           std::function<void(const BackendSignIn&)> done) override;
     void GetValue(const DatabasePath& path, ReplyCallback done) override;
     void SetValue(const DatabasePath& path, const nlohmann::json& value, ReplyCallback done) override;
-    void UpdateChildren(const DatabasePath& path, const nlohmann::json& children, ReplyCallback done) override;
+    void UpdateChildren(const DatabasePath& path, const nlohmann::json& children,
+                        ReplyCallback done) override;
     void RemoveValue(const DatabasePath& path, ReplyCallback done) override;
-    void FetchRemoteConfig(std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) override;
+    void FetchRemoteConfig(
+        std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) override;
 
     // What a key of the database may be: letters, digits, "_" and "-", 1 to 128 of them.
     static bool IsValidSegment(const std::string& segment);
 
 private:
-    void Database(const std::string& method, const DatabasePath& path, const std::string& body, ReplyCallback done);
+    void Database(const std::string& method, const DatabasePath& path, const std::string& body,
+                  ReplyCallback done);
     void SignUp(std::function<void(const BackendSignIn&)> done);
     // Fails `done` on the next frame, as an answer would arrive.
     void FailLater(ReplyCallback done, std::string error);

@@ -67,14 +67,14 @@ SocialLoginOverlay& BuildSocialLoginOverlay(Node& parent, const std::vector<std:
               SocialLook::InkSoft(), {540, 90}, {0, top - 175});
     for (size_t i = 0; i < names.size(); ++i) {
         const float y = top - 290.0f - rowHeight * static_cast<float>(i);
-        Button& account = Ui::RoundButton(body, fmt::format("BtAccount{}", i),
-                                          fmt::format("Continuar como {}", names[i]), {540, 100},
-                                          SocialLook::Row(), {0, y}, SocialLook::Ink());
+        Button& account =
+            Ui::RoundButton(body, fmt::format("BtAccount{}", i), fmt::format("Continuar como {}", names[i]),
+                            {540, 100}, SocialLook::Row(), {0, y}, SocialLook::Ink());
         const int index = static_cast<int>(i);
         account.AddListener([&overlay, index] { overlay.Choose(index); });
     }
-    Button& cancel = Ui::RoundButton(body, "BtCancel", "Cancelar", {300, 90}, SocialLook::InkSoft(),
-                                     {0, -top + 75});
+    Button& cancel =
+        Ui::RoundButton(body, "BtCancel", "Cancelar", {300, 90}, SocialLook::InkSoft(), {0, -top + 75});
     cancel.AddListener([&overlay] { overlay.Choose(-1); });
     return overlay;
 }

@@ -248,7 +248,8 @@ TEST(HttpClient, RequestsOfOneLaneRunOneAtATimeInTheOrderMade) {
         request.headers = {"Content-Type: application/json"};
         request.body = R"({"v":1})";
         request.lane = onLane;
-        return client.Send(std::move(request), [&answered, path](const HttpResponse&) { answered.push_back(path); });
+        return client.Send(std::move(request),
+                           [&answered, path](const HttpResponse&) { answered.push_back(path); });
     };
     const HttpClient::Handle stalled = send("/stall", lane);
     send("/a", lane);

@@ -118,8 +118,9 @@ TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     // the right.
     const char* turn = Shown("BtMoreGames") ? "BtMoreGames" : "BtFacebook";
     std::vector<std::pair<const char*, Vec2>> expected = {
-        {"BtChallenge", {-240, 0}}, {"BtInfiniteMode", {-80, 0}}, {"BtCollect", {80, 0}},
-        {"BtAchievemet", {240, 0}}, {"BtFaith", {0, 0}},          {"BtOnlineReward", {0, -170}},
+        {"BtChallenge", {-240, 0}}, {"BtInfiniteMode", {-80, 0}},
+        {"BtCollect", {80, 0}},     {"BtAchievemet", {240, 0}},
+        {"BtFaith", {0, 0}},        {"BtOnlineReward", {0, -170}},
         {"BtLuckyWheel", {0, 0}},   {turn, {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;

@@ -104,7 +104,7 @@ struct CloudFixture : ::testing::Test {
         int code = -1;
         Sdk().FBLogin([&code](int c) { code = c; });
         Settle(2);
-        Node* account = engine->Scenes().PersistentRoot().FindDeep("SocialLogin/BtAccount0");
+        Node* account = engine->Scenes().PersistentRoot().FindDeep("BtAccount0");
         if (account) {
             account->GetComponent<Button>()->Click();
         }
@@ -119,7 +119,8 @@ TEST_F(CloudFixture, ANewInstallSignsUpAndAReturningOneSignsInAsTheSameUser) {
     ASSERT_TRUE(std::regex_match(uid, std::regex("[A-Za-z0-9]{28}"))) << uid;
     EXPECT_EQ(Store().GetString(SdkManager::KEY_FBAUTH_ID), uid);
     const int64_t first = kFirstDay.ToSeconds();
-    EXPECT_EQ(Read("/uc_users/" + uid), (Json{{"regTime", first}, {"lastLoginTime", first}, {"token", ""}, {"afid", ""}}));
+    EXPECT_EQ(Read("/uc_users/" + uid),
+              (Json{{"regTime", first}, {"lastLoginTime", first}, {"token", ""}, {"afid", ""}}));
     // The "login" event names the device by a hash made for this app, never by the machine's id.
     Json login;
     for (const auto& call : Sdk().Recorder().Pending()) {
@@ -301,7 +302,7 @@ TEST_F(CloudFixture, FetchedRemoteValuesSwitchTheBackendAndServeTheNextStartUnti
     SdkManager& next = SdkManager::CreateIfMissing();
     next.InitSdk();
     EXPECT_EQ(next.GetRemoteConfigStringValue("SpreadConf"), ""); // the backend is not up yet
-    Frame();                                                       // the dependency check answers
+    Frame();                                                      // the dependency check answers
     EXPECT_EQ(next.GetRemoteConfigStringValue("SpreadConf"), "first");
     EXPECT_FALSE(next.RemoteConfigInitialized());
     Settle();
