@@ -9,7 +9,7 @@
 #include "game/services/SdkManager.h"
 #include "game/social/FacebookDialog.h"
 #include "game/social/FacebookDialogBuilder.h"
-#include "game/ui/base/DialogLayer.h"
+#include "game/ui/base/SceneDialog.h"
 #include "game/ui/rewards/RewardDialog.h"
 #include "game/ui/seams/Features.h"
 
@@ -31,7 +31,7 @@ public:
     void FBLogout() override { SdkManager::instance->FBLogout(); }
 
     void ShowFacebookDialog(bool firstLogin) override {
-        if (FacebookDialog* dialog = Dialog()) {
+        if (FacebookDialog* dialog = m_dialog.Get()) {
             dialog->Show(firstLogin);
         }
     }
@@ -62,21 +62,6 @@ public:
     }
 
 private:
-    // The dialog of the scene now playing, made on its dialog layer on first use.
-    FacebookDialog* Dialog() {
-        if (m_dialog && !m_life.expired()) {
-            return m_dialog;
-        }
-        m_dialog = nullptr;
-        Node* layer = Engine::Instance()->Scenes().SceneRoot().FindDeep(DialogLayer::kName);
-        if (!layer) {
-            return nullptr;
-        }
-        m_dialog = &SocialUi::BuildFacebookDialog(*layer);
-        m_life = m_dialog->GetNode().Life();
-        return m_dialog;
-    }
-
     static void ShowLoginReward() {
         Node* node = Engine::Instance()->Scenes().SceneRoot().FindDeep("RewardDialog");
         if (RewardDialog* dialog = node ? node->GetComponent<RewardDialog>() : nullptr) {
@@ -86,8 +71,7 @@ private:
         }
     }
 
-    FacebookDialog* m_dialog = nullptr;
-    LifeToken m_life;
+    SceneDialog<FacebookDialog> m_dialog{&SocialUi::BuildFacebookDialog};
 };
 
 } // namespace

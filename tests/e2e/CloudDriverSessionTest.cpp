@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/support/BackendClient.h"
@@ -96,6 +97,33 @@ TEST(CloudDriverSession, TwoInstallsTakeOverOneSavedGameThroughTheServer) {
     EXPECT_EQ(
         reader.Send("GET", "/uc_ids/fbId/com_quenbrook_trivia/100000000000001/uid.json", "", token).body,
         secondUid);
+}
+
+TEST(CloudDriverSession, ATakeOverThatCannotReachTheServerLeavesTheQuestionOpen) {
+    std::optional<BackendServerFixture> server(std::in_place);
+    const std::vector<std::string> online = {"--now", "2026-12-23 10:00:00", "--backend", server->Url()};
+    {
+        DriverProcess game(FreshTempDir("cloud-gone-first"), online);
+        ASSERT_TRUE(game.Started());
+        ReachHome(game);
+        LogInFromSettings(game);
+        game.Send("quit");
+    }
+    DriverProcess game(FreshTempDir("cloud-gone-second"), online);
+    ASSERT_TRUE(game.Started());
+    ReachHome(game);
+    game.Send("setpref Diamond int 7");
+    LogInFromSettings(game);
+    ASSERT_TRUE(game.Send("waitfor FacebookDialog/Overwrite/BtYes 3")["ok"]);
+    game.Send("wait 0.7");
+    server.reset();
+    ASSERT_TRUE(game.Send("tap BtYes")["ok"]);
+    game.Send("wait 0.5");
+    EXPECT_EQ(game.Send("exists LoadingDialog")["found"], false);
+    EXPECT_EQ(game.Send("get FloatDialog/TipText")["text"], "No se pudo conectar. Inténtalo de nuevo");
+    EXPECT_EQ(game.Send("get FacebookDialog/Overwrite/BtYes")["interactable"], true);
+    EXPECT_EQ(game.Send("scene")["scene"], "Start");
+    EXPECT_EQ(game.Send("pref Diamond")["value"], 7);
 }
 
 } // namespace

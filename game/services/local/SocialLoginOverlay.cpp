@@ -63,13 +63,13 @@ SocialLoginOverlay& BuildSocialLoginOverlay(Node& parent, const std::vector<std:
     Image& bar = Ui::Panel(body, "Bar", {620, 110}, SocialLook::Brand(), 28, {0, top - 55});
     bar.SetRaycastTarget(false);
     Ui::Label(bar.GetNode(), "TextBrand", "<b>Iniciar sesión</b>", 40, SocialLook::Sheet(), {560, 70});
-    Ui::Label(body, "TextAsk", "Quenbrook Trivia quiere acceder a tu nombre y foto de perfil.", 28,
+    Ui::Label(body, "TextAsk",
+              "Quenbrook Trivia quiere acceder a tu nombre y foto de perfil. Continuar como:", 28,
               SocialLook::InkSoft(), {540, 90}, {0, top - 175});
     for (size_t i = 0; i < names.size(); ++i) {
         const float y = top - 290.0f - rowHeight * static_cast<float>(i);
-        Button& account =
-            Ui::RoundButton(body, fmt::format("BtAccount{}", i), fmt::format("Continuar como {}", names[i]),
-                            {540, 100}, SocialLook::Row(), {0, y}, SocialLook::Ink());
+        Button& account = Ui::RoundButton(body, fmt::format("BtAccount{}", i), names[i], {540, 100},
+                                          SocialLook::Row(), {0, y}, SocialLook::Ink());
         const int index = static_cast<int>(i);
         account.AddListener([&overlay, index] { overlay.Choose(index); });
     }

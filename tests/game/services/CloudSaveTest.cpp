@@ -63,6 +63,12 @@ struct CloudFixture : ::testing::Test {
 
     // One install's run: a new world on the data folder, started and settled.
     SdkManager& Boot(const std::filesystem::path& data, LocalDateTime now = kFirstDay) {
+        SdkManager& sdk = Launch(data, now);
+        Settle();
+        return sdk;
+    }
+    // The same, with no frame run yet.
+    SdkManager& Launch(const std::filesystem::path& data, LocalDateTime now = kFirstDay) {
         End();
         std::filesystem::create_directories(content.Path() / "config");
         Json written = config;
@@ -76,7 +82,6 @@ struct CloudFixture : ::testing::Test {
         engine->GetClock().SetNow(now);
         SdkManager& sdk = SdkManager::CreateIfMissing();
         sdk.InitSdk();
-        Settle();
         return sdk;
     }
     void End() {
@@ -291,16 +296,7 @@ TEST_F(CloudFixture, FetchedRemoteValuesSwitchTheBackendAndServeTheNextStartUnti
     // The next start reads what the last fetch brought until its own fetch has come back.
     End();
     StartServer(Json{{"SpreadConf", "second"}});
-    std::filesystem::create_directories(content.Path() / "config");
-    Json written = config;
-    written["BackendUrl"] = server->Url();
-    std::ofstream(content.Path() / "config" / "sdk_config.json") << written.dump();
-    EngineSetup setup;
-    setup.shippedDir = content.Path();
-    setup.persistentDir = data.Path();
-    engine = std::make_unique<Engine>(std::move(setup));
-    SdkManager& next = SdkManager::CreateIfMissing();
-    next.InitSdk();
+    SdkManager& next = Launch(data.Path());
     EXPECT_EQ(next.GetRemoteConfigStringValue("SpreadConf"), ""); // the backend is not up yet
     Frame();                                                      // the dependency check answers
     EXPECT_EQ(next.GetRemoteConfigStringValue("SpreadConf"), "first");
