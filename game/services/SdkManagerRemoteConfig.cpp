@@ -114,9 +114,21 @@ int SdkManager::AppUpdateStatus() {
         Log::Write("[SdkManager] APP_CFG_UPDATE is not a JSON object; no update prompt");
         return 0;
     }
+    // A field of the wrong type makes the whole value unusable rather than half read.
+    auto wrong = [&json](const char* name, nlohmann::json::value_t type) {
+        auto it = json.find(name);
+        const bool integer = type == nlohmann::json::value_t::number_integer;
+        return it != json.end() && (integer ? !it->is_number_integer() : it->type() != type);
+    };
+    using Type = nlohmann::json::value_t;
+    if (wrong("NeedUpdate", Type::boolean) || wrong("IsForced", Type::boolean) ||
+        wrong("ForcedVer", Type::string) || wrong("DayLimited", Type::number_integer)) {
+        Log::Write("[SdkManager] APP_CFG_UPDATE has a field of the wrong type; no update prompt");
+        return 0;
+    }
     auto flag = [&json](const char* name) {
         auto it = json.find(name);
-        return it != json.end() && it->is_boolean() && it->get<bool>();
+        return it != json.end() && it->get<bool>();
     };
     if (!flag("NeedUpdate")) {
         return 0;

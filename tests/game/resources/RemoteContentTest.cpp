@@ -178,6 +178,10 @@ TEST_F(RemoteContentTest, TheUpdatePromptFollowsTheRemoteValueAndTheDailyLimit) 
              Case{"forced with no number: optional", value(true, true, "2.0", 1), {1, 0, 0}, 1},
              Case{"not needed", value(false, true, "9.0.0.0", 1), {0, 0, 0}, 0},
              Case{"malformed", "{oops", {0, 0, 0}, 0},
+             Case{"a field of the wrong type",
+                  {{"NeedUpdate", "yes"}, {"IsForced", false}, {"ForcedVer", ""}, {"DayLimited", 1}},
+                  {0, 0, 0},
+                  0},
          }) {
         data = Testing::FreshTempDir("update-prompt");
         Remote({{"APP_CFG_UPDATE", c.update.is_string() ? c.update.get<std::string>() : c.update.dump()}});
