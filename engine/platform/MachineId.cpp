@@ -11,7 +11,8 @@ namespace Quenbrook {
 
 namespace {
 // The app's own id, mixed into the machine id; it never changes, or every device id would.
-constexpr sd_id128_t kAppId = SD_ID128_MAKE(6b, 2e, 91, 4c, d0, 57, 4f, 8a, 9e, 13, 77, c5, 0a, f4, 28, b6);
+constexpr sd_id128_t kAppId = {
+    {0x6b, 0x2e, 0x91, 0x4c, 0xd0, 0x57, 0x4f, 0x8a, 0x9e, 0x13, 0x77, 0xc5, 0x0a, 0xf4, 0x28, 0xb6}};
 } // namespace
 
 std::string AppSpecificDeviceId() {

@@ -65,7 +65,7 @@ void SdkManager::CheckLoginUserId(const std::string& userId, std::function<void(
     ISettingsStore& store = m_engine.Store();
     store.SetString(KEY_THIRD_ID, userId);
     store.Save();
-    auto answer = [onLoginSucceed](int code) {
+    auto answer = [onLoginSucceed = std::move(onLoginSucceed)](int code) {
         if (onLoginSucceed) {
             onLoginSucceed(code);
         }
@@ -113,12 +113,12 @@ void SdkManager::FBLoadGameData(int mode, std::function<void()> onLoadComplete,
 
 void SdkManager::ChangeGamePlayerData(int mode, const std::string& userId,
                                       std::function<void()> onLoadComplete, std::function<void()> onFailed) {
-    auto done = [onLoadComplete] {
+    auto done = [onLoadComplete = std::move(onLoadComplete)] {
         if (onLoadComplete) {
             onLoadComplete();
         }
     };
-    auto failed = [onFailed] {
+    auto failed = [onFailed = std::move(onFailed)] {
         if (onFailed) {
             onFailed();
         }
@@ -202,12 +202,12 @@ void SdkManager::FBGetMyInfo(std::function<void(std::optional<nlohmann::json>)> 
     if (!FBIsLoggedIn()) {
         return;
     }
-    m_services->Social().GraphGet("me?fields=id,name,picture",
-                                  [onGotMyInfo = std::move(onGotMyInfo)](std::optional<std::string> json) {
-                                      if (onGotMyInfo) {
-                                          onGotMyInfo(ObjectOf(json));
-                                      }
-                                  });
+    m_services->Social().GraphGet("me?fields=id,name,picture", [onGotMyInfo = std::move(onGotMyInfo)](
+                                                                   const std::optional<std::string>& json) {
+        if (onGotMyInfo) {
+            onGotMyInfo(ObjectOf(json));
+        }
+    });
 }
 
 void SdkManager::FBGetFriendInGame(std::function<void(std::optional<nlohmann::json>)> onGot) {
@@ -215,7 +215,7 @@ void SdkManager::FBGetFriendInGame(std::function<void(std::optional<nlohmann::js
         return;
     }
     m_services->Social().GraphGet("me/friends?fields=id,name,picture",
-                                  [onGot = std::move(onGot)](std::optional<std::string> json) {
+                                  [onGot = std::move(onGot)](const std::optional<std::string>& json) {
                                       if (onGot) {
                                           onGot(ObjectOf(json));
                                       }

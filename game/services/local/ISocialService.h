@@ -41,7 +41,7 @@ public:
     // A graph GET such as "me?fields=id,name,picture"; the answer's JSON text, or nothing when the
     // query fails or nobody is logged in.
     virtual void GraphGet(const std::string& query,
-                          std::function<void(std::optional<std::string> json)> done) = 0;
+                          std::function<void(const std::optional<std::string>& json)> done) = 0;
 };
 
 } // namespace Quenbrook

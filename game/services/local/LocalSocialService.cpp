@@ -150,7 +150,7 @@ void LocalSocialService::LogOut() {
 }
 
 void LocalSocialService::GraphGet(const std::string& query,
-                                  std::function<void(std::optional<std::string> json)> done) {
+                                  std::function<void(const std::optional<std::string>& json)> done) {
     m_recorder.RecordSetup("social", "graph", {{"query", query}});
     std::optional<std::string> answer;
     if (const Account* me = FindAccount(m_userId)) {

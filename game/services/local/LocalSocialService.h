@@ -40,7 +40,7 @@ public:
     std::string AccessTokenUserId() const override { return m_userId; }
     void LogOut() override;
     void GraphGet(const std::string& query,
-                  std::function<void(std::optional<std::string> json)> done) override;
+                  std::function<void(const std::optional<std::string>& json)> done) override;
 
 private:
     void Finish(const SocialLoginResult& result, const std::function<void(const SocialLoginResult&)>& done);
