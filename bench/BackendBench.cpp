@@ -83,6 +83,8 @@ void BM_BackendFourClients(benchmark::State& state) {
     }
     std::vector<std::unique_ptr<BackendClient>> clients;
     std::vector<BackendAccount> players;
+    clients.reserve(kClients);
+    players.reserve(kClients);
     for (int i = 0; i < kClients; ++i) {
         clients.push_back(
             std::make_unique<BackendClient>(servers[static_cast<size_t>(i) % servers.size()]->Url()));
@@ -91,6 +93,7 @@ void BM_BackendFourClients(benchmark::State& state) {
     std::atomic<int> failures{0};
     for (auto _ : state) {
         std::vector<std::thread> threads;
+        threads.reserve(kClients);
         for (int i = 0; i < kClients; ++i) {
             threads.emplace_back([&, i] {
                 const std::string path = "/uc_users/" + players[static_cast<size_t>(i)].uid + "/Diamond.json";

@@ -49,11 +49,8 @@ std::string LinkedUid(const nlohmann::json& record) {
 WriteVerdict CheckWrite(const std::string& writer, WriteMethod method, const std::vector<NodeWrite>& writes,
                         NodeStore& store) {
     WriteVerdict verdict;
-    struct LinkRecord {
-        nlohmann::json before;
-        nlohmann::json after;
-    };
-    std::map<std::string, LinkRecord> links;
+    // Each link record the writes touch: as stored, and as the writes would leave it.
+    std::map<std::string, std::pair<nlohmann::json, nlohmann::json>> links;
     for (const NodeWrite& write : writes) {
         const NodePath& path = write.path;
         if (path.IsRoot()) {
@@ -67,20 +64,21 @@ WriteVerdict CheckWrite(const std::string& writer, WriteMethod method, const std
         } else if (top == kLinks && path.Depth() >= kLinkRecordDepth) {
             const NodePath recordPath = path.Prefix(kLinkRecordDepth);
             auto [entry, fresh] = links.try_emplace(recordPath.Key());
+            auto& [before, after] = entry->second;
             if (fresh) {
-                entry->second.before = store.Read(recordPath);
-                entry->second.after = entry->second.before;
+                before = store.Read(recordPath);
+                after = before;
             }
-            SetBelow(entry->second.after, path.Segments(), kLinkRecordDepth, write.value);
+            SetBelow(after, path.Segments(), kLinkRecordDepth, write.value);
         } else {
             return {};
         }
     }
     for (const auto& [key, record] : links) {
-        if (LinkedUid(PruneEmpty(record.after)) != writer) {
+        if (LinkedUid(PruneEmpty(record.second)) != writer) {
             return {};
         }
-        const std::string previous = LinkedUid(record.before);
+        const std::string previous = LinkedUid(record.first);
         if (!previous.empty() && previous != writer) {
             verdict.handovers.push_back({previous, writer});
         }

@@ -90,6 +90,9 @@ void BackendServer::Routes() {
     // Answers are small and go out in pieces; waiting for an acknowledgement between them would
     // cost every request a delayed-ACK round.
     http.set_tcp_nodelay(true);
+    // An idle kept-alive connection holds one of the pool's threads (and a stopping server) until
+    // it times out: a second is plenty for a client's next write to reuse it.
+    http.set_keep_alive_timeout(1);
     // The request line only: headers carry the token, and bodies carry the players' data.
     http.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         m_log("[backend] " + request.method + " " + request.path + " " + std::to_string(response.status));
@@ -112,7 +115,7 @@ void BackendServer::Routes() {
         [this](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
             std::string what = "unknown";
             try {
-                std::rethrow_exception(error);
+                std::rethrow_exception(std::move(error));
             } catch (const std::exception& e) {
                 what = e.what();
             } catch (...) {
@@ -155,7 +158,7 @@ void BackendServer::Routes() {
             Fail(response, 404, "no such file");
             return;
         }
-        response.set_content(std::move(*bytes), "application/octet-stream");
+        response.set_content(*bytes, "application/octet-stream");
     });
 
     const std::string database = R"(/.*\.json)";

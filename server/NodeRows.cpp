@@ -13,7 +13,12 @@ void Flatten(const std::string& key, const nlohmann::json& value, std::vector<No
         return;
     }
     for (const auto& [name, child] : value.items()) {
-        Flatten(key.empty() ? name : key + "/" + name, child, rows);
+        std::string childKey = key;
+        if (!childKey.empty()) {
+            childKey += '/';
+        }
+        childKey += name;
+        Flatten(childKey, child, rows);
     }
 }
 

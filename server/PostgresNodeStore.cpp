@@ -68,7 +68,7 @@ template <typename Body> void InTransaction(PGconn* connection, Body&& body) {
         body();
         RunPlain(connection, "COMMIT");
     } catch (...) {
-        Result(PQexec(connection, "ROLLBACK"), &PQclear);
+        const Result rollback(PQexec(connection, "ROLLBACK"), &PQclear);
         throw;
     }
 }

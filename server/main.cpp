@@ -5,16 +5,21 @@
 #include "server/OpenNodeStore.h"
 #include "server/RemoteConfigFile.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include <pthread.h>
+#include <unistd.h>
 
 using namespace Quenbrook::Backend;
 
-int main(int argc, char** argv) {
+namespace {
+
+int Serve(int argc, char** argv) {
     auto parsed = ParseBackendOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* problem = std::get_if<std::string>(&parsed)) {
         std::cerr << "quenbrook-backend: " << *problem << '\n' << kBackendUsage << '\n';
@@ -49,16 +54,35 @@ int main(int argc, char** argv) {
                   << '\n';
         return 1;
     }
+    std::atomic<bool> finished{false};
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        // A signal that comes before the server serves would find nothing to stop.
+        while (!finished && !server->Running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         server->Stop();
     });
     std::cout << "listening http://" << options.bindAddress << ':' << *port << std::endl;
     const bool served = server->Run();
+    finished = true;
     // Run also ends when listening fails; the waiting thread is then woken by a signal of our own.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    ::kill(::getpid(), SIGTERM);
     stopper.join();
     std::cerr << "[backend] stopped\n";
     return served ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Serve(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "quenbrook-backend: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "quenbrook-backend: failed\n";
+    }
+    return 1;
 }
