@@ -18,6 +18,12 @@ build: setup
 play: build
 	@./tools/play.sh $(BUILD)/bin/quenbrook $(if $(DATA),--data $(DATA))
 
+# The game against the backend server, started on a free port for the run: cloud save, remote
+# configuration and the social login's link. `make play` stays offline.
+.PHONY: play-online
+play-online: build
+	@./tools/play_online.sh $(BUILD) $(if $(DATA),--data $(DATA))
+
 # The local content server: the site folder built from content/ and served on the loopback address
 # the shipped ResBaseUrl names.
 serve-content: build

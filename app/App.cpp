@@ -63,7 +63,7 @@ App::App(const CommandLine& line, Mode mode)
         // Requests made while the first scene is built (the content check) wait for it too.
         m_engine->Http().HoldTransfers();
     }
-    m_game = std::make_unique<Game>(*m_engine, line.contentServer);
+    m_game = std::make_unique<Game>(*m_engine, line.contentServer, line.backend);
     m_game->Start();
     // The first scene exists before the first frame, so nothing waits on a blank screen.
     m_engine->Scenes().ApplyPendingLoad();

@@ -19,9 +19,9 @@ std::optional<long> ParseInt(const std::string& s, long min, long max) {
 } // namespace
 
 const char* CommandLineUsage() {
-    return "usage: quenbrook [--data DIR] [--seed N] [--frames N] [--content-server URL]\n"
+    return "usage: quenbrook [--data DIR] [--seed N] [--frames N] [--backend URL] [--content-server URL]\n"
            "       quenbrook --driver --data DIR [--now \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--fps N]\n"
-           "                 [--content-server URL]\n";
+           "                 [--backend URL] [--content-server URL]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
@@ -87,6 +87,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             line.contentServer = *v;
+        } else if (arg == "--backend") {
+            auto v = value();
+            if (!v || !(v->starts_with("http://") || v->starts_with("https://"))) {
+                error = "--backend wants an http:// or https:// address";
+                return std::nullopt;
+            }
+            line.backend = *v;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

@@ -20,6 +20,8 @@ struct CommandLine {
     int frames = -1; // window: quit after this many frames (a smoke test)
     // The content server's base address for this run; empty: the setting decides.
     std::string contentServer;
+    // The game backend's address for this run, in place of the setting.
+    std::string backend;
 };
 
 // The seed a session replays with when none is given: the driver's and the tests' default.

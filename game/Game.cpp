@@ -25,7 +25,9 @@
 #include "game/profile/ProfileFeature.h"
 #include "game/resources/ResourceUpdate.h"
 #include "game/services/SdkManager.h"
+#include "game/social/SocialLogin.h"
 #include "game/tasks/TaskFeature.h"
+#include "game/tasks/TaskManager.h"
 #include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
@@ -42,9 +44,9 @@ public:
 };
 } // namespace
 
-Game::Game(Engine& engine, const std::string& contentServer)
+Game::Game(Engine& engine, const std::string& contentServer, const std::string& backend)
     : m_engine(engine), m_features(std::make_unique<Features>()) {
-    SdkManager::CreateIfMissing();
+    SdkManager::CreateIfMissing().SetBackendAddress(backend);
     m_resources = std::make_unique<ResourceUpdate>(engine, contentServer);
     RegisterHomeMessages(*m_features, m_resources->Spreaders());
     RegisterScene("Start", BuildStartScene);
@@ -87,6 +89,17 @@ Game::Game(Engine& engine, const std::string& contentServer)
     m_features->SetWheelButtonRefresh([] {
         if (StartManager::instance) {
             StartManager::instance->InitLuckyWheelButton();
+        }
+    });
+    RegisterSocialLogin(*m_features);
+    m_features->SetSocialButtonsRefresh([] {
+        if (StartManager::instance) {
+            StartManager::instance->RefreshBtns();
+        }
+    });
+    m_features->SetSaveGameReload([] {
+        if (TaskManager::Instance) {
+            TaskManager::Instance->LoadData();
         }
     });
 }

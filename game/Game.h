@@ -17,8 +17,9 @@ class ResourceUpdate;
 // The game on top of the engine: registers its scenes and owns its long-lived managers.
 class Game {
 public:
-    // contentServer: the content server's base address for this run, in place of the setting.
-    explicit Game(Engine& engine, const std::string& contentServer = {});
+    // contentServer and backend: the content server's and the game backend's base addresses for
+    // this run, in place of the settings.
+    explicit Game(Engine& engine, const std::string& contentServer = {}, const std::string& backend = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev zlib1g-dev libcurl4-openssl-dev libfmt-dev libpng-dev libjpeg-dev
+  nlohmann-json3-dev libsqlite3-dev zlib1g-dev libcurl4-openssl-dev libfmt-dev libpng-dev libjpeg-dev libsystemd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-open-sans fonts-droid-fallback
   xvfb xauth vorbis-tools

@@ -28,7 +28,9 @@ CurlLibrary CurlLibrary::Open() {
                BindSymbol(library, "curl_multi_perform", curl.multi_perform) &&
                BindSymbol(library, "curl_multi_info_read", curl.multi_info_read) &&
                BindSymbol(library, "curl_multi_poll", curl.multi_poll) &&
-               BindSymbol(library, "curl_multi_wakeup", curl.multi_wakeup);
+               BindSymbol(library, "curl_multi_wakeup", curl.multi_wakeup) &&
+               BindSymbol(library, "curl_slist_append", curl.slist_append) &&
+               BindSymbol(library, "curl_slist_free_all", curl.slist_free_all);
     if (!all) {
         Log::Write(
             "[Net] libcurl lacks a function the game needs (7.68 or later is): the game stays offline");

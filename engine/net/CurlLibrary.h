@@ -22,6 +22,8 @@ struct CurlLibrary {
     decltype(&curl_multi_info_read) multi_info_read = nullptr;
     decltype(&curl_multi_poll) multi_poll = nullptr;
     decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
 
     // False when the library or one of its functions could not be found (logged once).
     bool Available() const { return m_bAvailable; }

@@ -38,6 +38,13 @@ HttpWorker& HttpClient::Worker() {
 }
 
 HttpClient::Handle HttpClient::Get(const std::string& url, Callback done, LifeToken owner) {
+    HttpRequest request;
+    request.url = url;
+    return Send(std::move(request), std::move(done), std::move(owner));
+}
+
+HttpClient::Handle HttpClient::Send(HttpRequest request, Callback done, LifeToken owner) {
+    const std::string& url = request.url;
     Handle handle = m_nextHandle++;
     bool hasOwner = HasOwner(owner);
     m_pending.emplace(handle, Pending{std::move(done), std::move(owner), hasOwner});
@@ -46,7 +53,7 @@ HttpClient::Handle HttpClient::Get(const std::string& url, Callback done, LifeTo
     } else if (m_online && !m_online()) {
         m_refused.push_back({handle, {false, 0, {}, "network off"}});
     } else {
-        Worker().Submit({handle, url, m_timeoutMs, m_maxBodyBytes, kMaxRedirects});
+        Worker().Submit({handle, std::move(request), m_timeoutMs, m_maxBodyBytes, kMaxRedirects});
     }
     return handle;
 }

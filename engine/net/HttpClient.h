@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scheduler.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
 #include <chrono>
@@ -16,10 +17,10 @@ namespace Quenbrook {
 
 class HttpWorker;
 
-// Asynchronous HTTP GET. Transfers run on one worker thread; their completions
+// Asynchronous HTTP. Transfers run on one worker thread; their completions
 // are queued and handed to the callers only inside Poll, which the engine calls
 // once per frame on the main loop, so game code never sees another thread.
-// Get, Cancel, Poll and InFlight belong to the main thread.
+// Get, Send, Cancel, Poll and InFlight belong to the main thread.
 class HttpClient {
 public:
     using Handle = uint64_t;
@@ -38,6 +39,10 @@ public:
     // ok=false and "unsupported scheme" at the next Poll. With an owner, the
     // callback is dropped when the owner is gone by the time it would run.
     Handle Get(const std::string& url, Callback done, LifeToken owner = {});
+    // Any method, with headers and a body; the same rules as Get.
+    Handle Send(HttpRequest request, Callback done, LifeToken owner = {});
+    // A lane of its own for a caller whose requests must not overtake each other.
+    uint64_t NewLane() { return m_nextLane++; }
     // A cancelled request never calls back.
     void Cancel(Handle handle);
     void Poll();
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<HttpWorker> m_worker; // started by the first real request
     bool m_held = false;
     Handle m_nextHandle = 1;
+    uint64_t m_nextLane = 1;
     long m_timeoutMs = 15000;
     size_t m_maxBodyBytes = kDefaultMaxBodyBytes;
 };

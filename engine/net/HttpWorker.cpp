@@ -17,7 +17,11 @@ const HttpResponse kOffline{false, 0, {}, "the network library is not available"
 
 struct HttpWorker::Transfer {
     uint64_t id = 0;
+    uint64_t lane = 0;
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    // What is sent: curl reads it from here until the transfer ends.
+    std::string upload;
     std::string body;
     size_t maxBodyBytes = 0;
     bool tooLarge = false;
@@ -26,6 +30,9 @@ struct HttpWorker::Transfer {
     ~Transfer() {
         if (easy) {
             Curl().easy_cleanup(easy);
+        }
+        if (headers) {
+            Curl().slist_free_all(headers);
         }
     }
 
@@ -161,8 +168,8 @@ void HttpWorker::Run() {
         }
         // Starts before aborts: a request cancelled right after it was made is
         // still in this batch.
-        for (const Request& request : submitted) {
-            Start(request, active);
+        for (Request& request : submitted) {
+            StartOrQueue(std::move(request), active);
         }
         for (uint64_t id : aborted) {
             Drop(id, active);
@@ -185,18 +192,78 @@ void HttpWorker::Run() {
     }
 }
 
+void HttpWorker::StartOrQueue(Request request, Transfers& active) {
+    const uint64_t lane = request.http.lane;
+    if (lane != 0) {
+        auto waiting = m_waiting.find(lane);
+        if (waiting != m_waiting.end()) {
+            waiting->second.push_back(std::move(request));
+            return;
+        }
+        // The lane is busy from now until this request ends.
+        m_waiting[lane];
+    }
+    Start(request, active);
+}
+
+void HttpWorker::FreeLane(uint64_t lane, Transfers& active) {
+    if (lane == 0) {
+        return;
+    }
+    auto waiting = m_waiting.find(lane);
+    if (waiting == m_waiting.end()) {
+        return;
+    }
+    if (waiting->second.empty()) {
+        m_waiting.erase(waiting);
+        return;
+    }
+    Request next = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    Start(next, active);
+}
+
+void HttpWorker::Complete(uint64_t id, uint64_t lane, HttpResponse response, Transfers& active) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_results.push_back({id, std::move(response)});
+    }
+    FreeLane(lane, active);
+}
+
 void HttpWorker::Start(const Request& request, Transfers& active) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = request.id;
+    transfer->lane = request.http.lane;
     transfer->maxBodyBytes = request.maxBodyBytes;
     transfer->easy = Curl().easy_init();
     if (!transfer->easy) {
-        std::lock_guard lock(m_mutex);
-        m_results.push_back({request.id, {false, 0, {}, "could not start the transfer"}});
+        Complete(request.id, request.http.lane, {false, 0, {}, "could not start the transfer"}, active);
         return;
     }
     CURL* easy = transfer->easy;
-    Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_URL, request.http.url.c_str());
+    const std::string& method = request.http.method;
+    if (method != "GET") {
+        Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+    if (!request.http.body.empty() || method == "POST" || method == "PUT" || method == "PATCH") {
+        transfer->upload = request.http.body;
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                           static_cast<curl_off_t>(transfer->upload.size()));
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->upload.c_str());
+    }
+    for (const std::string& header : request.http.headers) {
+        curl_slist* grown = Curl().slist_append(transfer->headers, header.c_str());
+        if (!grown) {
+            Complete(request.id, request.http.lane, {false, 0, {}, "could not start the transfer"}, active);
+            return;
+        }
+        transfer->headers = grown;
+    }
+    if (transfer->headers) {
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    }
     Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
     Curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
@@ -217,8 +284,7 @@ void HttpWorker::Start(const Request& request, Transfers& active) {
     Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
 #endif
     if (Curl().multi_add_handle(m_multi, easy) != CURLM_OK) {
-        std::lock_guard lock(m_mutex);
-        m_results.push_back({request.id, {false, 0, {}, "could not start the transfer"}});
+        Complete(request.id, request.http.lane, {false, 0, {}, "could not start the transfer"}, active);
         return;
     }
     active.push_back(std::move(transfer));
@@ -250,17 +316,28 @@ void HttpWorker::Finish(CURLMsg* message, Transfers& active) {
     }
 
     uint64_t id = transfer.id;
+    uint64_t lane = transfer.lane;
     Curl().multi_remove_handle(m_multi, transfer.easy);
     active.erase(it);
-    std::lock_guard lock(m_mutex);
-    m_results.push_back({id, std::move(response)});
+    Complete(id, lane, std::move(response), active);
 }
 
 void HttpWorker::Drop(uint64_t id, Transfers& active) {
     auto it = std::find_if(active.begin(), active.end(), [&](const auto& t) { return t->id == id; });
     if (it != active.end()) {
+        uint64_t lane = (*it)->lane;
         Curl().multi_remove_handle(m_multi, (*it)->easy);
         active.erase(it);
+        FreeLane(lane, active);
+        return;
+    }
+    for (auto& [lane, waiting] : m_waiting) {
+        auto queued =
+            std::find_if(waiting.begin(), waiting.end(), [&](const Request& r) { return r.id == id; });
+        if (queued != waiting.end()) {
+            waiting.erase(queued);
+            return;
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,7 +29,7 @@ class HttpWorker {
 public:
     struct Request {
         uint64_t id;
-        std::string url;
+        HttpRequest http;
         long timeoutMs;
         size_t maxBodyBytes;
         long maxRedirects;
@@ -59,9 +62,15 @@ private:
     void RunOffline();
     // Wakes the thread, from the waiting of Run or RunOffline alike.
     void Wake();
+    // Starts the request now, or queues it behind its lane's running one.
+    void StartOrQueue(Request request, Transfers& active);
     void Start(const Request& request, Transfers& active);
     void Finish(CURLMsg* message, Transfers& active);
     void Drop(uint64_t id, Transfers& active);
+    // The lane's running request has ended: the next one waiting in it starts.
+    void FreeLane(uint64_t lane, Transfers& active);
+    // Hands the result over and frees its lane.
+    void Complete(uint64_t id, uint64_t lane, HttpResponse response, Transfers& active);
 
     std::mutex m_mutex;
     std::condition_variable m_woken;
@@ -72,6 +81,8 @@ private:
     std::vector<Result> m_results;
     bool m_stop = false;
     bool m_released = true;
+    // Owned by the thread: the requests waiting behind a running one of their lane.
+    std::map<uint64_t, std::deque<Request>> m_waiting;
     std::thread m_thread;
 };
 

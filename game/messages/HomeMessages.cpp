@@ -10,39 +10,12 @@
 #include "game/messages/UpdateDialog.h"
 #include "game/resources/SpreaderLoader.h"
 #include "game/services/SdkManager.h"
-#include "game/ui/base/DialogLayer.h"
+#include "game/ui/base/SceneDialog.h"
 #include "game/ui/seams/Features.h"
 
 namespace Quenbrook {
 
 namespace {
-
-// A dialog of the scene now playing, made on first use on that scene's dialog layer; a new scene
-// makes its own.
-template <typename TDialog> class SceneDialog {
-public:
-    using Builder = TDialog& (*)(Node&);
-    explicit SceneDialog(Builder build) : m_build(build) {}
-
-    TDialog* Get() {
-        if (m_dialog && !m_life.expired()) {
-            return m_dialog;
-        }
-        m_dialog = nullptr;
-        Node* layer = Engine::Instance()->Scenes().SceneRoot().FindDeep(DialogLayer::kName);
-        if (!layer) {
-            return nullptr;
-        }
-        m_dialog = &m_build(*layer);
-        m_life = m_dialog->GetNode().Life();
-        return m_dialog;
-    }
-
-private:
-    Builder m_build;
-    TDialog* m_dialog = nullptr;
-    LifeToken m_life;
-};
 
 class HomeMessages final : public IHomeMessages {
 public:

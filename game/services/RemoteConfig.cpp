@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 
 namespace Quenbrook {
@@ -13,7 +14,8 @@ LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& persistentDir)
     if (persistentDir.empty()) {
         return;
     }
-    const std::filesystem::path file = persistentDir / kFileName;
+    m_file = persistentDir / kFileName;
+    const std::filesystem::path& file = m_file;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         return;
@@ -36,6 +38,26 @@ std::optional<std::string> LocalRemoteConfig::Value(const std::string& key) cons
         return std::nullopt;
     }
     return it->second;
+}
+
+} // namespace Quenbrook
+
+namespace Quenbrook {
+
+void LocalRemoteConfig::Replace(std::map<std::string, std::string> values) {
+    m_values = std::move(values);
+    if (m_file.empty()) {
+        return;
+    }
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : m_values) {
+        json[key] = value;
+    }
+    std::string why;
+    if (!WriteFileDurably(m_file, json.dump(), &why)) {
+        Log::Format("[FirebaseManager] {} could not be written ({}); the fetched values serve this run only",
+                    m_file.string(), why);
+    }
 }
 
 } // namespace Quenbrook

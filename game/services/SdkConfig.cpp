@@ -31,6 +31,7 @@ std::optional<SdkConfig> SdkConfig::FromJson(const nlohmann::json& value, const 
     fields.String("MAX_InterAdUnitId", config.MAX_InterAdUnitId);
     fields.String("MAX_BannerAdUnitId", config.MAX_BannerAdUnitId);
     fields.String("ResTable", config.ResTable);
+    fields.String("BackendUrl", config.BackendUrl);
     if (const nlohmann::json* events = fields.Field("Adjust_Events")) {
         if (events->is_string()) {
             config.Adjust_Events = events->get<std::string>();

@@ -39,6 +39,8 @@ struct SdkConfig {
     std::string Adjust_Events;
     // The table of the scrambled content files: 512 hex digits.
     std::string ResTable;
+    // The game backend's base address (http:// or https://); empty is offline.
+    std::string BackendUrl;
 
     // Nothing when the value is not a JSON object. `file` names the file in the log lines.
     static std::optional<SdkConfig> FromJson(const nlohmann::json& value,

@@ -44,7 +44,7 @@ void SdkManager::DestroyInstance() {
 SdkManager::SdkManager()
     : m_engine(*Engine::Instance()),
       m_services(std::make_unique<Services>(m_engine.Assets().PersistentDir(), m_engine.GetScheduler(),
-                                            m_engine.Scenes())) {
+                                            m_engine.Scenes(), m_engine.Http())) {
     ReadAdSettings();
 }
 
@@ -168,6 +168,8 @@ void SdkManager::StartEventAnalytics() {
 }
 
 void SdkManager::StartBackend() {
+    m_backendUrl = !m_backendOverride.empty() ? m_backendOverride : m_config->BackendUrl;
+    m_services->HttpBackend().SetAddress(m_backendUrl);
     m_services->Backend().CheckAndFixDependencies(
         [this](DependencyStatus status) { OnDependencyResult(status); });
 }
@@ -178,8 +180,10 @@ void SdkManager::OnDependencyResult(DependencyStatus status) {
                     DependencyStatusName(status));
         return;
     }
-    // Push messages, sign-in, remote configuration and deep links hang off this once they exist.
+    // Push messages and deep links hang off this too once they exist.
     m_bIsFirebaseInited = true;
+    SignInAnonymously();
+    FetchRemoteConfig();
 }
 
 } // namespace Quenbrook

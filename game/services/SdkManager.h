@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     static constexpr const char* KEY_FBAUTH_ID = "Key_fbauth_id";
     static constexpr const char* KEY_THIRD_ID = "Key_thi_uid";
     static constexpr const char* KEY_FCM_TOKEN = "Key_fcm_token";
+    // The backend sign-in's credential, so that the next start signs in as the same user.
+    static constexpr const char* KEY_FBAUTH_TOKEN = "Key_fbauth_token";
     static constexpr const char* kBridgeName = "SdkBridge";
 
     // Starts everything, once per run; later calls return at once. defaults are the default
@@ -59,10 +62,41 @@ public:
     void LogAchieveLevel(int level, const std::string& levelStr, bool success);
     void LogCompleteTutorial(const std::string& contentId, bool success);
 
-    // The entry point for mirrored player values. It writes nothing yet: the cloud copy needs
-    // sign-in, which comes with the backend's identity work; until then the settings store holds
-    // the only copy.
+    // --- identity and cloud save (SdkManagerCloud.cpp, SdkManagerSocial.cpp)
+    using PlayerData = std::map<std::string, nlohmann::json>;
+    // The backend address of this run ("" keeps the configuration's "BackendUrl"); before InitSdk.
+    void SetBackendAddress(const std::string& url) { m_backendOverride = url; }
+    // Writes one mirrored value to the player's cloud record, while the player is logged in to the
+    // social network and the backend, its database and data saving are on; otherwise nothing.
     void SavePlayerData(const std::string& key, const ISettingsStore::Value& value);
+    // Every mirrored value the store holds, in one write, under the same conditions.
+    void SaveAllPlayerData();
+    // All values of the player's cloud record; an empty map at once when saving is off. A read that
+    // fails calls onFailed (when given) and not onGotData.
+    void GetPlayerData(std::function<void(const PlayerData&)> onGotData,
+                       std::function<void()> onFailed = nullptr);
+    // Stores the mirrored keys of a cloud record, each in its own type, and saves the store; the
+    // record's own fields and unknown keys are skipped with one log line. Returns how many were stored.
+    int RestorePlayerData(const PlayerData& data);
+    // Social login, then the link check; onSucceed hears its code (0 linked here or no backend,
+    // 1 newly linked, 2 linked to another saved player, kept as TmpOldUid).
+    void FBLogin(std::function<void(int code)> onSucceed, std::function<void()> onFailed = nullptr);
+    void CheckLoginUserId(const std::string& userId, std::function<void(int code)> onLoginSucceed);
+    bool FBIsLoggedIn() const;
+    void FBLogout();
+    // The take-over of a saved game: mode 1 copies the other player's record here, mode 0 keeps
+    // this one; both link the social account to this player and delete the other record. A request
+    // that fails calls onFailed (when given) instead of onLoadComplete and leaves the link as it was.
+    void FBLoadGameData(int mode, std::function<void()> onLoadComplete,
+                        std::function<void()> onFailed = nullptr);
+    void ChangeGamePlayerData(int mode, const std::string& userId, std::function<void()> onLoadComplete,
+                              std::function<void()> onFailed = nullptr);
+    // The social profile and friends as maps; nothing when not logged in or not an object.
+    void FBGetMyInfo(std::function<void(std::optional<nlohmann::json>)> onGotMyInfo);
+    void FBGetFriendInGame(std::function<void(std::optional<nlohmann::json>)> onGot);
+    const std::string& TmpOldUid() const { return m_tmpOldUid; }
+    // "uc_ids"/"fbId"/app id: the app's package id with "." as "_".
+    std::string AppId() const;
 
     // --- link sharing (SdkManagerShare.cpp)
     // Whether a link can be shared to the social network on this platform. The desktop build has
@@ -143,6 +177,7 @@ public:
     void SetUid(std::string uid) { m_uid = std::move(uid); }
     const std::string& FcmToken() const { return m_fcmToken; }
     const nlohmann::json& DefaultRemoteConfig() const { return m_defaultRemoteConfig; }
+    bool RemoteConfigInitialized() const { return m_bRemoteConfigInitialized; }
 
     // The configuration's copies; the enable flags may later be changed by remote configuration.
     const std::string& KEY_Flurry() const { return m_keyFlurry; }
@@ -178,6 +213,14 @@ private:
     void StartEventAnalytics();
     void StartBackend();
     void OnDependencyResult(DependencyStatus status);
+    void SignInAnonymously();
+    void OnSignedIn(const BackendSignIn& result);
+    void LogLoginEvent(int64_t now);
+    void UpdatePlayerRecord(int64_t now);
+    bool CanSavePlayerData() const;
+    void Relink(const std::string& userId, std::function<void()> done, std::function<void()> onFailed);
+    void FetchRemoteConfig();
+    void OnRemoteConfigFetched(bool ok, const std::map<std::string, std::string>& values);
     void ReadAdSettings();
     void OnAdSdkInitialized();
     void SetUpRewarded();
@@ -205,7 +248,11 @@ private:
     std::string m_uid;
     std::string m_fcmToken;
     nlohmann::json m_defaultRemoteConfig;
-    std::unique_ptr<RemoteConfig> m_remoteConfig;
+    std::unique_ptr<LocalRemoteConfig> m_remoteConfig;
+    bool m_bRemoteConfigInitialized = false;
+    std::string m_tmpOldUid;
+    std::string m_backendOverride;
+    std::string m_backendUrl;
 
     std::string m_keyFlurry;
     std::string m_adjustKey;

@@ -1,13 +1,8 @@
-// The services facade's identities, player data and device facts.
+// The services facade's identities and device facts.
 #include "engine/Engine.h"
 #include "game/services/SdkManager.h"
 
 namespace Quenbrook {
-
-void SdkManager::SavePlayerData(const std::string& key, const ISettingsStore::Value& value) {
-    (void)key;
-    (void)value;
-}
 
 bool SdkManager::NetworkAvailable() const {
     return m_engine.GetPlatform().IsNetworkReachable();

@@ -11,7 +11,7 @@ namespace Quenbrook {
 
 namespace {
 bool ReadsTrue(const std::string& text) {
-    return text == "true" || text == "1" || text == "True" || text == "TRUE";
+    return text == "true" || text == "1";
 }
 
 std::string DefaultText(const nlohmann::json& value) {
@@ -48,8 +48,30 @@ void SdkManager::InitializeRemoteConfig() {
     m_remoteConfig = std::make_unique<LocalRemoteConfig>(m_engine.Assets().PersistentDir());
 }
 
+void SdkManager::FetchRemoteConfig() {
+    m_services->Backend().FetchRemoteConfig(
+        [this](bool ok, const std::map<std::string, std::string>& values) {
+            OnRemoteConfigFetched(ok, values);
+        });
+}
+
+void SdkManager::OnRemoteConfigFetched(bool ok, const std::map<std::string, std::string>& values) {
+    if (!ok) {
+        Log::Write("[FirebaseManager FetchComplete] Fetch encountered an error.");
+        return;
+    }
+    Log::Write("[FirebaseManager FetchComplete] Fetch completed successfully!");
+    m_remoteConfig->Replace(values);
+    m_bRemoteConfigInitialized = true;
+    m_bFirebaseDbEnabled = GetRemoteConfigBooleanValue("APP_CFG_DB_OPEN");
+    m_bFirebaseDataEnabled = GetRemoteConfigBooleanValue("APP_CFG_DATA_SAVE");
+    m_bFirebaseEventEnabled = GetRemoteConfigBooleanValue("APP_CFG_EVENT_OPEN");
+    Log::Format("[FirebaseManager FetchComplete] Remote data loaded and ready (last fetch time {}).",
+                m_engine.GetClock().Now().ToString());
+}
+
 std::string SdkManager::GetRemoteConfigStringValue(const std::string& key) const {
-    if (!m_bFirebaseEnabled || !m_remoteConfig) {
+    if (!m_bIsFirebaseInited || !m_remoteConfig) {
         return "";
     }
     std::string value;
@@ -68,7 +90,7 @@ std::string SdkManager::GetRemoteConfigStringValue(const std::string& key) const
 }
 
 bool SdkManager::GetRemoteConfigBooleanValue(const std::string& key) const {
-    if (!m_bFirebaseEnabled || !m_remoteConfig) {
+    if (!m_bIsFirebaseInited || !m_remoteConfig) {
         return false;
     }
     if (auto stored = m_remoteConfig->Value(key)) {
@@ -92,9 +114,21 @@ int SdkManager::AppUpdateStatus() {
         Log::Write("[SdkManager] APP_CFG_UPDATE is not a JSON object; no update prompt");
         return 0;
     }
+    // A field of the wrong type makes the whole value unusable rather than half read.
+    auto wrong = [&json](const char* name, nlohmann::json::value_t type) {
+        auto it = json.find(name);
+        const bool integer = type == nlohmann::json::value_t::number_integer;
+        return it != json.end() && (integer ? !it->is_number_integer() : it->type() != type);
+    };
+    using Type = nlohmann::json::value_t;
+    if (wrong("NeedUpdate", Type::boolean) || wrong("IsForced", Type::boolean) ||
+        wrong("ForcedVer", Type::string) || wrong("DayLimited", Type::number_integer)) {
+        Log::Write("[SdkManager] APP_CFG_UPDATE has a field of the wrong type; no update prompt");
+        return 0;
+    }
     auto flag = [&json](const char* name) {
         auto it = json.find(name);
-        return it != json.end() && it->is_boolean() && it->get<bool>();
+        return it != json.end() && it->get<bool>();
     };
     if (!flag("NeedUpdate")) {
         return 0;

@@ -4,23 +4,26 @@
 
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/ads/LocalAdNetwork.h"
+#include "game/services/backend/HttpBackendService.h"
 #include "game/services/local/LocalAttributionService.h"
-#include "game/services/local/LocalBackendService.h"
 #include "game/services/local/LocalEventAnalyticsService.h"
 #include "game/services/local/LocalSocialService.h"
 
 namespace Quenbrook {
 
+class HttpClient;
 class Scheduler;
 class SceneManager;
 
-// The outside services of one run, all local stand-ins writing to one recorder. The recorder
-// comes first so that it outlives every service that holds it.
+// The outside services of one run: the backend over HTTP, the others local stand-ins, all
+// writing to one recorder. The recorder comes first so that it outlives every service that holds it.
 class Services {
 public:
-    Services(const std::filesystem::path& persistentDir, Scheduler& scheduler, SceneManager& scenes)
-        : m_recorder(persistentDir), m_attribution(m_recorder), m_social(m_recorder), m_analytics(m_recorder),
-          m_backend(m_recorder, scheduler), m_ads(scheduler, scenes) {}
+    Services(const std::filesystem::path& persistentDir, Scheduler& scheduler, SceneManager& scenes,
+             HttpClient& http)
+        : m_recorder(persistentDir), m_attribution(m_recorder),
+          m_social(m_recorder, persistentDir, scheduler, scenes), m_analytics(m_recorder),
+          m_backend(m_recorder, scheduler, http), m_ads(scheduler, scenes) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -30,8 +33,8 @@ public:
     IEventAnalyticsService& EventAnalytics() { return m_analytics; }
     IBackendService& Backend() { return m_backend; }
     IAdNetwork& Ads() { return m_ads; }
-    // The stand-in's own settings, e.g. a failing dependency check.
-    LocalBackendService& LocalBackend() { return m_backend; }
+    HttpBackendService& HttpBackend() { return m_backend; }
+    LocalSocialService& LocalSocial() { return m_social; }
     LocalAdNetwork& LocalAds() { return m_ads; }
 
 private:
@@ -39,7 +42,7 @@ private:
     LocalAttributionService m_attribution;
     LocalSocialService m_social;
     LocalEventAnalyticsService m_analytics;
-    LocalBackendService m_backend;
+    HttpBackendService m_backend;
     LocalAdNetwork m_ads;
 };
 

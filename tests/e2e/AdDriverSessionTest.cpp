@@ -1,3 +1,4 @@
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/DriverProcess.h"
 #include "tests/support/TaskDialogOff.h"
 
@@ -38,7 +39,9 @@ void OpenFreeDiamondVideo(DriverProcess& game) {
 
 TEST(AdDriverSession, AFreeDiamondVideoWatchedToTheEndPays) {
     auto data = FreshTempDir("driver-ads-watch");
-    DriverProcess game(data, {"--now", "2026-12-23 10:00:00"});
+    // The backend's events need a backend: the server, as the game meets it online.
+    BackendServerFixture backend;
+    DriverProcess game(data, {"--now", "2026-12-23 10:00:00", "--backend", backend.Url()});
     ASSERT_TRUE(game.Started());
     EnterLevel(game);
     game.Send("events");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/PictureDecode.h"
+#include "tests/support/BackendServerFixture.h"
 #include "tests/support/DriverProcess.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TaskDialogOff.h"
@@ -38,14 +39,26 @@ std::map<std::string, std::string> SiteRoutes() {
     return routes;
 }
 
-void WriteRemoteConfig(const fs::path& data, const Json& values) {
-    std::ofstream(data / "remote_config.json") << values.dump();
+// The backend with the given values as its remote configuration.
+std::unique_ptr<BackendServerFixture> RemoteConfigBackend(const Json& values) {
+    BackendServerFixture::Options options;
+    options.remoteConfig = values;
+    return std::make_unique<BackendServerFixture>(std::move(options));
+}
+
+std::vector<std::string> SessionArguments(const std::string& server, const std::string& backend) {
+    std::vector<std::string> arguments = {"--now", "2026-12-23 10:00:00", "--seed",
+                                          "7",     "--content-server",    server};
+    if (!backend.empty()) {
+        arguments.insert(arguments.end(), {"--backend", backend});
+    }
+    return arguments;
 }
 
 struct Session {
     DriverProcess game;
-    Session(const fs::path& data, const std::string& server)
-        : game(data, {"--now", "2026-12-23 10:00:00", "--seed", "7", "--content-server", server}) {
+    Session(const fs::path& data, const std::string& server, const std::string& backend = "")
+        : game(data, SessionArguments(server, backend)) {
         game.Send(kOpenTodaysChest);
         game.Send(kCheckedInToday);
     }
@@ -152,13 +165,12 @@ TEST(ContentDriverSession, BothFormsOfTheUpdatePrompt) {
     };
     for (const Case& c : {Case{true, "Welcome Back", "UPDATE"}, Case{false, "Note", "GO NOW"}}) {
         const fs::path data = FreshTempDir("update-prompt");
-        WriteRemoteConfig(
-            data,
+        auto backend = RemoteConfigBackend(
             {{"APP_CFG_UPDATE",
               Json{{"NeedUpdate", true}, {"IsForced", c.forced}, {"ForcedVer", "1.0.0.0"}, {"DayLimited", 1}}
                   .dump()},
              {"APP_CFG_LINK_DOWNLOAD", "https://example.org/quenbrook"}});
-        Session s(data, "http://127.0.0.1:9/prod");
+        Session s(data, "http://127.0.0.1:9/prod", backend->Url());
         ASSERT_EQ(s.Send("waitfor UpdateDialog/BtGo 5")["ok"], true) << c.title;
         s.Send("wait 1");
         EXPECT_EQ(s.Send("get UpdateDialog/TextTile")["text"], c.title);
@@ -194,20 +206,14 @@ TEST(ContentDriverSession, TheMoreGamesDialogShowsEachLoadedItemOnceEveryTime) {
                          {"pngAddress", server.Url(std::string("/") + id + ".png")},
                          {"homepage", std::string("https://example.org/") + id}});
     }
-    WriteRemoteConfig(data, {{"SpreadConf", Json{{"version", 1}, {"spreaders", items}}.dump()}});
-    Session s(data, "http://127.0.0.1:9/prod");
+    auto backend = RemoteConfigBackend({{"SpreadConf", Json{{"version", 1}, {"spreaders", items}}.dump()}});
+    // Logged in to the social network, the player sees more games every time in the place the
+    // two buttons share.
+    std::ofstream(data / "social_session.json") << R"({"userId":"100000000000001"})";
+    Session s(data, "http://127.0.0.1:9/prod", backend->Url());
     s.Send("wait 4");
     s.Send("setpref SP_GuideNormal int 1");
     for (int visit = 0; visit < 2; ++visit) {
-        // The home shows more games or the social login in turn; reload until it is more games.
-        for (int tries = 0; tries < 12 && !s.Active("BtMoreGames"); ++tries) {
-            s.Send("tap BtPlay");
-            s.Send("wait 1");
-            s.Send("key Escape");
-            s.Send("wait 0.5");
-            s.Send("tap SettingDialog/BtHome");
-            s.Send("wait 2");
-        }
         ASSERT_TRUE(s.Active("BtMoreGames")) << visit;
         EXPECT_EQ(s.Send("tap BtMoreGames")["ok"], true);
         s.Send("wait 1");

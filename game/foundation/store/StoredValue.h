@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/store/SettingsStore.h"
+#include "game/services/MirroredKeys.h"
 
 namespace Quenbrook {
 
@@ -30,13 +31,21 @@ inline constexpr IntRange kCount{0, std::numeric_limits<int>::max()};
 
 // One value of the save game: its key, its type, the value a fresh install reads, what a write
 // does and, for an int, the range a read keeps to. Ints and texts are stored as they are; a bool is
-// stored as 1 or 0, and only 1 reads true.
+// stored as 1 or 0, and only 1 reads true. A mirrored value enters its key in MirroredKeys when it
+// is made.
 template <typename T> struct StoredValue {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>,
                   "the save game holds ints, bools and texts");
     using Default = std::conditional_t<std::is_same_v<T, std::string>, const char*, T>;
     struct NoRange {};
     using Range = std::conditional_t<std::is_same_v<T, int>, IntRange, NoRange>;
+
+    StoredValue(std::string key_, Default def_, SaveMode mode_, Range range_ = {})
+        : key(std::move(key_)), def(def_), mode(mode_), range(range_) {
+        if (mode == SaveMode::Mirror || mode == SaveMode::SaveAndMirror) {
+            MirroredKeys::Add(key, std::is_same_v<T, std::string> ? MirroredType::Text : MirroredType::Int);
+        }
+    }
 
     std::string key;
     Default def;

@@ -11,10 +11,11 @@ namespace Quenbrook {
 namespace PlayerTips {
 
 // Text keys of the tips the game gives.
-constexpr const char* kNoPropLeft = "tips_no_prop";       // no prop, no diamonds for it, no video left
-constexpr const char* kNoVideo = "tips_no_video";         // a video asked for and none is ready
-constexpr const char* kRewardTaken = "tips_reward_taken"; // the reward was collected already
-constexpr const char* kNoDiamonds = "tips_no_diamonds";   // a price the diamonds do not cover
+constexpr const char* kNoPropLeft = "tips_no_prop";           // no prop, no diamonds for it, no video left
+constexpr const char* kNoVideo = "tips_no_video";             // a video asked for and none is ready
+constexpr const char* kRewardTaken = "tips_reward_taken";     // the reward was collected already
+constexpr const char* kNoDiamonds = "tips_no_diamonds";       // a price the diamonds do not cover
+constexpr const char* kNetworkFailed = "tips_network_failed"; // the backend did not answer
 
 using Sink = std::function<void(const std::string& text)>;
 

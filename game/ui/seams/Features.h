@@ -75,6 +75,24 @@ public:
             m_openCollection(dialogLayer);
         }
     }
+    // Redraws the home's social-login and more-games buttons (the game sets it); the social login
+    // runs it when a login or logout from its dialog or the settings has ended.
+    void SetSocialButtonsRefresh(std::function<void()> refresh) {
+        m_socialButtonsRefresh = std::move(refresh);
+    }
+    void RefreshSocialButtons() const {
+        if (m_socialButtonsRefresh) {
+            m_socialButtonsRefresh();
+        }
+    }
+    // Has the managers that keep parts of the save game in memory read it again (the game sets it);
+    // run after a saved game from the cloud replaced the store's values.
+    void SetSaveGameReload(std::function<void()> reload) { m_saveGameReload = std::move(reload); }
+    void ReloadSaveGame() const {
+        if (m_saveGameReload) {
+            m_saveGameReload();
+        }
+    }
     // Hears the start of every scene, by name, after the scene is built.
     void OnSceneStart(std::function<void(const std::string& scene)> listener);
 
@@ -117,6 +135,8 @@ private:
     std::function<void()> m_wheelButtonRefresh;
     std::function<void()> m_homePlay;
     std::function<void(Node&)> m_openCollection;
+    std::function<void()> m_socialButtonsRefresh;
+    std::function<void()> m_saveGameReload;
 };
 
 // The running game's daily faith, or null; looked up at each use, so a scene's callbacks never

@@ -50,8 +50,12 @@ public:
     // Logs in; onLinked hears the link result (0 already linked here, 1 newly linked, 2 linked to
     // another saved player). Failures call nothing.
     virtual void FBLogin(std::function<void(int code)> onLinked) = 0;
+    virtual void FBLogout() = 0;
     // firstLogin: the first-login form; otherwise the overwrite form.
     virtual void ShowFacebookDialog(bool firstLogin) = 0;
+    // What a login from the social dialog or the settings leads to: the overwrite question for
+    // code 2, else the login's diamonds or the tip that they were had; the login's faith task.
+    virtual void WhenFBLogin(int code) = 0;
     // The login's faith task: a bound login is handed on to the faith progression
     // (RegisteredDailyFaith()->BindFacebook(), Features.h), which pays it once.
     virtual void SetFaithBindFacebook(bool bound) = 0;

@@ -1,5 +1,7 @@
 #include "game/ui/settings/SettingDialog.h"
 
+#include "game/ui/seams/Features.h"
+
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -93,8 +95,8 @@ void SettingDialog::RefreshSwitches() {
 }
 
 void SettingDialog::RefreshFacebook() {
-    // The social network is not connected in this build, so the player is always logged out.
-    m_parts.TextFacebook->SetText("LOG IN");
+    ISocialLogin* social = Features::instance ? Features::instance->SocialLogin() : nullptr;
+    m_parts.TextFacebook->SetText(social && social->FBIsLoggedIn() ? "LOG OUT" : "LOG IN");
     m_parts.ImgCoin->SetActive(!DataManager::instance->FacebookGoldReceived());
 }
 
@@ -194,7 +196,26 @@ void SettingDialog::OnClickBtQuitGame() {
 void SettingDialog::OnClickBtFacebook() {
     LogEvent("setting:click:login");
     AudioManager::PlayClick();
-    // Logging in arrives with the cloud save; until then the button only answers the tap.
+    ISocialLogin* social = Features::instance ? Features::instance->SocialLogin() : nullptr;
+    if (!social) {
+        return;
+    }
+    if (social->FBIsLoggedIn()) {
+        social->FBLogout();
+        RefreshFacebook();
+        Features::instance->RefreshSocialButtons();
+        return;
+    }
+    Close();
+    if (!DataManager::instance->FacebookGoldReceived()) {
+        social->ShowFacebookDialog(true);
+        return;
+    }
+    social->FBLogin([](int code) {
+        if (ISocialLogin* registered = Features::instance ? Features::instance->SocialLogin() : nullptr) {
+            registered->WhenFBLogin(code);
+        }
+    });
 }
 
 void SettingDialog::OnBack() {

@@ -252,5 +252,38 @@ TEST(HttpClient, WaitingForTransfersSpendsEachStalledOnesBudgetOnce) {
     EXPECT_LT(waited, std::chrono::milliseconds(2000));
 }
 
+TEST(HttpClient, RequestsOfOneLaneRunOneAtATimeInTheOrderMade) {
+    LoopbackServer server({{"/stall", ""},
+                           {"/a", LoopbackServer::Response(200, "a")},
+                           {"/b", LoopbackServer::Response(200, "b")},
+                           {"/free", LoopbackServer::Response(200, "f")}});
+    HttpClient client;
+    const uint64_t lane = client.NewLane();
+    std::vector<std::string> answered;
+    auto send = [&](const std::string& path, uint64_t onLane) {
+        HttpRequest request;
+        request.method = "PUT";
+        request.url = server.Url(path);
+        request.headers = {"Content-Type: application/json"};
+        request.body = R"({"v":1})";
+        request.lane = onLane;
+        return client.Send(std::move(request),
+                           [&answered, path](const HttpResponse&) { answered.push_back(path); });
+    };
+    const HttpClient::Handle stalled = send("/stall", lane);
+    send("/a", lane);
+    send("/b", lane);
+    send("/free", 0); // another lane does not wait
+    ASSERT_TRUE(PollUntil(client, [&] { return !answered.empty(); }));
+    std::this_thread::sleep_for(100ms);
+    client.Poll();
+    EXPECT_EQ(answered, (std::vector<std::string>{"/free"}));
+    EXPECT_EQ(server.RequestsFor("/a"), 0);
+    // The lane moves on once its request has ended, here by a cancel.
+    client.Cancel(stalled);
+    ASSERT_TRUE(PollUntil(client, [&] { return answered.size() == 3; }));
+    EXPECT_EQ(answered, (std::vector<std::string>{"/free", "/a", "/b"}));
+}
+
 } // namespace
 } // namespace Quenbrook

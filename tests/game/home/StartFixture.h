@@ -61,7 +61,9 @@ struct HookedSocial : ISocialLogin {
     explicit HookedSocial(HomeHooks& hooks) : h(hooks) {}
     bool FBIsLoggedIn() const override { return CallOr(h.FBIsLoggedIn, false); }
     void FBLogin(std::function<void(int)> onLinked) override { Call(h.FBLogin, std::move(onLinked)); }
+    void FBLogout() override {}
     void ShowFacebookDialog(bool first) override { Call(h.ShowFacebookDialog, first); }
+    void WhenFBLogin(int) override {}
     void SetFaithBindFacebook(bool bound) override { Call(h.SetFaithBindFacebook, bound); }
 };
 struct HookedMessages : IHomeMessages {

@@ -91,10 +91,9 @@ TEST_F(StartFixture, ButtonsOfFeaturesThatAreNotInTheGameStayHidden) {
          {"BtInfiniteMode", "BtChallenge", "BtLuckyWheel", "BtAvatar", "BtCollect", "BtAchievemet"}) {
         EXPECT_TRUE(Shown(name)) << name;
     }
-    EXPECT_FALSE(Shown("BtFacebook"));
-    // The game's own more-games dialog is there from the start, and so is the faith panel, with its
-    // configuration shipped.
-    EXPECT_TRUE(Shown("BtMoreGames"));
+    // The game's own more-games dialog and the social login take turns in one place, and the faith
+    // panel is there from the start, with its configuration shipped.
+    EXPECT_NE(Shown("BtMoreGames"), Shown("BtFacebook"));
     EXPECT_TRUE(Shown("BtFaith"));
     EXPECT_TRUE(Shown("BtPlay"));
     EXPECT_TRUE(B("BtPlay").Interactable());
@@ -111,11 +110,14 @@ TEST_F(StartFixture, ShownFeatureButtonsAreLaidOutInCentredRowsWithoutGaps) {
     hooks = AllFeatures();
     LoadHome();
     // The challenge, the endless mode, collection and achievements centred in the row; faith and
-    // online rewards down the left; the wheel and more games down the right.
+    // online rewards down the left; the wheel and more games (or, in turn, the social login) down
+    // the right.
+    const char* turn = Shown("BtMoreGames") ? "BtMoreGames" : "BtFacebook";
     std::vector<std::pair<const char*, Vec2>> expected = {
-        {"BtChallenge", {-240, 0}}, {"BtInfiniteMode", {-80, 0}}, {"BtCollect", {80, 0}},
-        {"BtAchievemet", {240, 0}}, {"BtFaith", {0, 0}},          {"BtOnlineReward", {0, -170}},
-        {"BtLuckyWheel", {0, 0}},   {"BtMoreGames", {0, -170}}};
+        {"BtChallenge", {-240, 0}}, {"BtInfiniteMode", {-80, 0}},
+        {"BtCollect", {80, 0}},     {"BtAchievemet", {240, 0}},
+        {"BtFaith", {0, 0}},        {"BtOnlineReward", {0, -170}},
+        {"BtLuckyWheel", {0, 0}},   {turn, {0, -170}}};
     for (auto& [name, position] : expected) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(N(name).LocalPosition(), position) << name;

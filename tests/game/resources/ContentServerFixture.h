@@ -78,13 +78,13 @@ struct GameRun {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Game> game;
 
-    GameRun(const std::filesystem::path& data, const std::string& server) {
+    GameRun(const std::filesystem::path& data, const std::string& server, const std::string& backend = "") {
         EngineSetup setup;
         setup.persistentDir = data;
         // The save game outlives the run, as on the device.
         setup.store = std::make_unique<SqliteSettingsStore>(data / "settings.db");
         engine = std::make_unique<Engine>(std::move(setup));
-        game = std::make_unique<Game>(*engine, server);
+        game = std::make_unique<Game>(*engine, server, backend);
         game->Start();
         engine->Scenes().ApplyPendingLoad();
         Settle();

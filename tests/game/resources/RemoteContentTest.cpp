@@ -1,5 +1,5 @@
 // The parts that read remote values: the more-games list, the file-storage route, the app-update
-// check. Remote values come from remote_config.json of the save folder.
+// check. Remote values come from the backend's remote configuration.
 #include <filesystem>
 #include <string>
 
@@ -7,6 +7,7 @@
 
 #include "game/resources/ResourceValues.h"
 #include "tests/game/resources/ContentServerFixture.h"
+#include "tests/support/BackendServerFixture.h"
 
 namespace Quenbrook::ContentTest {
 namespace {
@@ -16,9 +17,15 @@ namespace fs = std::filesystem;
 class RemoteContentTest : public ::testing::Test {
 protected:
     fs::path data = Testing::FreshTempDir("remote-content");
+    std::unique_ptr<Testing::BackendServerFixture> backend;
+    // The backend from now on serves these values.
     void Remote(const nlohmann::json& values) {
-        WriteFileAtomically(data / "remote_config.json", Bytes(values.dump()));
+        backend.reset();
+        Testing::BackendServerFixture::Options options;
+        options.remoteConfig = values;
+        backend = std::make_unique<Testing::BackendServerFixture>(std::move(options));
     }
+    std::string Backend() const { return backend ? backend->Url() : ""; }
     SpreaderLoader& Spreaders() { return ResourceUpdate::instance->Spreaders(); }
     static std::vector<int> LoadedIds() {
         std::vector<int> ids;
@@ -45,7 +52,7 @@ TEST_F(RemoteContentTest, PromotionPicturesAreCachedPerVersionAndListedInConfigu
                          {"/png/4", Server::Response(404, "")}});
     Remote({{"SpreadConf", SpreadConf(server, 3, {2, 3, 1, 4}).dump()}});
     {
-        GameRun run(data, "");
+        GameRun run(data, "", Backend());
         Spreaders().LoadSpreader();
         Spreaders().LoadSpreader(); // again, while the downloads run: nothing twice
         run.Settle();
@@ -56,7 +63,7 @@ TEST_F(RemoteContentTest, PromotionPicturesAreCachedPerVersionAndListedInConfigu
     }
     {
         // Same version: the cache serves, only what is missing is asked for.
-        GameRun run(data, "");
+        GameRun run(data, "", Backend());
         run.Settle(60); // the home screen, which loads the list
         EXPECT_EQ(LoadedIds(), (std::vector<int>{2, 1}));
         EXPECT_EQ(server.RequestsFor("/png/1"), 1);
@@ -64,7 +71,7 @@ TEST_F(RemoteContentTest, PromotionPicturesAreCachedPerVersionAndListedInConfigu
     }
     // A new version fetches every picture again.
     Remote({{"SpreadConf", SpreadConf(server, 4, {1, 2}).dump()}});
-    GameRun run(data, "");
+    GameRun run(data, "", Backend());
     run.Settle(60);
     EXPECT_EQ(LoadedIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(server.RequestsFor("/png/1"), 2);
@@ -78,7 +85,7 @@ TEST_F(RemoteContentTest, AMalformedConfigurationGivesNoItemsWithOneLine) {
              R"({"version":1,"spreaders":[{"ID":1,"pngAddress":"file:///etc/passwd","homepage":"https://a"}]})")}) {
         StoreTest::LogCapture log;
         Remote({{"SpreadConf", conf}});
-        GameRun run(data, "");
+        GameRun run(data, "", Backend());
         EXPECT_TRUE(LoadedIds().empty()) << conf;
         EXPECT_LE(std::count_if(log.Lines().begin(), log.Lines().end(),
                                 [](const std::string& l) {
@@ -89,7 +96,7 @@ TEST_F(RemoteContentTest, AMalformedConfigurationGivesNoItemsWithOneLine) {
     // Not an object at all: the defaults, and one line.
     StoreTest::LogCapture log;
     WriteFileAtomically(data / "remote_config.json", Bytes("[1, 2"));
-    GameRun run(data, "");
+    GameRun run(data, "", Backend());
     EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                             [](const std::string& l) {
                                 return l.find("remote_config.json is not a JSON object") != std::string::npos;
@@ -128,7 +135,7 @@ TEST_F(RemoteContentTest, TheStorageRouteRetriesThreeTimesAndStoresTheVersionOnl
         data = Testing::FreshTempDir("storage");
         Remote({{"APP_CFG_RES_UPD", c.value.dump()}});
         const int before = c.server.RequestsFor("/storage/upd/v1.0.0.5/LvAssets/spainlevel");
-        GameRun run(data, c.server.Url("/prod"));
+        GameRun run(data, c.server.Url("/prod"), Backend());
         StorageUpdate& storage = ResourceUpdate::instance->Storage();
         storage.InitUdp();
         storage.ResUpdateStatus();
@@ -171,10 +178,14 @@ TEST_F(RemoteContentTest, TheUpdatePromptFollowsTheRemoteValueAndTheDailyLimit) 
              Case{"forced with no number: optional", value(true, true, "2.0", 1), {1, 0, 0}, 1},
              Case{"not needed", value(false, true, "9.0.0.0", 1), {0, 0, 0}, 0},
              Case{"malformed", "{oops", {0, 0, 0}, 0},
+             Case{"a field of the wrong type",
+                  {{"NeedUpdate", "yes"}, {"IsForced", false}, {"ForcedVer", ""}, {"DayLimited", 1}},
+                  {0, 0, 0},
+                  0},
          }) {
         data = Testing::FreshTempDir("update-prompt");
         Remote({{"APP_CFG_UPDATE", c.update.is_string() ? c.update.get<std::string>() : c.update.dump()}});
-        GameRun run(data, "");
+        GameRun run(data, "", Backend());
         run.engine->GetClock().SetNow({2026, 12, 24, 9, 0, 0});
         std::vector<int> firstDay;
         for (int i = 0; i < 3; ++i) {

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "tests/engine/store/StoreTestSupport.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Quenbrook {
 namespace {
 
 using StoreTest::LogCapture;
 using StoreTest::TempDir;
+using Test::LoopbackServer;
 
 constexpr const char* kFlurryKey = "test-flurry-key-7731";
 constexpr const char* kAdjustKey = "test-adjust-key-5512";
@@ -27,6 +30,9 @@ nlohmann::json FullConfig() {
 }
 
 struct SdkFixture : ::testing::Test {
+    // A backend that passes the dependency check and knows nothing else: these tests are about
+    // start-up and analytics, the cloud save has its own against the real server.
+    LoopbackServer backend{{{"/.info/connected.json", LoopbackServer::Response(200, "true")}}};
     TempDir content;
     TempDir data;
     LogCapture log;
@@ -38,8 +44,18 @@ struct SdkFixture : ::testing::Test {
         std::filesystem::create_directories(content.Path() / "config");
         std::ofstream(content.Path() / "config" / "sdk_config.json") << text;
     }
-    // Makes the world with the given configuration (nothing written when null).
-    SdkManager& Start(const nlohmann::json& config = FullConfig()) {
+    // The full configuration with the backend above.
+    nlohmann::json Online() {
+        nlohmann::json config = FullConfig();
+        config["BackendUrl"] = backend.Url("");
+        return config;
+    }
+    // Makes the world with the given configuration (nothing written when null; the backend
+    // above when the configuration names none).
+    SdkManager& Start(nlohmann::json config = nlohmann::json::object()) {
+        if (config.is_object() && config.empty()) {
+            config = Online();
+        }
         if (!config.is_null()) {
             WriteConfigText(config.dump());
         }
@@ -49,12 +65,17 @@ struct SdkFixture : ::testing::Test {
         engine = std::make_unique<Engine>(std::move(setup));
         return SdkManager::CreateIfMissing();
     }
-    // InitSdk and one frame, so that the backend's answer has arrived.
-    SdkManager& StartAndInit(const nlohmann::json& config = FullConfig()) {
-        SdkManager& sdk = Start(config);
+    // InitSdk and the frame the backend's answer arrives on.
+    SdkManager& StartAndInit(nlohmann::json config = nlohmann::json::object()) {
+        SdkManager& sdk = Start(std::move(config));
         sdk.InitSdk();
-        engine->Step(1.0f / 60.0f);
+        Frame();
         return sdk;
+    }
+    // One frame after the requests in flight have ended, as the driver runs them.
+    void Frame() {
+        engine->Http().WaitForInFlight(std::chrono::milliseconds(3000));
+        engine->Step(1.0f / 60.0f);
     }
     // "service/name" of the pending calls of one kind, in order.
     std::vector<std::string> Calls(const std::string& kind) {
@@ -82,7 +103,7 @@ TEST_F(SdkFixture, InitSdkRunsOnceInOrderAndMakesOneBridgeThatSurvivesLoads) {
     engine->Scenes().Register("Other", [](Node&) {});
     sdk.InitSdk();
     sdk.InitSdk();
-    engine->Step(1.0f / 60.0f);
+    Frame();
     sdk.InitSdk();
     engine->Scenes().LoadScene("Other");
     engine->Scenes().ApplyPendingLoad();
@@ -144,7 +165,7 @@ TEST_F(SdkFixture, GetUidTakesTheFirstIdentityThatIsNotGuest) {
 }
 
 TEST_F(SdkFixture, WithoutAnalyticsKeyTheServiceIsNotStartedButStillGetsEvents) {
-    nlohmann::json config = FullConfig();
+    nlohmann::json config = Online();
     config["KEY_Flurry"] = "";
     SdkManager& sdk = StartAndInit(config);
     sdk.LogEvent("login:open");
@@ -168,8 +189,8 @@ TEST_F(SdkFixture, ColonsBecomeUnderscoresForTheBackendOnly) {
 TEST_F(SdkFixture, TheBackendHearsEventsOnlyOnceUpAndWithEventsEnabled) {
     SdkManager& sdk = Start();
     sdk.InitSdk();
-    sdk.LogEvent("before:answer"); // the dependency check answers on the next frame
-    engine->Step(1.0f / 60.0f);
+    sdk.LogEvent("before:answer"); // the dependency check answers on a later frame
+    Frame();
     sdk.LogEvent("after:answer");
     sdk.SetFirebaseEventEnabled(false);
     sdk.LogEvent("events:disabled");
@@ -226,7 +247,7 @@ TEST_F(SdkFixture, AttributionEventsGoOutOnlyWithAToken) {
 }
 
 TEST_F(SdkFixture, WithoutAnAttributionMapNothingIsTracked) {
-    nlohmann::json config = FullConfig();
+    nlohmann::json config = Online();
     config.erase("Adjust_Events");
     SdkManager& sdk = StartAndInit(config);
     sdk.AdjustTrackEvent("LOGIN_2");
@@ -248,19 +269,35 @@ TEST_F(SdkFixture, SocialLevelEventsGoToTheSocialNetworkOnly) {
     EXPECT_EQ(tutorial["fields"], (EventFields{{"fb_content_id", "guide"}, {"fb_success", 0}}));
 }
 
-TEST_F(SdkFixture, AFailedDependencyCheckLeavesTheBackendOff) {
-    SdkManager& sdk = Start();
-    sdk.GetServices().LocalBackend().SetDependencyStatus(DependencyStatus::UnavailableMissing);
-    sdk.InitSdk();
-    engine->Step(1.0f / 60.0f);
-    engine->Step(1.0f / 60.0f);
-    sdk.LogEvent("login:open");
-    EXPECT_FALSE(sdk.IsFirebaseInited());
-    EXPECT_TRUE(EventOf("backend").is_null());
-    EXPECT_EQ(
-        log.Lines(),
-        (std::vector<std::string>{
-            "[FirebaseManager Start] Could not resolve all Firebase dependencies: UnavailableMissing"}));
+TEST_F(SdkFixture, ABackendThatIsMissingOrDoesNotAnswerStaysOffWithOneLine) {
+    LoopbackServer notConnected{{{"/.info/connected.json", LoopbackServer::Response(200, "false")}}};
+    struct Case {
+        std::string address;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"", "UnavailableMissing"},
+        {"http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()), "UnavailableOther"},
+        {notConnected.Url(""), "UnavailableOther"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        SdkManager::DestroyInstance();
+        engine.reset();
+        nlohmann::json config = FullConfig();
+        config["BackendUrl"] = c.address;
+        size_t linesBefore = log.Lines().size();
+        SdkManager& sdk = StartAndInit(config);
+        Frame();
+        sdk.LogEvent("login:open");
+        EXPECT_FALSE(sdk.IsFirebaseInited());
+        EXPECT_TRUE(EventOf("backend").is_null());
+        EXPECT_EQ(sdk.GetRemoteConfigStringValue("APP_CFG_LINK_DOWNLOAD"), "");
+        EXPECT_EQ(std::vector<std::string>(log.Lines().begin() + linesBefore, log.Lines().end()),
+                  (std::vector<std::string>{
+                      std::string("[FirebaseManager Start] Could not resolve all Firebase dependencies: ") +
+                      c.status}));
+    }
 }
 
 TEST_F(SdkFixture, AnUnusableConfigurationTurnsEveryServiceOffWithOneLine) {
@@ -306,10 +343,10 @@ TEST_F(SdkFixture, AnUnusableConfigurationTurnsEveryServiceOffWithOneLine) {
 TEST_F(SdkFixture, ServiceKeysReachNeitherTheLogNorTheAnalyticsFile) {
     nlohmann::json config = FullConfig();
     config["IsDebug"] = true;
+    config["BackendUrl"] = "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort());
     SdkManager& sdk = Start(config);
-    sdk.GetServices().LocalBackend().SetDependencyStatus(DependencyStatus::UnavailableOther);
     sdk.InitSdk();
-    engine->Step(1.0f / 60.0f);
+    Frame();
     sdk.LogEvent("login:open");
     EXPECT_TRUE(sdk.IsDebug());
     EXPECT_FALSE(log.Lines().empty());
@@ -326,7 +363,7 @@ TEST_F(SdkFixture, ServiceKeysReachNeitherTheLogNorTheAnalyticsFile) {
 }
 
 TEST_F(SdkFixture, AWrongTypedFieldIsRefusedWithOneLineThatKeepsItsValueSecret) {
-    nlohmann::json config = FullConfig();
+    nlohmann::json config = Online();
     config["KEY_Flurry"] = 77310042; // a key of the wrong type is still a key: never logged
     config["IsDebug"] = "yes";
     SdkManager& sdk = StartAndInit(config);

@@ -15,8 +15,10 @@ using Strings = std::vector<std::string>;
 
 struct HomeSettingsTest : StartFixture {
     std::vector<std::vector<std::string>> launched;
+    std::vector<bool> facebookForms;
 
     void SetUp() override {
+        hooks.ShowFacebookDialog = [this](bool first) { facebookForms.push_back(first); };
         engine.GetPlatform().SetLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);
             return true;
@@ -58,9 +60,15 @@ TEST_F(HomeSettingsTest, TheHomeDialogOffersRatingFeedbackLoginAndTheQuitQuestio
     // Logged out, with the login reward still to collect.
     EXPECT_EQ(N("SettingDialog").FindDeep("TextFacebook")->GetComponent<Text>()->GetText(), "LOG IN");
     EXPECT_TRUE(N("SettingDialog").FindDeep("ImgCoin")->IsActiveInHierarchy());
+    // The login of a player who has not had its diamonds yet starts from the social dialog's
+    // invitation, with the settings out of the way.
     Settings().OnClickBtFacebook();
     EXPECT_EQ(EventNames(), (Strings{"setting:click:login"}));
-    EXPECT_TRUE(Settings().IsOpen());
+    EXPECT_EQ(facebookForms, (std::vector<bool>{true}));
+    Run(DialogBase::kSettleTime);
+    EXPECT_FALSE(Settings().IsOpen());
+    Open();
+    EventNames();
 
     Settings().OnClickBtRate();
     Settings().OnClickBtFeedback();
