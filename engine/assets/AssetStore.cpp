@@ -90,17 +90,28 @@ const nlohmann::json* AssetStore::LoadConfig(const std::string& name) {
     return it->second.get();
 }
 
-std::unique_ptr<nlohmann::json> AssetStore::ReadConfig(const std::string& name) {
+bool AssetStore::ReadConfigText(const std::string& name, std::string& text) {
+    if (!CheckName("configuration asset", name)) {
+        return false;
+    }
     fs::path path = m_shippedDir / "config" / (name + ".json");
     if (!IsFile(path)) {
         Log::Format("[Assets] configuration asset '{}' is missing ({})", name, path.string());
-        return nullptr;
+        return false;
     }
-    std::string text;
     if (!ReadFileBytes(path, text)) {
         Log::Format("[Assets] configuration asset '{}' could not be read ({})", name, path.string());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<nlohmann::json> AssetStore::ReadConfig(const std::string& name) {
+    std::string text;
+    if (!ReadConfigText(name, text)) {
         return nullptr;
     }
+    const fs::path path = m_shippedDir / "config" / (name + ".json");
     // Parsing without exceptions escaping: a broken asset reads as missing.
     try {
         return std::make_unique<nlohmann::json>(nlohmann::json::parse(text));

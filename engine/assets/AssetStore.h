@@ -33,6 +33,9 @@ public:
     // NAME may hold subfolders: "Assets/PlayerIconConfig". The pointer stays valid
     // for the store's life.
     const nlohmann::json* LoadConfig(const std::string& name);
+    // The same file's text, read afresh and not kept, for a reader that parses it itself (a long
+    // list read a record at a time); false, with the reason logged, when it is not there.
+    bool ReadConfigText(const std::string& name, std::string& text);
 
     // NAME.svg, then NAME.png, in the persistent pictures folder and then in the
     // shipped one: a downloaded picture replaces the shipped one of its name.

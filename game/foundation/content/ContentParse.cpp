@@ -167,11 +167,13 @@ Parsed<std::vector<Country>> ParseCountries(const nlohmann::json& json, const st
 }
 
 std::shared_ptr<const LevelConfig> LoadLevelConfig(AssetStore& assets, const std::string& name) {
-    const nlohmann::json* json = assets.LoadConfig(name);
-    if (!json) {
+    std::string text;
+    if (!assets.ReadConfigText(name, text)) {
         return nullptr; // the store has said why
     }
-    Parsed<LevelConfig> parsed = ParseLevelConfig(*json, "config/" + name + ".json");
+    // Read a record at a time: a level list is the longest configuration there is.
+    Parsed<LevelConfig> parsed = ParseLevelConfigText(
+        {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, "config/" + name + ".json");
     if (!parsed.Ok()) {
         for (const std::string& fault : parsed.Faults) {
             Log::Write("[Catalogue] " + fault);
