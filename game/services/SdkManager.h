@@ -99,12 +99,13 @@ public:
     std::string AppId() const;
 
     // --- link sharing (SdkManagerShare.cpp)
-    // Whether a link can be shared to the social network on this platform. The desktop build has
-    // no sharing service, so nothing offers to share yet.
+    // Whether a link can be shared: the social network is up and a share base address is set.
     bool CanShareLink() const;
-    // The link that shares the picture of this share id.
-    std::string GetShareLink(const std::string& shareId) const;
-    // Shares the link; completion gets 1 once it was shared and any other number otherwise.
+    // The share address of a page type; "" without a base address. The remote share configuration
+    // is kept for the run once a read finds it.
+    std::string GetShareLink(const std::string& pageType);
+    // Shares the link on the social network; completion gets 1 once it was shared, 0 when it was
+    // cancelled or failed (an empty link answers 0 at once).
     void FBShareLink(const std::string& link, const std::function<void(int)>& completion);
 
     // --- ads: the wrapper around the mediation service
@@ -261,6 +262,8 @@ private:
     std::string m_defaultShareLink;
     std::string m_defaultMoreGames;
     std::string m_appTxt;
+    // The remote share configuration, kept once a read finds it.
+    std::optional<nlohmann::json> m_shareConfig;
     bool m_bFirebaseEnabled = false;
     bool m_bFirebaseDbEnabled = true;
     bool m_bFirebaseEventEnabled = true;

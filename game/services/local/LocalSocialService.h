@@ -41,6 +41,7 @@ public:
     void LogOut() override;
     void GraphGet(const std::string& query,
                   std::function<void(const std::optional<std::string>& json)> done) override;
+    void ShareLink(const std::string& url, std::function<void(int result)> done) override;
 
 private:
     void Finish(const SocialLoginResult& result, const std::function<void(const SocialLoginResult&)>& done);
@@ -52,6 +53,7 @@ private:
     SceneManager& m_scenes;
     bool m_bInitialized = false;
     bool m_bLoginOpen = false;
+    bool m_bShareOpen = false;
     std::string m_userId;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

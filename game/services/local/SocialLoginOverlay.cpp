@@ -6,36 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeBuilders.h"
+#include "game/services/local/SocialLook.h"
 
 namespace Quenbrook {
-
-namespace {
-
-// The network's own look, not the game's: its blue bar over a white sheet.
-namespace SocialLook {
-Color Brand() {
-    return Color::Rgb(0x1877F2);
-}
-Color Sheet() {
-    return Color::Rgb(0xFFFFFF);
-}
-Color Row() {
-    return Color::Rgb(0xF0F2F5);
-}
-Color Ink() {
-    return Color::Rgb(0x1C1E21);
-}
-Color InkSoft() {
-    return Color::Rgb(0x65676B);
-}
-Color Dim() {
-    return Color::Rgb(0x0B1420, 0.72f);
-}
-} // namespace SocialLook
-
-constexpr int kOverlayOrder = 1000;
-
-} // namespace
 
 void SocialLoginOverlay::Choose(int index) {
     Chosen chosen = std::move(m_chosen);
@@ -50,7 +23,7 @@ SocialLoginOverlay& BuildSocialLoginOverlay(Node& parent, const std::vector<std:
                                             SocialLoginOverlay::Chosen chosen) {
     Node& node = parent.AddChild("SocialLogin");
     node.SetStretch(true);
-    node.SetSortOrder(kOverlayOrder);
+    node.SetSortOrder(SocialLook::kOverlayOrder);
     Ui::Panel(node, "Backdrop", {}, SocialLook::Dim()).GetNode().SetStretch(true);
     auto& overlay = node.AddComponent<SocialLoginOverlay>();
     overlay.m_chosen = std::move(chosen);

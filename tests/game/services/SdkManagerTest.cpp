@@ -7,6 +7,10 @@
 
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -388,6 +392,59 @@ TEST_F(SdkFixture, DeviceUtilitiesReadThePlatformAndTheClock) {
     engine->GetClock().SetNow({2026, 1, 1, 12, 0, 0});
     EXPECT_EQ(sdk.GetCurTimeStamp(), 1767268800);
     EXPECT_EQ(sdk.GetAndroidID(), "unknown");
+}
+
+TEST_F(SdkFixture, ShareLinksTakeTheRemoteSharePages) {
+    std::ofstream(data.Path() / "remote_config.json")
+        << nlohmann::json{{"WEB_CFG_SHARE", R"({"5":"pages/five.html"})"}}.dump();
+    nlohmann::json config = Online();
+    config["FirebaseHost"] = "https://quenbrook.example/s";
+    config["AppTxt"] = "qb";
+    SdkManager& sdk = StartAndInit(config);
+    EXPECT_TRUE(sdk.CanShareLink());
+    EXPECT_EQ(sdk.GetShareLink("5"), "https://quenbrook.example/s/pages/five.html");
+    EXPECT_EQ(sdk.GetShareLink("6"), "https://quenbrook.example/s/qb/6.html");
+}
+
+TEST_F(SdkFixture, WithoutABaseAddressNothingOffersToShareAndAnEmptyLinkAnswersNoAtOnce) {
+    SdkManager& sdk = StartAndInit();
+    EXPECT_FALSE(sdk.CanShareLink());
+    EXPECT_EQ(sdk.GetShareLink("5"), "");
+    int result = -1;
+    sdk.FBShareLink("", [&result](int r) { result = r; });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(engine->Scenes().PersistentRoot().FindDeep("SocialShare"), nullptr);
+}
+
+TEST_F(SdkFixture, TheSocialShareDialogShowsTheLinkAndAnswersPostCancelAndBack) {
+    SdkManager& sdk = StartAndInit();
+    const std::string link = "https://quenbrook.example/s/qb/3.html";
+    Node& root = engine->Scenes().PersistentRoot();
+    struct Case {
+        const char* how;
+        int expected;
+    };
+    for (const Case& c : {Case{"BtSocialPost", 1}, Case{"BtSocialCancel", 0}, Case{"back", 0}}) {
+        int result = -1;
+        sdk.FBShareLink(link, [&result](int r) { result = r; });
+        Frame();
+        ASSERT_NE(root.FindDeep("SocialShare"), nullptr) << c.how;
+        EXPECT_EQ(root.FindDeep("TextLink")->GetComponent<Text>()->GetText(), link);
+        const EventFields shared = EventOf("social");
+        ASSERT_FALSE(shared.is_null());
+        EXPECT_EQ(shared["name"], "share_link");
+        EXPECT_EQ(shared["fields"], (EventFields{{"url", link}}));
+        EXPECT_EQ(result, -1) << "the answer waits for the player";
+        if (std::string(c.how) == "back") {
+            EXPECT_TRUE(DeliverBackKey(engine->Scenes().Roots()));
+        } else {
+            root.FindDeep(c.how)->GetComponent<Button>()->Click();
+        }
+        Frame();
+        EXPECT_EQ(result, c.expected) << c.how;
+        EXPECT_EQ(root.FindDeep("SocialShare"), nullptr) << c.how;
+        sdk.Recorder().Take();
+    }
 }
 
 } // namespace
