@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -107,6 +108,14 @@ public:
     // Shares the link on the social network; completion gets 1 once it was shared, 0 when it was
     // cancelled or failed (an empty link answers 0 at once).
     void FBShareLink(const std::string& link, const std::function<void(int)>& completion);
+
+    // --- the photo album (SdkManagerAlbum.cpp), through the app's native activity
+    // The album folder, "" when there is none.
+    std::string GetAlbumPath() const;
+    // The native result: 0 once the picture is in the album, −1 when it could not be written.
+    int SaveImageToAlbum(const std::string& filePath, std::string_view data, int quality);
+    int SaveImageToAlbum2(const std::string& filePath, std::string_view data, int quality);
+    void RefreshAlbum(const std::string& filePath);
 
     // --- ads: the wrapper around the mediation service
     // Starts the service; reached at start-up and again when tracking is authorised, so every

@@ -38,8 +38,8 @@ SocialShareOverlay& BuildSocialShareOverlay(Node& parent, const std::string& url
     Image& linkRow = Ui::Panel(body, "LinkRow", {540, 120}, SocialLook::Row(), 16, {0, top - 290});
     linkRow.SetRaycastTarget(false);
     Ui::Label(linkRow.GetNode(), "TextLink", url, 26, SocialLook::Ink(), {510, 100});
-    Button& post = Ui::RoundButton(body, "BtSocialPost", "Publicar", {250, 90}, SocialLook::Brand(),
-                                   {-140, -top + 80});
+    Button& post =
+        Ui::RoundButton(body, "BtSocialPost", "Publicar", {250, 90}, SocialLook::Brand(), {-140, -top + 80});
     post.AddListener([&overlay] { overlay.Answer(1); });
     Button& cancel = Ui::RoundButton(body, "BtSocialCancel", "Cancelar", {250, 90}, SocialLook::InkSoft(),
                                      {140, -top + 80});

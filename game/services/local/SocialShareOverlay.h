@@ -22,7 +22,8 @@ public:
     void Answer(int result);
 
 private:
-    friend SocialShareOverlay& BuildSocialShareOverlay(Node& parent, const std::string& url, Answered answered);
+    friend SocialShareOverlay& BuildSocialShareOverlay(Node& parent, const std::string& url,
+                                                       Answered answered);
     Answered m_answered;
 };
 
