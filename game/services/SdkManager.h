@@ -109,6 +109,20 @@ public:
     // cancelled or failed (an empty link answers 0 at once).
     void FBShareLink(const std::string& link, const std::function<void(int)>& completion);
 
+    // --- image shares and the screenshot (SdkManagerBridge.cpp); no game flow uses them yet
+    // Each keeps cb until the bridge's OnFBShareCallback answers, which calls it once.
+    void FBShareImage(const std::string& imagePath, std::function<void(int)> cb);
+    void FBShareImageBinary(std::string_view data, std::function<void(int)> cb);
+    void FBShareImageSBinary(std::string_view data, std::function<void(int)> cb);
+    void FBShareScreenShot(std::function<void(int)> cb);
+    // From the bridge: the kept callback hears 1 for "1" and 0 otherwise, then is forgotten.
+    void OnFBShareCallback(const std::string& message);
+    void SysShareScreenshot();
+    // Writes the screen into "shot/screenshot.png" of the persistent folder, replacing the one
+    // before; the file's path, or "" when the screen could not be captured.
+    std::string CaptureScreenshotFile();
+    static constexpr const char* kScreenshotFile = "shot/screenshot.png";
+
     // --- the photo album (SdkManagerAlbum.cpp), through the app's native activity
     // The album folder, "" when there is none.
     std::string GetAlbumPath() const;
@@ -295,6 +309,7 @@ private:
     // The kept show has started and has neither paid nor ended yet.
     bool m_bRewardShowOpen = false;
     std::function<void()> m_interstitialCloseEvent;
+    std::function<void(int)> m_shareImageCallback;
     // Handlers and retries that the ad network holds end with this object.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -178,6 +178,20 @@ void LocalSocialService::GraphGet(const std::string& query,
 }
 
 void LocalSocialService::ShareLink(const std::string& url, std::function<void(int result)> done) {
+    if (!m_bShareOpen) {
+        m_recorder.RecordEvent("social", "share_link", {{"url", url}});
+    }
+    OpenShare(url, std::move(done));
+}
+
+void LocalSocialService::ShareImage(const std::string& path, std::function<void(int result)> done) {
+    if (!m_bShareOpen) {
+        m_recorder.RecordEvent("social", "share_image", {{"path", path}});
+    }
+    OpenShare(path, std::move(done));
+}
+
+void LocalSocialService::OpenShare(const std::string& shown, std::function<void(int result)> done) {
     if (m_bShareOpen) {
         // The network's dialog is already up: a second request fails at once.
         m_scheduler.Schedule(
@@ -190,19 +204,19 @@ void LocalSocialService::ShareLink(const std::string& url, std::function<void(in
             m_life);
         return;
     }
-    m_recorder.RecordEvent("social", "share_link", {{"url", url}});
     m_bShareOpen = true;
     LifeToken life = m_life;
-    BuildSocialShareOverlay(m_scenes.PersistentRoot(), url, [this, life, done = std::move(done)](int result) {
-        if (life.expired()) {
-            return;
-        }
-        m_bShareOpen = false;
-        m_recorder.RecordSetup("social", "shareResult", {{"result", result}});
-        if (done) {
-            done(result);
-        }
-    });
+    BuildSocialShareOverlay(m_scenes.PersistentRoot(), shown,
+                            [this, life, done = std::move(done)](int result) {
+                                if (life.expired()) {
+                                    return;
+                                }
+                                m_bShareOpen = false;
+                                m_recorder.RecordSetup("social", "shareResult", {{"result", result}});
+                                if (done) {
+                                    done(result);
+                                }
+                            });
 }
 
 } // namespace Quenbrook

@@ -19,6 +19,10 @@ public:
     static int nativeSaveImageToAlbum(const std::string& path, std::string_view bytes, int quality);
     // Lets the gallery list a new file; a desktop lists folders as they are.
     static void nativeRefreshAlbum(const std::string& path);
+    // The social network's image share; the answer comes back through the bridge's
+    // OnFBShareCallback, as native code sends it.
+    static void nativeFBShareImage(const std::string& path);
+    static void nativeFBShareImageBinary(std::string_view bytes);
     // Storage permissions: a desktop grants them, so a request has nothing to ask.
     static bool HasPermission(const std::string& permission);
     static void RequestPermission(const std::string& permission);

@@ -1,8 +1,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
+#include "game/services/SdkBridge.h"
+#include "game/services/SdkManager.h"
 #include "game/services/native/NativeActivity.h"
 
 namespace Quenbrook {
@@ -54,7 +57,8 @@ std::filesystem::path NativeActivity::AlbumFolder(const Environment& environment
     if (auto direct = environment("XDG_PICTURES_DIR")) {
         pictures = *direct;
     } else {
-        const std::filesystem::path config = environment("XDG_CONFIG_HOME").value_or((home / ".config").string());
+        const std::filesystem::path config =
+            environment("XDG_CONFIG_HOME").value_or((home / ".config").string());
         pictures = PicturesEntry(config / "user-dirs.dirs", home).value_or(home / "Pictures");
     }
     return pictures / kAlbumName;
@@ -93,8 +97,37 @@ int NativeActivity::nativeSaveImageToAlbum(const std::string& path, std::string_
 }
 
 void NativeActivity::nativeRefreshAlbum(const std::string& path) {
-    Log::Format("[NativeActivity nativeRefreshAlbum] {} is listed as it is; a desktop has no gallery to refresh",
-                path);
+    Log::Format(
+        "[NativeActivity nativeRefreshAlbum] {} is listed as it is; a desktop has no gallery to refresh",
+        path);
+}
+
+void NativeActivity::nativeFBShareImage(const std::string& path) {
+    if (!SdkManager::instance) {
+        return;
+    }
+    SdkManager::instance->GetServices().LocalSocial().ShareImage(path, [](int result) {
+        if (SdkBridge::instance) {
+            SdkBridge::instance->Receive("OnFBShareCallback", std::to_string(result));
+        }
+    });
+}
+
+void NativeActivity::nativeFBShareImageBinary(std::string_view bytes) {
+    // The network takes a file: the bytes become one beside the screenshot.
+    const std::filesystem::path file =
+        Engine::Instance()->Assets().PersistentDir() / "shot" / "share_image.png";
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::string why;
+    if (!WriteFileDurably(file, bytes, &why)) {
+        Log::Format("[NativeActivity nativeFBShareImageBinary] the picture could not be kept: {}", why);
+        if (SdkBridge::instance) {
+            SdkBridge::instance->Receive("OnFBShareCallback", "0");
+        }
+        return;
+    }
+    nativeFBShareImage(file.string());
 }
 
 bool NativeActivity::HasPermission(const std::string& /*permission*/) {

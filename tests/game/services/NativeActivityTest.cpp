@@ -75,8 +75,8 @@ TEST_F(AlbumFixture, APictureIsWrittenOnlyInsideTheAlbum) {
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes(album + "/a.png", bytes));
     EXPECT_EQ(bytes, "png-bytes");
-    for (const std::string& outside :
-         {pictures.Path().string() + "/b.png", album + "/../c.png", album + "/sub/d.png", album + "/", std::string("e.png")}) {
+    for (const std::string& outside : {pictures.Path().string() + "/b.png", album + "/../c.png",
+                                       album + "/sub/d.png", album + "/", std::string("e.png")}) {
         EXPECT_EQ(NativeActivity::nativeSaveImageToAlbum(outside, "x", 100), -1) << outside;
     }
     EXPECT_FALSE(std::filesystem::exists(pictures.Path() / "b.png"));

@@ -1,5 +1,6 @@
 #include "game/services/SdkManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/services/SdkBridge.h"
 #include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -34,6 +36,9 @@ nlohmann::json FullConfig() {
 }
 
 struct SdkFixture : ::testing::Test {
+    bool HasLine(const std::string& line) const {
+        return std::find(log.Lines().begin(), log.Lines().end(), line) != log.Lines().end();
+    }
     // A backend that passes the dependency check and knows nothing else: these tests are about
     // start-up and analytics, the cloud save has its own against the real server.
     LoopbackServer backend{{{"/.info/connected.json", LoopbackServer::Response(200, "true")}}};
@@ -445,6 +450,71 @@ TEST_F(SdkFixture, TheSocialShareDialogShowsTheLinkAndAnswersPostCancelAndBack) 
         EXPECT_EQ(root.FindDeep("SocialShare"), nullptr) << c.how;
         sdk.Recorder().Take();
     }
+}
+
+TEST_F(SdkFixture, TheBridgeTakesNativeMessagesByMethodName) {
+    SdkManager& sdk = StartAndInit();
+    ASSERT_NE(SdkBridge::instance, nullptr);
+    EXPECT_EQ(SdkBridge::instance->GetNode().Name(), SdkManager::kBridgeName);
+    SdkBridge& bridge = *SdkBridge::instance;
+    // An image share keeps its callback until the bridge answers, and answers once.
+    struct Case {
+        std::string message;
+        int expected;
+    };
+    for (const Case& c : {Case{"1", 1}, Case{"0", 0}, Case{"error", 0}}) {
+        std::vector<int> results;
+        sdk.FBShareImage((data.Path() / "pic.png").string(), [&results](int r) { results.push_back(r); });
+        Node* post = engine->Scenes().PersistentRoot().FindDeep("BtSocialCancel");
+        ASSERT_NE(post, nullptr);
+        post->GetComponent<Button>()->Click();
+        EXPECT_EQ(results, std::vector<int>{0}) << "the network's own answer arrives through the bridge";
+        results.clear();
+        sdk.FBShareImage("other.png", [&results](int r) { results.push_back(r); });
+        EXPECT_TRUE(bridge.Receive("OnFBShareCallback", c.message));
+        EXPECT_TRUE(bridge.Receive("OnFBShareCallback", "1"));
+        EXPECT_EQ(results, std::vector<int>{c.expected}) << c.message;
+        engine->Scenes().PersistentRoot().FindDeep("BtSocialCancel")->GetComponent<Button>()->Click();
+    }
+    const auto shared = std::find_if(sdk.Recorder().Pending().begin(), sdk.Recorder().Pending().end(),
+                                     [](const EventFields& call) { return call["name"] == "share_image"; });
+    ASSERT_NE(shared, sdk.Recorder().Pending().end());
+    EXPECT_EQ((*shared)["fields"]["path"], (data.Path() / "pic.png").string());
+
+    EXPECT_TRUE(bridge.Receive("GetTrackingAuthStatus", "denied"));
+    EXPECT_TRUE(HasLine("[SdkBridge GetTrackingAuthStatus] status is denied"));
+    EXPECT_FALSE(bridge.Receive("OpenWallet", ""));
+}
+
+TEST_F(SdkFixture, TheSystemShareCapturesTheScreenAndRunsOneAtATime) {
+    StartAndInit();
+    int captures = 0;
+    engine->GetPlatform().SetScreenCapture([&captures](const std::filesystem::path& file, std::string&) {
+        ++captures;
+        std::ofstream(file) << "png";
+        return true;
+    });
+    SdkBridge& bridge = *SdkBridge::instance;
+    bridge.Receive("ShareScreenshotWithSys", "");
+    bridge.Receive("ShareScreenshotWithSys", "");
+    EXPECT_TRUE(bridge.IsProcessing());
+    Frame();
+    EXPECT_EQ(captures, 1);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / SdkManager::kScreenshotFile));
+    engine->GetPlatform().NotifyFocus(false);
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(HasLine("[SdkBridge ShareScreenshotWithSys] no system share on this platform"));
+    EXPECT_TRUE(bridge.IsProcessing()) << "the share ends only once the app has its focus back";
+    engine->GetPlatform().NotifyFocus(true);
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(bridge.IsProcessing());
+    bridge.Receive("ShareScreenshotWithSys", "");
+    Frame();
+    EXPECT_EQ(captures, 2);
 }
 
 } // namespace
