@@ -72,7 +72,8 @@ void SdkBridge::ShareScreenshotWithSys() {
                 [this, &scheduler] {
                     // Every desktop build is a development host: there is no send intent to start.
                     Log::Write("[SdkBridge ShareScreenshotWithSys] no system share on this platform");
-                    scheduler.Schedule(kShareSheetSeconds, [this] { EndShareWhenFocused(); }, GetNode().Life());
+                    scheduler.Schedule(
+                        kShareSheetSeconds, [this] { EndShareWhenFocused(); }, GetNode().Life());
                 },
                 GetNode().Life());
         },
@@ -84,8 +85,8 @@ void SdkBridge::EndShareWhenFocused() {
         m_isProcessing = false;
         return;
     }
-    Engine::Instance()->GetScheduler().Schedule(kFocusPollSeconds, [this] { EndShareWhenFocused(); },
-                                                GetNode().Life());
+    Engine::Instance()->GetScheduler().Schedule(
+        kFocusPollSeconds, [this] { EndShareWhenFocused(); }, GetNode().Life());
 }
 
 } // namespace Quenbrook
