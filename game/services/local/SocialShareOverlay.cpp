@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeBuilders.h"
 #include "game/services/local/SocialLook.h"
+#include "game/services/local/SocialScreen.h"
 
 namespace Quenbrook {
 
@@ -19,22 +20,13 @@ void SocialShareOverlay::Answer(int result) {
 
 SocialShareOverlay& BuildSocialShareOverlay(Node& parent, const std::string& url,
                                             SocialShareOverlay::Answered answered) {
-    Node& node = parent.AddChild("SocialShare");
-    node.SetStretch(true);
-    node.SetSortOrder(SocialLook::kOverlayOrder);
-    Ui::Panel(node, "Backdrop", {}, SocialLook::Dim()).GetNode().SetStretch(true);
-    auto& overlay = node.AddComponent<SocialShareOverlay>();
+    const SocialScreen frame = BuildSocialScreen(parent, "SocialShare", 500.0f, "Compartir");
+    Node& body = frame.body;
+    const float top = frame.top;
+    auto& overlay = frame.screen.AddComponent<SocialShareOverlay>();
     overlay.m_answered = std::move(answered);
-
-    const float sheetHeight = 560.0f;
-    Image& sheet = Ui::Panel(node, "Sheet", {620, sheetHeight}, SocialLook::Sheet(), 28);
-    Node& body = sheet.GetNode();
-    const float top = sheetHeight / 2;
-    Image& bar = Ui::Panel(body, "Bar", {620, 110}, SocialLook::Brand(), 28, {0, top - 55});
-    bar.SetRaycastTarget(false);
-    Ui::Label(bar.GetNode(), "TextBrand", "<b>Compartir enlace</b>", 40, SocialLook::Sheet(), {560, 70});
-    Ui::Label(body, "TextAsk", "Quenbrook Trivia quiere publicar este enlace en tu muro:", 28,
-              SocialLook::InkSoft(), {540, 80}, {0, top - 170});
+    Ui::Label(body, "TextAsk", "Quenbrook Trivia quiere publicar en tu muro:", 28, SocialLook::InkSoft(),
+              {540, 80}, {0, top - 170});
     Image& linkRow = Ui::Panel(body, "LinkRow", {540, 120}, SocialLook::Row(), 16, {0, top - 290});
     linkRow.SetRaycastTarget(false);
     Ui::Label(linkRow.GetNode(), "TextLink", url, 26, SocialLook::Ink(), {510, 100});
