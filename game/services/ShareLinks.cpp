@@ -32,7 +32,7 @@ std::string Checked(const nlohmann::json& value, const std::string& pageType) {
     if (!value.is_string()) {
         return "";
     }
-    const std::string path = value.get<std::string>();
+    std::string path = value.get<std::string>();
     if (!IsPlainPagePath(path)) {
         Log::Format("[SdkManager GetShareLink] the page of '{}' is not a plain relative path; not used",
                     pageType);
