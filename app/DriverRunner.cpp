@@ -21,6 +21,10 @@ int RunDriver(App& app, int fps, LogBacklog& startup) {
         h = 1280;
         return RenderToPng(engine.Scenes().Roots(), RenderAssetsFor(engine.Assets()), file, w, h, &error);
     };
+    engine.GetPlatform().SetScreenCapture([&engine](const std::filesystem::path& file, std::string& error) {
+        return RenderToPng(engine.Scenes().Roots(), RenderAssetsFor(engine.Assets()), file, 720, 1280,
+                           &error);
+    });
     hooks.key = [&app](const std::string& name) {
         if (name == "Escape" || name == "Back") {
             app.GetGame().OnBackPressed();

@@ -91,4 +91,12 @@ bool Platform::IsNetworkReachable() const {
     return m_networkOverride ? *m_networkOverride : HasActiveNetworkInterface();
 }
 
+bool Platform::CaptureScreen(const std::filesystem::path& pngFile, std::string& error) const {
+    if (!m_screenCapture) {
+        error = "this run has no screen to capture";
+        return false;
+    }
+    return m_screenCapture(pngFile, error);
+}
+
 } // namespace Quenbrook

@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/ListenerList.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,12 @@ public:
     // The driver switched the network off.
     bool IsNetworkForcedOff() const { return m_networkOverride.has_value() && !*m_networkOverride; }
 
+    // Writes what the screen shows now as a PNG file. The window sets it to read its renderer and
+    // the driver to draw its offscreen frame; without one nothing is captured.
+    using ScreenCapture = std::function<bool(const std::filesystem::path& pngFile, std::string& error)>;
+    void SetScreenCapture(ScreenCapture capture) { m_screenCapture = std::move(capture); }
+    bool CaptureScreen(const std::filesystem::path& pngFile, std::string& error) const;
+
     const DeviceInfo& Device() const { return m_device; }
     void SetDevice(DeviceInfo device) { m_device = std::move(device); }
 
@@ -63,6 +70,7 @@ private:
     ListenerList<bool> m_focusListeners;
     std::optional<bool> m_networkOverride;
     DeviceInfo m_device;
+    ScreenCapture m_screenCapture;
 };
 
 } // namespace Quenbrook

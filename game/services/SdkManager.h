@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -99,13 +100,36 @@ public:
     std::string AppId() const;
 
     // --- link sharing (SdkManagerShare.cpp)
-    // Whether a link can be shared to the social network on this platform. The desktop build has
-    // no sharing service, so nothing offers to share yet.
+    // Whether a link can be shared: the social network is up and a share base address is set.
     bool CanShareLink() const;
-    // The link that shares the picture of this share id.
-    std::string GetShareLink(const std::string& shareId) const;
-    // Shares the link; completion gets 1 once it was shared and any other number otherwise.
+    // The share address of a page type; "" without a base address. The remote share configuration
+    // is kept for the run once a read finds it.
+    std::string GetShareLink(const std::string& pageType);
+    // Shares the link on the social network; completion gets 1 once it was shared, 0 when it was
+    // cancelled or failed (an empty link answers 0 at once).
     void FBShareLink(const std::string& link, const std::function<void(int)>& completion);
+
+    // --- image shares and the screenshot (SdkManagerBridge.cpp); no game flow uses them yet
+    // Each keeps cb until the bridge's OnFBShareCallback answers, which calls it once.
+    void FBShareImage(const std::string& imagePath, std::function<void(int)> cb);
+    void FBShareImageBinary(std::string_view data, std::function<void(int)> cb);
+    void FBShareImageSBinary(std::string_view data, std::function<void(int)> cb);
+    void FBShareScreenShot(std::function<void(int)> cb);
+    // From the bridge: the kept callback hears 1 for "1" and 0 otherwise, then is forgotten.
+    void OnFBShareCallback(const std::string& message);
+    void SysShareScreenshot();
+    // Writes the screen into "shot/screenshot.png" of the persistent folder, replacing the one
+    // before; the file's path, or "" when the screen could not be captured.
+    std::string CaptureScreenshotFile();
+    static constexpr const char* kScreenshotFile = "shot/screenshot.png";
+
+    // --- the photo album (SdkManagerAlbum.cpp), through the app's native activity
+    // The album folder, "" when there is none.
+    std::string GetAlbumPath() const;
+    // The native result: 0 once the picture is in the album, −1 when it could not be written.
+    int SaveImageToAlbum(const std::string& filePath, std::string_view data, int quality);
+    int SaveImageToAlbum2(const std::string& filePath, std::string_view data, int quality);
+    void RefreshAlbum(const std::string& filePath);
 
     // --- ads: the wrapper around the mediation service
     // Starts the service; reached at start-up and again when tracking is authorised, so every
@@ -261,6 +285,8 @@ private:
     std::string m_defaultShareLink;
     std::string m_defaultMoreGames;
     std::string m_appTxt;
+    // The remote share configuration, kept once a read finds it.
+    std::optional<nlohmann::json> m_shareConfig;
     bool m_bFirebaseEnabled = false;
     bool m_bFirebaseDbEnabled = true;
     bool m_bFirebaseEventEnabled = true;
@@ -283,6 +309,7 @@ private:
     // The kept show has started and has neither paid nor ended yet.
     bool m_bRewardShowOpen = false;
     std::function<void()> m_interstitialCloseEvent;
+    std::function<void(int)> m_shareImageCallback;
     // Handlers and retries that the ad network holds end with this object.
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -53,6 +53,9 @@ void SdkManager::FetchRemoteConfig() {
         [this](bool ok, const std::map<std::string, std::string>& values) {
             OnRemoteConfigFetched(ok, values);
         });
+    // The share pages are fixed for the run by the first read that finds them; a cached value from
+    // the last run serves already.
+    GetShareLink("101");
 }
 
 void SdkManager::OnRemoteConfigFetched(bool ok, const std::map<std::string, std::string>& values) {

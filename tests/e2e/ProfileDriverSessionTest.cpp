@@ -163,7 +163,7 @@ TEST(ProfileDriverSession, AchievementsFollowTheProgressAndOpenTheirDetail) {
     game.Send("wait 0.3");
     EXPECT_EQ(game.Send("exists AchievementDialog/BtClose")["found"], false);
 
-    // One more question and the first is reached; this platform cannot share, so no share shows.
+    // One more question and the first is reached, and its link can be shared once.
     game.Send("setpref EnglishCurrentOrder int 2");
     game.Send("tap BtAchievemet");
     game.Send("wait 1");
@@ -173,6 +173,22 @@ TEST(ProfileDriverSession, AchievementsFollowTheProgressAndOpenTheirDetail) {
     game.Send("tap AchievementItem1");
     game.Send("wait 1");
     EXPECT_EQ(game.Send("get AchievementPanel/Foreground")["active"], true);
+    game.Send("setpref Diamond int 100");
+    // The link names the share page of the current chapter. Cancelled on the network's dialog
+    // (here by the back key): nothing is paid, the offer stays.
+    game.Send("tap AchievementPanel/BtShare");
+    ASSERT_TRUE(game.Send("waitfor SocialShare/BtSocialCancel 2")["ok"]);
+    EXPECT_EQ(game.Send("get SocialShare/TextLink")["text"], "https://quenbrook.example/s/qb/4.html");
+    game.Send("key Escape");
+    game.Send("wait 0.3");
+    EXPECT_EQ(game.Send("exists SocialShare/BtSocialPost")["found"], false);
+    EXPECT_EQ(game.Send("pref Diamond")["value"], 100);
+    EXPECT_EQ(game.Send("exists AchievementPanel/BtShare")["found"], true);
+    game.Send("tap AchievementPanel/BtShare");
+    ASSERT_TRUE(game.Send("waitfor SocialShare/BtSocialPost 2")["ok"]);
+    game.Send("tap SocialShare/BtSocialPost");
+    game.Send("wait 2");
+    EXPECT_EQ(game.Send("pref Diamond")["value"], 120);
     EXPECT_EQ(game.Send("exists AchievementPanel/BtShare")["found"], false);
     EXPECT_EQ(game.Finish(), 0);
 }

@@ -42,6 +42,8 @@ public:
     // query fails or nobody is logged in.
     virtual void GraphGet(const std::string& query,
                           std::function<void(const std::optional<std::string>& json)> done) = 0;
+    // The network's link-share dialog for url; done hears 1 once it was posted, 0 otherwise.
+    virtual void ShareLink(const std::string& url, std::function<void(int result)> done) = 0;
 };
 
 } // namespace Quenbrook

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/local/SocialLoginOverlay.h"
+#include "game/services/local/SocialShareOverlay.h"
 
 namespace Quenbrook {
 
@@ -174,6 +175,48 @@ void LocalSocialService::GraphGet(const std::string& query,
             }
         },
         m_life);
+}
+
+void LocalSocialService::ShareLink(const std::string& url, std::function<void(int result)> done) {
+    if (!m_bShareOpen) {
+        m_recorder.RecordEvent("social", "share_link", {{"url", url}});
+    }
+    OpenShare(url, std::move(done));
+}
+
+void LocalSocialService::ShareImage(const std::string& path, std::function<void(int result)> done) {
+    if (!m_bShareOpen) {
+        m_recorder.RecordEvent("social", "share_image", {{"path", path}});
+    }
+    OpenShare(path, std::move(done));
+}
+
+void LocalSocialService::OpenShare(const std::string& shown, std::function<void(int result)> done) {
+    if (m_bShareOpen) {
+        // The network's dialog is already up: a second request fails at once.
+        m_scheduler.Schedule(
+            0.0f,
+            [done = std::move(done)] {
+                if (done) {
+                    done(0);
+                }
+            },
+            m_life);
+        return;
+    }
+    m_bShareOpen = true;
+    LifeToken life = m_life;
+    BuildSocialShareOverlay(m_scenes.PersistentRoot(), shown,
+                            [this, life, done = std::move(done)](int result) {
+                                if (life.expired()) {
+                                    return;
+                                }
+                                m_bShareOpen = false;
+                                m_recorder.RecordSetup("social", "shareResult", {{"result", result}});
+                                if (done) {
+                                    done(result);
+                                }
+                            });
 }
 
 } // namespace Quenbrook

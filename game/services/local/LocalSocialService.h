@@ -41,10 +41,14 @@ public:
     void LogOut() override;
     void GraphGet(const std::string& query,
                   std::function<void(const std::optional<std::string>& json)> done) override;
+    void ShareLink(const std::string& url, std::function<void(int result)> done) override;
+    // The image share of the network's own app: the same dialog, naming the picture's file.
+    void ShareImage(const std::string& path, std::function<void(int result)> done);
 
 private:
     void Finish(const SocialLoginResult& result, const std::function<void(const SocialLoginResult&)>& done);
     void StoreSession();
+    void OpenShare(const std::string& shown, std::function<void(int result)> done);
 
     AnalyticsRecorder& m_recorder;
     std::filesystem::path m_sessionPath;
@@ -52,6 +56,7 @@ private:
     SceneManager& m_scenes;
     bool m_bInitialized = false;
     bool m_bLoginOpen = false;
+    bool m_bShareOpen = false;
     std::string m_userId;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -6,36 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NodeBuilders.h"
+#include "game/services/local/SocialLook.h"
+#include "game/services/local/SocialScreen.h"
 
 namespace Quenbrook {
-
-namespace {
-
-// The network's own look, not the game's: its blue bar over a white sheet.
-namespace SocialLook {
-Color Brand() {
-    return Color::Rgb(0x1877F2);
-}
-Color Sheet() {
-    return Color::Rgb(0xFFFFFF);
-}
-Color Row() {
-    return Color::Rgb(0xF0F2F5);
-}
-Color Ink() {
-    return Color::Rgb(0x1C1E21);
-}
-Color InkSoft() {
-    return Color::Rgb(0x65676B);
-}
-Color Dim() {
-    return Color::Rgb(0x0B1420, 0.72f);
-}
-} // namespace SocialLook
-
-constexpr int kOverlayOrder = 1000;
-
-} // namespace
 
 void SocialLoginOverlay::Choose(int index) {
     Chosen chosen = std::move(m_chosen);
@@ -48,21 +22,13 @@ void SocialLoginOverlay::Choose(int index) {
 
 SocialLoginOverlay& BuildSocialLoginOverlay(Node& parent, const std::vector<std::string>& names,
                                             SocialLoginOverlay::Chosen chosen) {
-    Node& node = parent.AddChild("SocialLogin");
-    node.SetStretch(true);
-    node.SetSortOrder(kOverlayOrder);
-    Ui::Panel(node, "Backdrop", {}, SocialLook::Dim()).GetNode().SetStretch(true);
-    auto& overlay = node.AddComponent<SocialLoginOverlay>();
-    overlay.m_chosen = std::move(chosen);
-
     const float rowHeight = 120.0f;
     const float sheetHeight = 420.0f + rowHeight * static_cast<float>(names.size());
-    Image& sheet = Ui::Panel(node, "Sheet", {620, sheetHeight}, SocialLook::Sheet(), 28);
-    Node& body = sheet.GetNode();
-    const float top = sheetHeight / 2;
-    Image& bar = Ui::Panel(body, "Bar", {620, 110}, SocialLook::Brand(), 28, {0, top - 55});
-    bar.SetRaycastTarget(false);
-    Ui::Label(bar.GetNode(), "TextBrand", "<b>Iniciar sesión</b>", 40, SocialLook::Sheet(), {560, 70});
+    const SocialScreen frame = BuildSocialScreen(parent, "SocialLogin", sheetHeight, "Iniciar sesión");
+    Node& body = frame.body;
+    const float top = frame.top;
+    auto& overlay = frame.screen.AddComponent<SocialLoginOverlay>();
+    overlay.m_chosen = std::move(chosen);
     Ui::Label(body, "TextAsk",
               "Quenbrook Trivia quiere acceder a tu nombre y foto de perfil. Continuar como:", 28,
               SocialLook::InkSoft(), {540, 90}, {0, top - 175});

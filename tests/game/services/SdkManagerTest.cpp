@@ -1,5 +1,6 @@
 #include "game/services/SdkManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
@@ -7,6 +8,11 @@
 
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/BackKey.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/services/SdkBridge.h"
 #include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -30,6 +36,9 @@ nlohmann::json FullConfig() {
 }
 
 struct SdkFixture : ::testing::Test {
+    bool HasLine(const std::string& line) const {
+        return std::find(log.Lines().begin(), log.Lines().end(), line) != log.Lines().end();
+    }
     // A backend that passes the dependency check and knows nothing else: these tests are about
     // start-up and analytics, the cloud save has its own against the real server.
     LoopbackServer backend{{{"/.info/connected.json", LoopbackServer::Response(200, "true")}}};
@@ -388,6 +397,124 @@ TEST_F(SdkFixture, DeviceUtilitiesReadThePlatformAndTheClock) {
     engine->GetClock().SetNow({2026, 1, 1, 12, 0, 0});
     EXPECT_EQ(sdk.GetCurTimeStamp(), 1767268800);
     EXPECT_EQ(sdk.GetAndroidID(), "unknown");
+}
+
+TEST_F(SdkFixture, ShareLinksTakeTheRemoteSharePages) {
+    std::ofstream(data.Path() / "remote_config.json")
+        << nlohmann::json{{"WEB_CFG_SHARE", R"({"5":"pages/five.html"})"}}.dump();
+    nlohmann::json config = Online();
+    config["FirebaseHost"] = "https://quenbrook.example/s";
+    config["AppTxt"] = "qb";
+    SdkManager& sdk = StartAndInit(config);
+    EXPECT_TRUE(sdk.CanShareLink());
+    EXPECT_EQ(sdk.GetShareLink("5"), "https://quenbrook.example/s/pages/five.html");
+    EXPECT_EQ(sdk.GetShareLink("6"), "https://quenbrook.example/s/qb/6.html");
+}
+
+TEST_F(SdkFixture, WithoutABaseAddressNothingOffersToShareAndAnEmptyLinkAnswersNoAtOnce) {
+    SdkManager& sdk = StartAndInit();
+    EXPECT_FALSE(sdk.CanShareLink());
+    EXPECT_EQ(sdk.GetShareLink("5"), "");
+    int result = -1;
+    sdk.FBShareLink("", [&result](int r) { result = r; });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(engine->Scenes().PersistentRoot().FindDeep("SocialShare"), nullptr);
+}
+
+TEST_F(SdkFixture, TheSocialShareDialogShowsTheLinkAndAnswersPostCancelAndBack) {
+    SdkManager& sdk = StartAndInit();
+    const std::string link = "https://quenbrook.example/s/qb/3.html";
+    Node& root = engine->Scenes().PersistentRoot();
+    struct Case {
+        const char* how;
+        int expected;
+    };
+    for (const Case& c : {Case{"BtSocialPost", 1}, Case{"BtSocialCancel", 0}, Case{"back", 0}}) {
+        int result = -1;
+        sdk.FBShareLink(link, [&result](int r) { result = r; });
+        Frame();
+        ASSERT_NE(root.FindDeep("SocialShare"), nullptr) << c.how;
+        EXPECT_EQ(root.FindDeep("TextLink")->GetComponent<Text>()->GetText(), link);
+        const EventFields shared = EventOf("social");
+        ASSERT_FALSE(shared.is_null());
+        EXPECT_EQ(shared["name"], "share_link");
+        EXPECT_EQ(shared["fields"], (EventFields{{"url", link}}));
+        EXPECT_EQ(result, -1) << "the answer waits for the player";
+        if (std::string(c.how) == "back") {
+            EXPECT_TRUE(DeliverBackKey(engine->Scenes().Roots()));
+        } else {
+            root.FindDeep(c.how)->GetComponent<Button>()->Click();
+        }
+        Frame();
+        EXPECT_EQ(result, c.expected) << c.how;
+        EXPECT_EQ(root.FindDeep("SocialShare"), nullptr) << c.how;
+        sdk.Recorder().Take();
+    }
+}
+
+TEST_F(SdkFixture, TheBridgeTakesNativeMessagesByMethodName) {
+    SdkManager& sdk = StartAndInit();
+    ASSERT_NE(SdkBridge::instance, nullptr);
+    EXPECT_EQ(SdkBridge::instance->GetNode().Name(), SdkManager::kBridgeName);
+    SdkBridge& bridge = *SdkBridge::instance;
+    // An image share keeps its callback until the bridge answers, and answers once.
+    struct Case {
+        std::string message;
+        int expected;
+    };
+    for (const Case& c : {Case{"1", 1}, Case{"0", 0}, Case{"error", 0}}) {
+        std::vector<int> results;
+        sdk.FBShareImage((data.Path() / "pic.png").string(), [&results](int r) { results.push_back(r); });
+        Node* post = engine->Scenes().PersistentRoot().FindDeep("BtSocialCancel");
+        ASSERT_NE(post, nullptr);
+        post->GetComponent<Button>()->Click();
+        EXPECT_EQ(results, std::vector<int>{0}) << "the network's own answer arrives through the bridge";
+        results.clear();
+        sdk.FBShareImage("other.png", [&results](int r) { results.push_back(r); });
+        EXPECT_TRUE(bridge.Receive("OnFBShareCallback", c.message));
+        EXPECT_TRUE(bridge.Receive("OnFBShareCallback", "1"));
+        EXPECT_EQ(results, std::vector<int>{c.expected}) << c.message;
+        engine->Scenes().PersistentRoot().FindDeep("BtSocialCancel")->GetComponent<Button>()->Click();
+    }
+    const auto shared = std::find_if(sdk.Recorder().Pending().begin(), sdk.Recorder().Pending().end(),
+                                     [](const EventFields& call) { return call["name"] == "share_image"; });
+    ASSERT_NE(shared, sdk.Recorder().Pending().end());
+    EXPECT_EQ((*shared)["fields"]["path"], (data.Path() / "pic.png").string());
+
+    EXPECT_TRUE(bridge.Receive("GetTrackingAuthStatus", "denied"));
+    EXPECT_TRUE(HasLine("[SdkBridge GetTrackingAuthStatus] status is denied"));
+    EXPECT_FALSE(bridge.Receive("OpenWallet", ""));
+}
+
+TEST_F(SdkFixture, TheSystemShareCapturesTheScreenAndRunsOneAtATime) {
+    StartAndInit();
+    int captures = 0;
+    engine->GetPlatform().SetScreenCapture([&captures](const std::filesystem::path& file, std::string&) {
+        ++captures;
+        std::ofstream(file) << "png";
+        return true;
+    });
+    SdkBridge& bridge = *SdkBridge::instance;
+    bridge.Receive("ShareScreenshotWithSys", "");
+    bridge.Receive("ShareScreenshotWithSys", "");
+    EXPECT_TRUE(bridge.IsProcessing());
+    Frame();
+    EXPECT_EQ(captures, 1);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / SdkManager::kScreenshotFile));
+    engine->GetPlatform().NotifyFocus(false);
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(HasLine("[SdkBridge ShareScreenshotWithSys] no system share on this platform"));
+    EXPECT_TRUE(bridge.IsProcessing()) << "the share ends only once the app has its focus back";
+    engine->GetPlatform().NotifyFocus(true);
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(bridge.IsProcessing());
+    bridge.Receive("ShareScreenshotWithSys", "");
+    Frame();
+    EXPECT_EQ(captures, 2);
 }
 
 } // namespace
