@@ -98,6 +98,13 @@ public:
     // "uc_ids"/"fbId"/app id: the app's package id with "." as "_".
     std::string AppId() const;
 
+    // --- deep links and the push token (SdkManagerLinks.cpp)
+    // A link the system handed over, read as outside input: refused links log one line and
+    // nothing else; a referrer becomes the event "custom:fb:dylink" with its fields.
+    void OnDynamicLink(const std::string& link);
+    // Keeps the latest push registration token for the player record.
+    void OnTokenReceived(const std::string& token);
+
     // --- link sharing (SdkManagerShare.cpp)
     // Whether a link can be shared to the social network on this platform. The desktop build has
     // no sharing service, so nothing offers to share yet.
@@ -214,6 +221,8 @@ private:
     void StartBackend();
     void OnDependencyResult(DependencyStatus status);
     void SignInAnonymously();
+    void RegisterLinkHandlers();
+    void DropLinksForThisRun();
     void OnSignedIn(const BackendSignIn& result);
     void LogLoginEvent(int64_t now);
     void UpdatePlayerRecord(int64_t now);
