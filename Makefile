@@ -58,7 +58,8 @@ fuzz: fuzz-build
 	@$(FUZZ_BUILD)/bin/PackReaderFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/pack
 	@$(FUZZ_BUILD)/bin/ManifestFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/manifest
 	@mkdir -p $(FUZZ_BUILD)/corpus/deeplink
-	@$(FUZZ_BUILD)/bin/DeepLinkFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/deeplink
+	@$(FUZZ_BUILD)/bin/DeepLinkFuzz -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/DeepLinkFuzz.dict \
+		$(FUZZ_BUILD)/corpus/deeplink
 
 # A short run of the deep-link reader's fuzzer: links come from outside, so every test run shakes
 # it a little. Only its own small target is built.
@@ -66,7 +67,7 @@ FUZZ_SMOKE_SECONDS ?= 20
 fuzz-smoke: fuzz-configure
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target DeepLinkFuzz
 	@mkdir -p $(FUZZ_BUILD)/corpus/deeplink
-	@$(FUZZ_BUILD)/bin/DeepLinkFuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) -print_final_stats=0 \
+	@$(FUZZ_BUILD)/bin/DeepLinkFuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) -dict=fuzz/DeepLinkFuzz.dict \
 		$(FUZZ_BUILD)/corpus/deeplink > $(FUZZ_BUILD)/deeplink-fuzz.log 2>&1 \
 		|| (tail -n 40 $(FUZZ_BUILD)/deeplink-fuzz.log; exit 1)
 
