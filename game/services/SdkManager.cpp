@@ -189,7 +189,7 @@ void SdkManager::OnDependencyResult(DependencyStatus status) {
     }
     m_bIsFirebaseInited = true;
     RegisterLinkHandlers();
-    SignInAnonymously();
+    RegisterPush([this] { SignInAnonymously(); });
     FetchRemoteConfig();
 }
 

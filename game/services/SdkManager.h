@@ -104,6 +104,10 @@ public:
     void OnDynamicLink(const std::string& link);
     // Keeps the latest push registration token for the player record.
     void OnTokenReceived(const std::string& token);
+    // Push messages are only logged; one that is not a JSON object is skipped with one line.
+    void OnMessageReceived(const nlohmann::json& message);
+    // How often the queue of push messages is fetched while the game runs.
+    static constexpr float kPushFetchSeconds = 60.0f;
 
     // --- link sharing (SdkManagerShare.cpp)
     // Whether a link can be shared to the social network on this platform. The desktop build has
@@ -222,6 +226,9 @@ private:
     void OnDependencyResult(DependencyStatus status);
     void SignInAnonymously();
     void RegisterLinkHandlers();
+    // Registers for push messages, then runs then (the sign-in, so a new record takes the token).
+    void RegisterPush(std::function<void()> then);
+    void FetchPushMessages();
     void DropLinksForThisRun();
     void OnSignedIn(const BackendSignIn& result);
     void LogLoginEvent(int64_t now);

@@ -70,6 +70,14 @@ public:
     // The remote-configuration values by key, as texts; ok false when they could not be fetched.
     virtual void FetchRemoteConfig(
         std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) = 0;
+
+    // Push messages. Registration answers the token to use: knownToken while the backend still
+    // knows it, else a new one; "" when it failed.
+    virtual void RegisterPush(const std::string& knownToken,
+                              std::function<void(const std::string& token)> done) = 0;
+    // The messages queued for the token, each as sent (any JSON value); ok false when the fetch failed.
+    virtual void FetchPushMessages(const std::string& token,
+                                   std::function<void(bool ok, const nlohmann::json& messages)> done) = 0;
 };
 
 } // namespace Quenbrook
