@@ -16,10 +16,12 @@ using Json = nlohmann::json;
 constexpr const char* kCampaignLink =
     "deeplink https://quenbrook.example/s/qb/index.html?referrer=utm_source%3Dads%26utm_medium%3Dcpc";
 
+// The link events as the analytics service heard them (the other services hear the same).
 std::vector<Json> LinkEvents(DriverProcess& game) {
     std::vector<Json> found;
-    for (const Json& e : game.Send("events")["events"]) {
-        if (e["name"] == "custom:fb:dylink") {
+    const Json answer = game.Send("events");
+    for (const Json& e : answer["events"]) {
+        if (e["name"] == "custom:fb:dylink" && e["service"] == "analytics") {
             found.push_back(e);
         }
     }
@@ -28,7 +30,8 @@ std::vector<Json> LinkEvents(DriverProcess& game) {
 
 int LinesWith(DriverProcess& game, const std::string& part) {
     int count = 0;
-    for (const Json& line : game.Send("log")["lines"]) {
+    const Json answer = game.Send("log");
+    for (const Json& line : answer["lines"]) {
         count += line.get<std::string>().find(part) != std::string::npos ? 1 : 0;
     }
     return count;
