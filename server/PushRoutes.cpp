@@ -1,6 +1,8 @@
-// Push messages: devices register for a token, an operator holding the admin key queues messages
-// for a token, and the device collects its queue. Tokens and queues are nodes under kPushRoot, which
-// the database routes never serve, so every server on one database shares them.
+// Push messages: devices register for a token and a key, an operator holding the admin key queues
+// messages for a token, and the device collects its queue with the key. The token alone names the
+// device (player records hold it, and anyone signed in reads those); only the key's SHA-256 is kept. Tokens
+// and queues are nodes under kPushRoot, which the database routes never serve, so every server on one
+// database shares them.
 #include "server/AdminKey.h"
 #include "server/BackendServer.h"
 #include "server/Credentials.h"
@@ -54,20 +56,25 @@ std::string NewMessageId() {
 void BackendServer::PushRoutes() {
     httplib::Server& http = *m_http;
     http.Post("/push/register", [this](const httplib::Request& request, httplib::Response& response) {
-        std::string known;
-        if (!request.body.empty()) {
-            const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-            if (body.is_object() && body.contains("token") && body["token"].is_string()) {
-                known = body["token"].get<std::string>();
+        const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+        const auto text = [&body](const char* name) {
+            return body.is_object() && body.contains(name) && body[name].is_string()
+                       ? body[name].get<std::string>()
+                       : std::string();
+        };
+        const std::string known = text("token");
+        const std::string key = text("key");
+        if (IsTokenShape(known) && IsTokenShape(key)) {
+            const nlohmann::json stored = m_store->Read(TokenPath(known));
+            if (stored.is_string() && SameSecret(stored.get<std::string>(), TokenHash(key))) {
+                Reply(response, 200, {{"token", known}, {"key", key}});
+                return;
             }
         }
-        if (IsTokenShape(known) && !m_store->Read(TokenPath(known)).is_null()) {
-            Reply(response, 200, {{"token", known}});
-            return;
-        }
         const std::string token = NewToken();
-        m_store->Write({{TokenPath(token), true}}, {});
-        Reply(response, 200, {{"token", token}});
+        const std::string newKey = NewToken();
+        m_store->Write({{TokenPath(token), TokenHash(newKey)}}, {});
+        Reply(response, 200, {{"token", token}, {"key", newKey}});
     });
     http.Post("/push/send", [this](const httplib::Request& request, httplib::Response& response) {
         if (!m_files.adminKey || !SameSecret(BearerOf(request), *m_files.adminKey)) {
@@ -91,9 +98,12 @@ void BackendServer::PushRoutes() {
         Reply(response, 200, {{"queued", true}});
     });
     http.Get("/push/messages", [this](const httplib::Request& request, httplib::Response& response) {
-        const std::string token = BearerOf(request);
-        if (!IsTokenShape(token) || m_store->Read(TokenPath(token)).is_null()) {
-            Reply(response, 401, {{"error", "no such token"}});
+        const std::string token = request.get_param_value("token");
+        const std::string key = BearerOf(request);
+        const nlohmann::json stored =
+            IsTokenShape(token) ? m_store->Read(TokenPath(token)) : nlohmann::json();
+        if (!stored.is_string() || !SameSecret(stored.get<std::string>(), TokenHash(key))) {
+            Reply(response, 401, {{"error", "no such token and key"}});
             return;
         }
         const nlohmann::json queue = m_store->Read(QueuePath(token));

@@ -43,6 +43,8 @@ public:
     static constexpr const char* KEY_FBAUTH_ID = "Key_fbauth_id";
     static constexpr const char* KEY_THIRD_ID = "Key_thi_uid";
     static constexpr const char* KEY_FCM_TOKEN = "Key_fcm_token";
+    // The key that fetches the push token's messages; unlike the token it is never logged or shared.
+    static constexpr const char* KEY_FCM_KEY = "Key_fcm_key";
     // The backend sign-in's credential, so that the next start signs in as the same user.
     static constexpr const char* KEY_FBAUTH_TOKEN = "Key_fbauth_token";
     static constexpr const char* kBridgeName = "SdkBridge";
@@ -263,6 +265,7 @@ private:
     bool m_bIsFirebaseInited = false;
     std::string m_uid;
     std::string m_fcmToken;
+    std::string m_fcmKey;
     nlohmann::json m_defaultRemoteConfig;
     std::unique_ptr<LocalRemoteConfig> m_remoteConfig;
     bool m_bRemoteConfigInitialized = false;

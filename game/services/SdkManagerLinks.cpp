@@ -39,9 +39,13 @@ void SdkManager::OnDynamicLink(const std::string& link) {
 
 void SdkManager::RegisterPush(std::function<void()> then) {
     Log::Write("[FirebaseManager InitializeFirebase] messaging request perminssion async.");
+    ISettingsStore& store = m_engine.Store();
     m_services->Backend().RegisterPush(
-        m_engine.Store().GetString(KEY_FCM_TOKEN), [this, then = std::move(then)](const std::string& token) {
+        store.GetString(KEY_FCM_TOKEN), store.GetString(KEY_FCM_KEY),
+        [this, then = std::move(then)](const std::string& token, const std::string& key) {
             if (!token.empty()) {
+                m_fcmKey = key;
+                m_engine.Store().SetString(KEY_FCM_KEY, key);
                 OnTokenReceived(token);
                 FetchPushMessages();
                 m_engine.GetScheduler().ScheduleRepeating(
@@ -52,14 +56,15 @@ void SdkManager::RegisterPush(std::function<void()> then) {
 }
 
 void SdkManager::FetchPushMessages() {
-    m_services->Backend().FetchPushMessages(m_fcmToken, [this](bool ok, const nlohmann::json& messages) {
-        if (!ok) {
-            return;
-        }
-        for (const nlohmann::json& message : messages) {
-            OnMessageReceived(message);
-        }
-    });
+    m_services->Backend().FetchPushMessages(m_fcmToken, m_fcmKey,
+                                            [this](bool ok, const nlohmann::json& messages) {
+                                                if (!ok) {
+                                                    return;
+                                                }
+                                                for (const nlohmann::json& message : messages) {
+                                                    OnMessageReceived(message);
+                                                }
+                                            });
 }
 
 void SdkManager::OnMessageReceived(const nlohmann::json& message) {

@@ -29,9 +29,17 @@ protected:
         m_server = std::make_unique<BackendServerFixture>(options);
         m_client = std::make_unique<BackendClient>(m_server->Url());
     }
-    std::string Register(const std::string& known = "") {
-        const json body = known.empty() ? json::object() : json{{"token", known}};
-        return m_client->Send("POST", "/push/register", body.dump()).body.value("token", "");
+    struct Registration {
+        std::string token;
+        std::string key;
+    };
+    Registration Register(const std::string& token = "", const std::string& key = "") {
+        const json answer =
+            m_client->Send("POST", "/push/register", json{{"token", token}, {"key", key}}.dump()).body;
+        return {answer.value("token", ""), answer.value("key", "")};
+    }
+    BackendReply Fetch(const Registration& r) {
+        return m_client->Send("GET", "/push/messages?token=" + r.token, "", r.key);
     }
     int Queue(const std::string& token, const json& message, const std::string& key = kAdminKey) {
         return m_client->Send("POST", "/push/send", json{{"token", token}, {"message", message}}.dump(), key)
@@ -42,26 +50,39 @@ protected:
     std::unique_ptr<BackendClient> m_client;
 };
 
-TEST_P(BackendPush, KeepsAKnownTokenAndReplacesAnUnknownOne) {
-    const std::string token = Register();
-    EXPECT_EQ(token.size(), 64u);
-    EXPECT_EQ(Register(token), token);
-    const std::string unknown(64, 'a');
-    for (const std::string& stale : {unknown, std::string("../x"), std::string(1000, 'b')}) {
-        const std::string fresh = Register(stale);
-        EXPECT_EQ(fresh.size(), 64u);
-        EXPECT_NE(fresh, stale);
+TEST_P(BackendPush, KeepsAKnownTokenWithItsKeyAndReplacesAnyOtherOne) {
+    const Registration mine = Register();
+    EXPECT_EQ(mine.token.size(), 64u);
+    EXPECT_EQ(mine.key.size(), 64u);
+    EXPECT_NE(mine.token, mine.key);
+    const Registration again = Register(mine.token, mine.key);
+    EXPECT_EQ(again.token, mine.token);
+    EXPECT_EQ(again.key, mine.key);
+    // The token alone is public (player records hold it): without its key it gets a new pair.
+    const Registration stale[] = {{mine.token, ""},
+                                  {mine.token, std::string(64, 'a')},
+                                  {std::string(64, 'a'), mine.key},
+                                  {"../x", "y"}};
+    for (const Registration& r : stale) {
+        const Registration fresh = Register(r.token, r.key);
+        EXPECT_EQ(fresh.token.size(), 64u);
+        EXPECT_NE(fresh.token, mine.token);
+        EXPECT_NE(fresh.key, mine.key);
     }
 }
 
 TEST_P(BackendPush, QueuesWithTheAdminKeyAndHandsTheQueueOverOnce) {
-    const std::string token = Register();
+    const Registration mine = Register();
+    const std::string& token = mine.token;
     EXPECT_EQ(Queue(token, {{"title", "uno"}}), 200);
     EXPECT_EQ(Queue(token, {{"title", "dos"}}), 200);
-    const BackendReply first = m_client->Send("GET", "/push/messages", "", token);
+    // Knowing the token is not enough to read its queue.
+    EXPECT_EQ(Fetch({token, ""}).status, 401);
+    EXPECT_EQ(Fetch({token, token}).status, 401);
+    const BackendReply first = Fetch(mine);
     EXPECT_EQ(first.status, 200);
     EXPECT_EQ(first.body["messages"], json::array({{{"title", "uno"}}, {{"title", "dos"}}}));
-    EXPECT_EQ(m_client->Send("GET", "/push/messages", "", token).body["messages"], json::array());
+    EXPECT_EQ(Fetch(mine).body["messages"], json::array());
 
     struct Refusal {
         const char* what;
@@ -80,11 +101,11 @@ TEST_P(BackendPush, QueuesWithTheAdminKeyAndHandsTheQueueOverOnce) {
     for (const Refusal& r : refusals) {
         EXPECT_EQ(Queue(r.token, r.message, r.key), r.status) << r.what;
     }
-    EXPECT_EQ(m_client->Send("GET", "/push/messages", "", std::string(64, 'c')).status, 401);
+    EXPECT_EQ(Fetch({std::string(64, 'c'), mine.key}).status, 401);
 }
 
 TEST_P(BackendPush, QueuesAreNotPartOfTheReadableDatabase) {
-    const std::string token = Register();
+    const std::string token = Register().token;
     Queue(token, {{"title", "secreto"}});
     BackendClient reader(m_server->Url());
     const BackendAccount account = reader.SignUp();

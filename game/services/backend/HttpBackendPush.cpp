@@ -14,18 +14,18 @@ bool IsPushToken(const std::string& token) {
 
 } // namespace
 
-void HttpBackendService::RegisterPush(const std::string& knownToken,
-                                      std::function<void(const std::string& token)> done) {
+void HttpBackendService::RegisterPush(const std::string& knownToken, const std::string& knownKey,
+                                      PushRegistered done) {
     if (m_base.empty()) {
         m_scheduler.Schedule(
-            0.0f, [done = std::move(done)] { done(""); }, m_life);
+            0.0f, [done = std::move(done)] { done("", ""); }, m_life);
         return;
     }
     HttpRequest request;
     request.method = "POST";
     request.url = m_base + "/push/register";
     request.headers = {"Content-Type: application/json"};
-    request.body = nlohmann::json{{"token", knownToken}}.dump();
+    request.body = nlohmann::json{{"token", knownToken}, {"key", knownKey}}.dump();
     m_http.Send(
         std::move(request),
         [done = std::move(done)](const HttpResponse& response) {
@@ -34,32 +34,37 @@ void HttpBackendService::RegisterPush(const std::string& knownToken,
             if (!answer.is_object()) {
                 Log::Format("[Backend] push registration failed: {}",
                             response.ok ? "the answer is not a JSON object" : response.error);
-                done("");
+                done("", "");
                 return;
             }
-            const std::string token = answer.value("token", nlohmann::json()).is_string()
-                                          ? answer["token"].get<std::string>()
-                                          : std::string();
-            if (!IsPushToken(token)) {
-                Log::Write("[Backend] push registration failed: the answer holds no token");
-                done("");
+            const auto text = [&answer](const char* name) {
+                return answer.contains(name) && answer[name].is_string() ? answer[name].get<std::string>()
+                                                                         : std::string();
+            };
+            const std::string token = text("token");
+            const std::string key = text("key");
+            if (!IsPushToken(token) || !IsPushToken(key)) {
+                Log::Write("[Backend] push registration failed: the answer holds no token and key");
+                done("", "");
                 return;
             }
-            done(token);
+            done(token, key);
         },
         m_life);
 }
 
 void HttpBackendService::FetchPushMessages(
-    const std::string& token, std::function<void(bool ok, const nlohmann::json& messages)> done) {
-    if (m_base.empty() || !IsPushToken(token)) {
+    const std::string& token, const std::string& key,
+    std::function<void(bool ok, const nlohmann::json& messages)> done) {
+    if (m_base.empty() || !IsPushToken(token) || !IsPushToken(key)) {
         m_scheduler.Schedule(
             0.0f, [done = std::move(done)] { done(false, nlohmann::json::array()); }, m_life);
         return;
     }
     HttpRequest request;
-    request.url = m_base + "/push/messages";
-    request.headers = {"Authorization: Bearer " + token};
+    // Both are hex digits: nothing to escape in the query.
+    request.url = m_base + "/push/messages?token=" + token;
+    request.headers = {"Authorization: Bearer " + key};
     m_http.Send(
         std::move(request),
         [done = std::move(done)](const HttpResponse& response) {

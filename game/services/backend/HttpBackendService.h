@@ -36,9 +36,9 @@ public:
     void FetchRemoteConfig(
         std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) override;
 
-    void RegisterPush(const std::string& knownToken,
-                      std::function<void(const std::string& token)> done) override;
-    void FetchPushMessages(const std::string& token,
+    void RegisterPush(const std::string& knownToken, const std::string& knownKey,
+                      PushRegistered done) override;
+    void FetchPushMessages(const std::string& token, const std::string& key,
                            std::function<void(bool ok, const nlohmann::json& messages)> done) override;
     // What a key of the database may be: letters, digits, "_" and "-", 1 to 128 of them.
     static bool IsValidSegment(const std::string& segment);

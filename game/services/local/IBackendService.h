@@ -71,12 +71,14 @@ public:
     virtual void FetchRemoteConfig(
         std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) = 0;
 
-    // Push messages. Registration answers the token to use: knownToken while the backend still
-    // knows it, else a new one; "" when it failed.
-    virtual void RegisterPush(const std::string& knownToken,
-                              std::function<void(const std::string& token)> done) = 0;
+    // Push messages. The token names the device; the key fetches its queue and stays secret.
+    // Registration answers the pair to use: the known one while the backend still knows it, else a
+    // new one; empty texts when it failed.
+    using PushRegistered = std::function<void(const std::string& token, const std::string& key)>;
+    virtual void RegisterPush(const std::string& knownToken, const std::string& knownKey,
+                              PushRegistered done) = 0;
     // The messages queued for the token, each as sent (any JSON value); ok false when the fetch failed.
-    virtual void FetchPushMessages(const std::string& token,
+    virtual void FetchPushMessages(const std::string& token, const std::string& key,
                                    std::function<void(bool ok, const nlohmann::json& messages)> done) = 0;
 };
 

@@ -200,6 +200,11 @@ TEST_F(CloudFixture, APushTokenIsKeptAcrossStartsAndItsQueueIsFetchedEveryMinute
     // An empty sender is left out.
     EXPECT_EQ(LinesWith(log, from, "notification from="), 1);
 
+    // The key that reads the queue is never logged.
+    const std::string key = Store().GetString(SdkManager::KEY_FCM_KEY);
+    ASSERT_EQ(key.size(), 64u);
+    EXPECT_EQ(LinesWith(log, 0, key), 0);
+
     // The next start keeps the token the backend still knows.
     Boot(a.Path());
     EXPECT_EQ(Store().GetString(SdkManager::KEY_FCM_TOKEN), token);
