@@ -22,7 +22,7 @@ struct DeepLinkParse {
     std::optional<DeepLinkReferrer> referrer;
 };
 
-inline constexpr std::size_t kMaxDeepLinkBytes = 8 * 1024;
+inline constexpr std::size_t kMaxDeepLinkBytes = std::size_t{8} * 1024;
 inline constexpr std::size_t kMaxDeepLinkFields = 64;
 // How much of a refused link its log line may quote.
 inline constexpr std::size_t kDeepLinkQuoteBytes = 200;
