@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: setup build play serve-content serve-backend fuzz-build fuzz test test-fast test-asan tidy tidy-all bench format format-check clean
+.PHONY: setup build play serve-content serve-backend fuzz-configure fuzz-build fuzz fuzz-smoke test test-fast test-asan tidy tidy-all bench format format-check clean
 
 setup:
 	@./tools/setup.sh
@@ -42,11 +42,14 @@ serve-backend: build
 		$(if $(BACKEND_REMOTE_CONFIG),--remote-config $(BACKEND_REMOTE_CONFIG)) \
 		$(if $(BACKEND_STORAGE),--storage $(BACKEND_STORAGE))
 
-# The libFuzzer targets for the pack reader and the manifest parser (clang); CI builds them.
-fuzz-build: setup
+# The libFuzzer targets for the pack reader, the manifest parser and the deep-link reader (clang);
+# CI builds them.
+fuzz-configure: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUEN_FUZZ=ON \
 		-DQUEN_BENCH=OFF > /dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target PackReaderFuzz ManifestFuzz
+
+fuzz-build: fuzz-configure
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target PackReaderFuzz ManifestFuzz DeepLinkFuzz
 
 # Each target for FUZZ_SECONDS (default ten minutes).
 FUZZ_SECONDS ?= 600
@@ -54,10 +57,24 @@ fuzz: fuzz-build
 	@mkdir -p $(FUZZ_BUILD)/corpus/pack $(FUZZ_BUILD)/corpus/manifest
 	@$(FUZZ_BUILD)/bin/PackReaderFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/pack
 	@$(FUZZ_BUILD)/bin/ManifestFuzz -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/manifest
+	@mkdir -p $(FUZZ_BUILD)/corpus/deeplink
+	@$(FUZZ_BUILD)/bin/DeepLinkFuzz -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/DeepLinkFuzz.dict \
+		$(FUZZ_BUILD)/corpus/deeplink
+
+# A short run of the deep-link reader's fuzzer: links come from outside, so every test run shakes
+# it a little. Only its own small target is built.
+FUZZ_SMOKE_SECONDS ?= 20
+fuzz-smoke: fuzz-configure
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target DeepLinkFuzz
+	@mkdir -p $(FUZZ_BUILD)/corpus/deeplink
+	@$(FUZZ_BUILD)/bin/DeepLinkFuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) -dict=fuzz/DeepLinkFuzz.dict \
+		$(FUZZ_BUILD)/corpus/deeplink > $(FUZZ_BUILD)/deeplink-fuzz.log 2>&1 \
+		|| (tail -n 40 $(FUZZ_BUILD)/deeplink-fuzz.log; exit 1)
 
 test: build format-check
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory fuzz-smoke
 
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -63,6 +63,10 @@ App::App(const CommandLine& line, Mode mode)
         // Requests made while the first scene is built (the content check) wait for it too.
         m_engine->Http().HoldTransfers();
     }
+    if (!line.link.empty()) {
+        // Held by the platform until the services are ready for links.
+        m_engine->GetPlatform().ReceiveLink(line.link);
+    }
     m_game = std::make_unique<Game>(*m_engine, line.contentServer, line.backend);
     m_game->Start();
     // The first scene exists before the first frame, so nothing waits on a blank screen.

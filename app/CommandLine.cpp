@@ -20,6 +20,7 @@ std::optional<long> ParseInt(const std::string& s, long min, long max) {
 
 const char* CommandLineUsage() {
     return "usage: quenbrook [--data DIR] [--seed N] [--frames N] [--backend URL] [--content-server URL]\n"
+           "                 [LINK]\n"
            "       quenbrook --driver --data DIR [--now \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--fps N]\n"
            "                 [--backend URL] [--content-server URL]\n";
 }
@@ -94,6 +95,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             line.backend = *v;
+        } else if (i == argc - 1 && !arg.empty() && arg.front() != '-') {
+            line.link = arg;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

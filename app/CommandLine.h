@@ -22,6 +22,8 @@ struct CommandLine {
     std::string contentServer;
     // The game backend's address for this run, in place of the setting.
     std::string backend;
+    // A deep link the system opened the game with: the last argument, when it is not an option.
+    std::string link;
 };
 
 // The seed a session replays with when none is given: the driver's and the tests' default.

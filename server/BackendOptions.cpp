@@ -27,6 +27,8 @@ std::variant<BackendOptions, std::string> ParseBackendOptions(const std::vector<
             options.remoteConfig = value;
         } else if (flag == "--storage") {
             options.storage = value;
+        } else if (flag == "--admin-key") {
+            options.adminKey = value;
         } else {
             return "unknown option " + flag;
         }

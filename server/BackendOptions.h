@@ -8,13 +8,15 @@
 
 namespace Quenbrook::Backend {
 
-// The command line: --port N [--db URL] [--bind ADDR] [--remote-config FILE] [--storage DIR].
+// The command line: --port N [--db URL] [--bind ADDR] [--remote-config FILE] [--storage DIR]
+// [--admin-key FILE].
 struct BackendOptions {
     int port = -1;
     std::string database = "sqlite:backend.db";
     std::string bindAddress = "127.0.0.1";
     std::optional<std::filesystem::path> remoteConfig;
     std::optional<std::filesystem::path> storage;
+    std::optional<std::filesystem::path> adminKey;
 };
 
 // The options, or a line saying what is wrong.
@@ -22,6 +24,6 @@ std::variant<BackendOptions, std::string> ParseBackendOptions(const std::vector<
 
 inline constexpr const char* kBackendUsage =
     "usage: quenbrook-backend --port N [--db sqlite:FILE|postgresql://...] [--bind ADDR] "
-    "[--remote-config FILE] [--storage DIR]";
+    "[--remote-config FILE] [--storage DIR] [--admin-key FILE]";
 
 } // namespace Quenbrook::Backend

@@ -161,6 +161,8 @@ void BackendServer::Routes() {
         response.set_content(*bytes, "application/octet-stream");
     });
 
+    PushRoutes();
+
     const std::string database = R"(/.*\.json)";
     http.Get(database, [this](const httplib::Request& q, httplib::Response& r) { Database(q, r, kGet); });
     http.Put(database, [this](const httplib::Request& q, httplib::Response& r) { Database(q, r, kPut); });
@@ -181,8 +183,16 @@ void BackendServer::Database(const httplib::Request& request, httplib::Response&
              "a path segment is not 1 to 128 of A-Z a-z 0-9 _ -, or the path is deeper than 32");
         return;
     }
+    if (!path->IsRoot() && path->Segments().front() == kPushRoot) {
+        Fail(response, 403, "not part of the database");
+        return;
+    }
     if (method == kGet) {
-        Answer(response, 200, m_store->Read(*path));
+        nlohmann::json value = m_store->Read(*path);
+        if (path->IsRoot() && value.is_object()) {
+            value.erase(kPushRoot);
+        }
+        Answer(response, 200, value);
         return;
     }
     nlohmann::json value;

@@ -24,7 +24,12 @@ struct ServedFiles {
     nlohmann::json remoteConfig = nlohmann::json::object();
     // The read-only storage folder; none answers every storage request 404.
     std::optional<std::filesystem::path> storageFolder;
+    // The key that queues push messages; none refuses every send.
+    std::optional<std::string> adminKey;
 };
+
+// Where push tokens and queues live in the tree; the database routes never serve it.
+inline constexpr const char* kPushRoot = "_push";
 
 // The HTTP face of the backend: sign-in, the database tree with its access rules, the
 // dependency check, remote configuration and file storage. Requests are served on a pool of
@@ -49,6 +54,7 @@ public:
 
 private:
     void Routes();
+    void PushRoutes();
     void Database(const httplib::Request& request, httplib::Response& response, int method);
     std::optional<std::string> SignedInUser(const httplib::Request& request);
 

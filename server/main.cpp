@@ -1,5 +1,6 @@
 // quenbrook-backend: the game's backend on one machine. The only line on standard output is the
 // address it listens on, so that whoever started it can read the port; logs go to standard error.
+#include "server/AdminKey.h"
 #include "server/BackendOptions.h"
 #include "server/BackendServer.h"
 #include "server/OpenNodeStore.h"
@@ -43,6 +44,9 @@ int Serve(int argc, char** argv) {
             files.remoteConfig = LoadRemoteConfig(*options.remoteConfig);
         }
         files.storageFolder = options.storage;
+        if (options.adminKey) {
+            files.adminKey = LoadOrMakeAdminKey(*options.adminKey);
+        }
         server = std::make_unique<BackendServer>(OpenNodeStore(options.database), std::move(files));
     } catch (const std::exception& e) {
         std::cerr << "quenbrook-backend: " << e.what() << '\n';

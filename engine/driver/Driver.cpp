@@ -170,6 +170,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
         {"net", &Driver::Net},
         {"ads", &Driver::Ads},
         {"key", &Driver::Key},
+        {"deeplink", &Driver::DeepLink},
         {"shot", &Driver::Shot},
         {"quit", &Driver::Quit},
     };
@@ -535,6 +536,15 @@ Json Driver::Net(const std::string& rest) {
         return Fail("usage: net on|off");
     }
     m_engine.GetPlatform().SetNetworkOverride(rest == "on");
+    return Ok();
+}
+
+Json Driver::DeepLink(const std::string& rest) {
+    if (rest.empty()) {
+        return Fail("usage: deeplink URL");
+    }
+    // The game judges the link itself, as it must for whatever the system hands it.
+    m_engine.GetPlatform().ReceiveLink(rest);
     return Ok();
 }
 

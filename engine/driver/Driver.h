@@ -87,6 +87,7 @@ private:
     Json Net(const std::string& rest);
     Json Ads(const std::string& rest);
     Json Key(const std::string& rest);
+    Json DeepLink(const std::string& rest);
     Json Shot(const std::string& rest);
     Json Quit(const std::string& rest);
     Node* Find(const std::string& query);

@@ -53,6 +53,23 @@ bool Platform::IsOpenableUrl(const std::string& url) {
     return std::find(kOpenableSchemes.begin(), kOpenableSchemes.end(), scheme) != kOpenableSchemes.end();
 }
 
+void Platform::ReceiveLink(const std::string& link) {
+    if (!m_linkReceiver) {
+        m_heldLink = link;
+        return;
+    }
+    m_linkReceiver(link);
+}
+
+void Platform::SetLinkReceiver(LinkReceiver receiver) {
+    m_linkReceiver = std::move(receiver);
+    if (m_linkReceiver && m_heldLink) {
+        const std::string link = std::move(*m_heldLink);
+        m_heldLink.reset();
+        m_linkReceiver(link);
+    }
+}
+
 bool Platform::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         std::string scheme = SchemeOf(url);

@@ -31,6 +31,13 @@ public:
     const std::string& LastOpenedUrl() const { return m_lastOpenedUrl; }
     void SetLauncher(Launcher launcher);
 
+    // Links the system hands to the game (an opened deep link, the window's last argument). One
+    // that comes while no receiver is set is held, the latest only, and goes to the next receiver
+    // set; an empty receiver holds links again.
+    using LinkReceiver = std::function<void(const std::string& link)>;
+    void ReceiveLink(const std::string& link);
+    void SetLinkReceiver(LinkReceiver receiver);
+
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
 
@@ -63,6 +70,8 @@ public:
 private:
     Launcher m_launcher;
     std::string m_lastOpenedUrl;
+    LinkReceiver m_linkReceiver;
+    std::optional<std::string> m_heldLink;
     bool m_quitRequested = false;
     bool m_paused = false;
     bool m_focused = true;

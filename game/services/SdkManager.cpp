@@ -48,7 +48,10 @@ SdkManager::SdkManager()
     ReadAdSettings();
 }
 
-SdkManager::~SdkManager() = default;
+SdkManager::~SdkManager() {
+    // Links that come after this facade wait for the next one.
+    m_engine.GetPlatform().SetLinkReceiver({});
+}
 
 void SdkManager::InitSdk(const std::optional<nlohmann::json>& defaults) {
     if (m_bIsInited) {
@@ -66,6 +69,7 @@ void SdkManager::InitSdk(const std::optional<nlohmann::json>& defaults) {
     InitializeRemoteConfig();
     if (!m_config) {
         // Without the configuration no service has its keys: the game runs on its own.
+        DropLinksForThisRun();
         return;
     }
     m_bIsDebug = m_config->IsDebug;
@@ -78,6 +82,8 @@ void SdkManager::InitSdk(const std::optional<nlohmann::json>& defaults) {
     InitAdSDK();
     if (m_bFirebaseEnabled) {
         StartBackend();
+    } else {
+        DropLinksForThisRun();
     }
 }
 
@@ -178,11 +184,12 @@ void SdkManager::OnDependencyResult(DependencyStatus status) {
     if (status != DependencyStatus::Available) {
         Log::Format("[FirebaseManager Start] Could not resolve all Firebase dependencies: {}",
                     DependencyStatusName(status));
+        DropLinksForThisRun();
         return;
     }
-    // Push messages and deep links hang off this too once they exist.
     m_bIsFirebaseInited = true;
-    SignInAnonymously();
+    RegisterLinkHandlers();
+    RegisterPush([this] { SignInAnonymously(); });
     FetchRemoteConfig();
 }
 

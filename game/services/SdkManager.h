@@ -44,6 +44,8 @@ public:
     static constexpr const char* KEY_FBAUTH_ID = "Key_fbauth_id";
     static constexpr const char* KEY_THIRD_ID = "Key_thi_uid";
     static constexpr const char* KEY_FCM_TOKEN = "Key_fcm_token";
+    // The key that fetches the push token's messages; unlike the token it is never logged or shared.
+    static constexpr const char* KEY_FCM_KEY = "Key_fcm_key";
     // The backend sign-in's credential, so that the next start signs in as the same user.
     static constexpr const char* KEY_FBAUTH_TOKEN = "Key_fbauth_token";
     static constexpr const char* kBridgeName = "SdkBridge";
@@ -98,6 +100,17 @@ public:
     const std::string& TmpOldUid() const { return m_tmpOldUid; }
     // "uc_ids"/"fbId"/app id: the app's package id with "." as "_".
     std::string AppId() const;
+
+    // --- deep links and the push token (SdkManagerLinks.cpp)
+    // A link the system handed over, read as outside input: refused links log one line and
+    // nothing else; a referrer becomes the event "custom:fb:dylink" with its fields.
+    void OnDynamicLink(const std::string& link);
+    // Keeps the latest push registration token for the player record.
+    void OnTokenReceived(const std::string& token);
+    // Push messages are only logged; one that is not a JSON object is skipped with one line.
+    void OnMessageReceived(const nlohmann::json& message);
+    // How often the queue of push messages is fetched while the game runs.
+    static constexpr float kPushFetchSeconds = 60.0f;
 
     // --- link sharing (SdkManagerShare.cpp)
     // Whether a link can be shared: the social network is up and a share base address is set.
@@ -238,6 +251,11 @@ private:
     void StartBackend();
     void OnDependencyResult(DependencyStatus status);
     void SignInAnonymously();
+    void RegisterLinkHandlers();
+    // Registers for push messages, then runs then (the sign-in, so a new record takes the token).
+    void RegisterPush(std::function<void()> then);
+    void FetchPushMessages();
+    void DropLinksForThisRun();
     void OnSignedIn(const BackendSignIn& result);
     void LogLoginEvent(int64_t now);
     void UpdatePlayerRecord(int64_t now);
@@ -271,6 +289,7 @@ private:
     bool m_bIsFirebaseInited = false;
     std::string m_uid;
     std::string m_fcmToken;
+    std::string m_fcmKey;
     nlohmann::json m_defaultRemoteConfig;
     std::unique_ptr<LocalRemoteConfig> m_remoteConfig;
     bool m_bRemoteConfigInitialized = false;

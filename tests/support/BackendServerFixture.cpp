@@ -30,6 +30,7 @@ BackendServerFixture::BackendServerFixture(Options options) : m_folder(MakeTempo
         files.remoteConfig = Backend::LoadRemoteConfig(file);
     }
     files.storageFolder = options.storageFolder;
+    files.adminKey = options.adminKey;
     const std::string database =
         options.database.empty() ? "sqlite:" + (m_folder / "backend.db").string() : options.database;
     m_server = std::make_unique<Backend::BackendServer>(Backend::OpenNodeStore(database), std::move(files),

@@ -27,6 +27,8 @@ public:
         std::optional<nlohmann::json> remoteConfig;
         // Served read-only as with --storage.
         std::optional<std::filesystem::path> storageFolder;
+        // Queues push messages, as with --admin-key.
+        std::optional<std::string> adminKey;
     };
 
     BackendServerFixture();

@@ -1,21 +1,10 @@
 #include "game/resources/formats/ScrambleTable.h"
 
+#include "engine/core/HexDigit.h"
+
 namespace Quenbrook {
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-} // namespace
+namespace {} // namespace
 
 std::optional<ScrambleTable> ScrambleTable::FromHex(std::string_view hex) {
     std::array<uint8_t, 256> bytes{};
@@ -23,8 +12,8 @@ std::optional<ScrambleTable> ScrambleTable::FromHex(std::string_view hex) {
         return std::nullopt;
     }
     for (size_t i = 0; i < bytes.size(); ++i) {
-        const int high = HexValue(hex[2 * i]);
-        const int low = HexValue(hex[2 * i + 1]);
+        const int high = HexDigitValue(hex[2 * i]);
+        const int low = HexDigitValue(hex[2 * i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -36,6 +36,10 @@ public:
     void FetchRemoteConfig(
         std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) override;
 
+    void RegisterPush(const std::string& knownToken, const std::string& knownKey,
+                      PushRegistered done) override;
+    void FetchPushMessages(const std::string& token, const std::string& key,
+                           std::function<void(bool ok, const nlohmann::json& messages)> done) override;
     // What a key of the database may be: letters, digits, "_" and "-", 1 to 128 of them.
     static bool IsValidSegment(const std::string& segment);
 

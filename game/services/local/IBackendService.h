@@ -70,6 +70,16 @@ public:
     // The remote-configuration values by key, as texts; ok false when they could not be fetched.
     virtual void FetchRemoteConfig(
         std::function<void(bool ok, const std::map<std::string, std::string>& values)> done) = 0;
+
+    // Push messages. The token names the device; the key fetches its queue and stays secret.
+    // Registration answers the pair to use: the known one while the backend still knows it, else a
+    // new one; empty texts when it failed.
+    using PushRegistered = std::function<void(const std::string& token, const std::string& key)>;
+    virtual void RegisterPush(const std::string& knownToken, const std::string& knownKey,
+                              PushRegistered done) = 0;
+    // The messages queued for the token, each as sent (any JSON value); ok false when the fetch failed.
+    virtual void FetchPushMessages(const std::string& token, const std::string& key,
+                                   std::function<void(bool ok, const nlohmann::json& messages)> done) = 0;
 };
 
 } // namespace Quenbrook

@@ -25,6 +25,16 @@ using Json = nlohmann::json;
 
 constexpr const char* kAccount0 = "100000000000001";
 constexpr LocalDateTime kFirstDay{2026, 12, 24, 9, 0, 0};
+constexpr const char* kAdminKey = "operator-key";
+
+// Log lines from index `from` on that hold `part`.
+int LinesWith(const StoreTest::LogCapture& log, size_t from, const std::string& part) {
+    int count = 0;
+    for (size_t i = from; i < log.Lines().size(); ++i) {
+        count += log.Lines()[i].find(part) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
 
 struct CloudFixture : ::testing::Test {
     TempDir content;
@@ -49,6 +59,7 @@ struct CloudFixture : ::testing::Test {
         Testing::BackendServerFixture::Options options;
         options.database = "sqlite:" + (databaseDir.Path() / "backend.db").string();
         options.remoteConfig = std::move(remoteConfig);
+        options.adminKey = kAdminKey;
         server.emplace(std::move(options));
         reader.emplace(server->Url());
         readerToken = reader->SignUp().token;
@@ -124,8 +135,11 @@ TEST_F(CloudFixture, ANewInstallSignsUpAndAReturningOneSignsInAsTheSameUser) {
     ASSERT_TRUE(std::regex_match(uid, std::regex("[A-Za-z0-9]{28}"))) << uid;
     EXPECT_EQ(Store().GetString(SdkManager::KEY_FBAUTH_ID), uid);
     const int64_t first = kFirstDay.ToSeconds();
+    // The push token comes before the sign-in, so the new record already holds it.
+    const std::string pushToken = Store().GetString(SdkManager::KEY_FCM_TOKEN);
+    EXPECT_TRUE(std::regex_match(pushToken, std::regex("[0-9a-f]{64}"))) << pushToken;
     EXPECT_EQ(Read("/uc_users/" + uid),
-              (Json{{"regTime", first}, {"lastLoginTime", first}, {"token", ""}, {"afid", ""}}));
+              (Json{{"regTime", first}, {"lastLoginTime", first}, {"token", pushToken}, {"afid", ""}}));
     // The "login" event names the device by a hash made for this app, never by the machine's id.
     Json login;
     for (const auto& call : Sdk().Recorder().Pending()) {
@@ -154,6 +168,57 @@ TEST_F(CloudFixture, ANewInstallSignsUpAndAReturningOneSignsInAsTheSameUser) {
     const std::string again = Boot(a.Path()).Uid();
     EXPECT_FALSE(again.empty());
     EXPECT_NE(again, uid);
+}
+
+TEST_F(CloudFixture, APushTokenIsKeptAcrossStartsAndItsQueueIsFetchedEveryMinute) {
+    TempDir a;
+    Boot(a.Path());
+    const std::string token = Store().GetString(SdkManager::KEY_FCM_TOKEN);
+    ASSERT_EQ(token, Sdk().FcmToken());
+    const auto queue = [this, &token](const Json& message) {
+        const Json send = {{"token", token}, {"message", message}};
+        EXPECT_EQ(reader->Send("POST", "/push/send", send.dump(), kAdminKey).status, 200);
+    };
+    queue({{"from", "ops"},
+           {"notification", {{"title", "Hola"}, {"body", "Nuevo nivel"}, {"channel_id", "news"}}},
+           {"data", {{"chapter", "3"}}}});
+    queue({{"notification", {{"title", "Dos"}, {"body", "b"}}}, {"from", ""}});
+    const size_t from = log.Lines().size();
+    for (int i = 0; i < 58 * 60; ++i) {
+        engine->Step(1.0f / 60.0f);
+    }
+    Settle();
+    EXPECT_EQ(LinesWith(log, from, "OnMessageReceived"), 0);
+    for (int i = 0; i < 2 * 60; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(LinesWith(log, from, "notification title=Hola body=Nuevo nivel"), 1);
+    EXPECT_EQ(LinesWith(log, from, "notification android channel_id=news"), 1);
+    EXPECT_EQ(LinesWith(log, from, "notification from=ops"), 1);
+    EXPECT_EQ(LinesWith(log, from, "data: chapter: 3"), 1);
+    EXPECT_EQ(LinesWith(log, from, "notification title=Dos"), 1);
+    // An empty sender is left out.
+    EXPECT_EQ(LinesWith(log, from, "notification from="), 1);
+
+    // The key that reads the queue is never logged.
+    const std::string key = Store().GetString(SdkManager::KEY_FCM_KEY);
+    ASSERT_EQ(key.size(), 64u);
+    EXPECT_EQ(LinesWith(log, 0, key), 0);
+
+    // The next start keeps the token the backend still knows.
+    Boot(a.Path());
+    EXPECT_EQ(Store().GetString(SdkManager::KEY_FCM_TOKEN), token);
+}
+
+TEST_F(CloudFixture, APushMessageThatIsNotAnObjectIsSkippedWithOneLine) {
+    TempDir a;
+    Boot(a.Path());
+    const size_t from = log.Lines().size();
+    for (const Json& message : {Json::array({1}), Json("text"), Json(nullptr)}) {
+        Sdk().OnMessageReceived(message);
+    }
+    EXPECT_EQ(LinesWith(log, from, "skipped a message that is not a JSON object"), 3);
+    EXPECT_EQ(log.Lines().size(), from + 3);
 }
 
 TEST_F(CloudFixture, GameValuesReachTheRecordOnlyWhileLoggedInWithDatabaseAndSavingOn) {

@@ -386,7 +386,15 @@ TEST_F(SdkFixture, AWrongTypedFieldIsRefusedWithOneLineThatKeepsItsValueSecret) 
         "[SdkManager] config/sdk_config.json: field \"IsDebug\" is a string, not true or false; keeping "
         "its default",
     };
-    EXPECT_EQ(log.Lines(), expected);
+    // The configuration's own lines come first; the backend's start-up may log after them.
+    ASSERT_GE(log.Lines().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(log.Lines().begin(), log.Lines().begin() + 2), expected);
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("77310042"), std::string::npos) << line;
+        EXPECT_EQ(line.find("config/sdk_config.json") != std::string::npos,
+                  line.starts_with("[SdkManager] config"))
+            << line;
+    }
 }
 
 TEST_F(SdkFixture, DeviceUtilitiesReadThePlatformAndTheClock) {
