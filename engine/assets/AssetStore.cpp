@@ -84,8 +84,7 @@ bool AssetStore::CheckName(const char* kind, const std::string& name) {
 const nlohmann::json* AssetStore::LoadConfig(const std::string& name) {
     auto it = m_configs.find(name);
     if (it == m_configs.end()) {
-        it = m_configs.emplace(name, CheckName("configuration asset", name) ? ReadConfig(name) : nullptr)
-                 .first;
+        it = m_configs.emplace(name, ReadConfig(name)).first; // ReadConfigText checks the name
     }
     return it->second.get();
 }
